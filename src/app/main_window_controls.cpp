@@ -1,0 +1,32 @@
+#include "app/main_window_controls.h"
+
+namespace orvello {
+
+MainWindowControls::MainWindowControls() {
+    // Shown only when a tool, Create or a finishing step asks for them.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &N4, &Label21, &CheckBox1, &CheckBox30, &Label17, &SpinEdit8, &Label18, &SpinEdit9,
+             &CheckBox15, &CheckBox16, &SpeedButton15, &SpeedButton31, &ScrollBar1, &ScrollBar2,
+             &PrintDialog1})
+        c->setVisible(false);
+
+    for (ui::Edit* star : {&Edit22, &Edit23, &Edit24}) {
+        star->setReadOnly(true);
+        star->setFont({"Symbol", false, false});
+    }
+    for (ui::UpDown* stepper : {&UpDown14, &UpDown15, &UpDown16})
+        stepper->setHint("Переключение \"звёздочек\"");
+    Image7.setHint("Картинка для центра печати");
+    TrackBar1.setHint("Изменение яркости картинки");
+    SpeedButton3.setHint("Ломанная линия(для истинных извращенцев)");
+    SpeedButton4.setHint("Правильный многоугольник");
+    SpeedButton5.setHint("Эллипс");
+    SpeedButton6.setHint("Окружность");
+    SpeedButton7.setHint("Прямоугольник");
+
+    SpeedButton22.setDown(true);
+    Shape6.setContainer(&Panel1);
+    Shape7.setContainer(&Panel1);
+}
+
+} // namespace orvello

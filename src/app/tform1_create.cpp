@@ -1,0 +1,45 @@
+#include "app/tform1.h"
+
+#include "finish/undo.h"
+#include "render/preview.h"
+
+namespace orvello {
+
+void TForm1::SpeedButton2Click() {
+    pipeline.run(Image6);
+    showimage();
+    progress.clear();
+    SpeedButton15.setVisible(true);
+    N4.setVisible(true);
+    SpeedButton31.setVisible(false);
+}
+
+void TForm1::showimage() {
+    orvello::showimage(Image6, geometry.ImagePx,
+                       {ZoomOn != 0, ScrollBar1.position(), ScrollBar2.position()},
+                       Image5.picture());
+}
+
+void TForm1::SpeedButton15Click() {
+    ZoomOn = 1 - ZoomOn;
+    SpeedButton15.setCaption(ZoomOn != 0 ? "-" : "+");
+    ScrollBar1.setVisible(ZoomOn != 0);
+    ScrollBar2.setVisible(ZoomOn != 0);
+    showimage();
+}
+
+void TForm1::ScrollBar1Change() { showimage(); }
+void TForm1::ScrollBar2Change() { showimage(); }
+
+void TForm1::undos() {
+    SpeedButton31.setVisible(true);
+    orvello::undos(Image6, Image11);
+}
+
+void TForm1::SpeedButton31Click() {
+    SpeedButton31.setVisible(false);
+    restoreUndo(Image6, Image11);
+    showimage();
+}
+
+} // namespace orvello

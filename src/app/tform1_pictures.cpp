@@ -1,0 +1,50 @@
+#include "app/tform1.h"
+
+namespace orvello {
+
+namespace {
+
+int lightness(Colour c) { return static_cast<int>((c & 0xFF) + ((c >> 8) & 0xFF) + (c >> 16)); }
+
+constexpr Colour kGrey = 0x808080;
+
+} // namespace
+
+void TForm1::loadbmp(const std::string& name) {
+    if (!name.empty()) CentrePictureFile = name;
+    Image8 = desktop_.images.load(name);
+    // Black-and-white thumbnail at the brightness in force now.
+    const int threshold = 384 - TrackBar1.position();
+    Bitmap& thumb = Image7.picture();
+    const int w = Image8.width();
+    const int h = Image8.height();
+    int shown = 1;
+    for (int x = 0; x <= 88; ++x) {
+        for (int y = 0; y <= 88; ++y) {
+            const int pct = (x * 88 + y) * 100 / 7832;
+            if (pct != shown) {
+                progress.write(Stage::PictureLoad, pct);
+                shown = pct;
+            }
+            const bool dark = lightness(Image8.pixel(x * w / 89, y * h / 89)) < threshold;
+            thumb.set(x, y, dark ? kBlack : kWhite);
+        }
+    }
+    progress.clear();
+}
+
+void TForm1::loadbmp2(const std::string& name) {
+    if (!name.empty()) FramePictureFile = name;
+    Image4 = desktop_.images.load(name);
+    // Two-tone preview; row 39 falls outside the 39-pixel-high picture.
+    Bitmap& preview = Image3.picture();
+    const int w = Image4.width();
+    const int h = Image4.height();
+    for (int x = 0; x < 60; ++x)
+        for (int y = 0; y < 40; ++y)
+            preview.setPixel(x, y,
+                             lightness(Image4.pixel(x * w / 60, y * h / 40)) >= 384 ? kWhite
+                                                                                     : kGrey);
+}
+
+} // namespace orvello

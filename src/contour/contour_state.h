@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/indexed_array.h"
+
+#include <array>
+#include <cstdint>
+
+namespace orvello {
+
+// Shape codes, shared by the tool last chosen and the kind last traced.
+enum ShapeCode : std::uint8_t {
+    kShapeNone = 0,
+    kShapePolygon = 1,
+    kShapePolyline = 2,
+    kShapeRectangle = 3,
+    kShapeEllipse = 4,
+    kShapeCircle = 5,
+};
+
+// Sizes of the seal: the working bitmap's side in pixels, the seal's size in
+// millimetres, and working-bitmap pixels per pixel of the 133 x 133 view.
+struct SealGeometry {
+    std::uint16_t ImagePx = 768;
+    std::uint16_t SealMm = 40;
+    double ViewScale = 768.0 / 132;
+};
+
+// The contour view is 133 x 133 with its centre at (66, 66).
+inline constexpr int kViewSize = 133;
+inline constexpr int kViewCentre = 66;
+
+// A polyline takes at most this many vertices; slots 0 and N + 1 hold the
+// wrap-around copies the frame builder writes.
+inline constexpr int kMaxVertices = 999;
+inline constexpr int kTraceSlots = 30001;
+
+// The seal's outline in its three forms, all in seal pixels from the
+// bitmap's centre (x right, y down).
+struct ContourState {
+    // Elliptic form.
+    std::uint8_t ContourIsEllipse = 0;
+    std::int32_t RadiusXPx = 0;
+    std::int32_t RadiusYPx = 0;
+
+    // Vertex form: vertex k in slot k, k = 1..ContourVertexCount.
+    // ContourGap[k] is 1 when segment k (vertex k to k + 1) is drawn with the
+    // pen lifted: it carries neither frame nor points.
+    std::int32_t ContourVertexCount = 0;
+    IndexedArray<std::int32_t, -1, 1000> ContourX;
+    IndexedArray<std::int32_t, -1, 1000> ContourY;
+    IndexedArray<std::int32_t, -1, 1000> ContourGap;
+
+    // Traced points 0..TraceLast (-1: none), with a direction code each in
+    // quarter degrees.
+    std::int32_t TraceLast = -1;
+    std::array<std::int32_t, kTraceSlots> TraceX{};
+    std::array<std::int32_t, kTraceSlots> TraceY{};
+    std::array<std::int32_t, kTraceSlots> TraceDir{};
+
+    std::uint8_t ContourKind = kShapeCircle; // kind of the contour traced
+    std::uint8_t ShapeTool = kShapeNone;     // shape button last pressed
+
+    // Appends a traced point; a full list ignores further points.
+    void trace(std::int32_t x, std::int32_t y, std::int32_t dir) {
+        if (TraceLast + 1 >= kTraceSlots) return;
+        ++TraceLast;
+        TraceX[TraceLast] = x;
+        TraceY[TraceLast] = y;
+        TraceDir[TraceLast] = dir;
+    }
+};
+
+} // namespace orvello

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/controls/text_controls.h"
+#include "platform/controls/value_controls.h"
+
+namespace orvello {
+
+// A text field with a stepper beside it. In an integer pair the field shows
+// the position; in a tenths pair it shows position / 10, so one click moves
+// a millimetre value by 0.1. The toolkit does not bind the two: these keep
+// them in step.
+enum class PairKind { Integer, Tenths };
+
+struct NumericPair {
+    ui::Edit& field;
+    ui::UpDown& stepper;
+    PairKind kind;
+
+    // After a stepper click: the field shows the new position.
+    void stepperClicked() const;
+    // After any change of the field's text: an empty text is ignored, any
+    // other sets the stepper (tenths rounded half to even), held within its
+    // range. A text that is not a number throws ConversionError and leaves
+    // the stepper where it was.
+    void fieldChanged() const;
+    // The pair's value as the stepper holds it: position, or position / 10.
+    [[nodiscard]] double stepperValue() const;
+};
+
+} // namespace orvello

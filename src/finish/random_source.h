@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace orvello {
+
+// The one pseudo-random generator of the program: seeded from the clock at
+// start-up, settable in tests. Only the ageing effects draw from it.
+class RandomSource {
+public:
+    void seedFromClock();
+    void seed(std::uint32_t value) { engine_.seed(value); }
+    // A uniform integer 0..n-1; 0 when n <= 0.
+    int Random(int n);
+
+private:
+    std::mt19937 engine_;
+};
+
+} // namespace orvello

@@ -1,0 +1,16 @@
+#include "finish/undo.h"
+
+#include "platform/raster.h"
+
+namespace orvello {
+
+void undos(const Bitmap& work, Bitmap& undoCopy) {
+    copyRect(undoCopy, 0, 0, work, {0, 0, kUndoSide, kUndoSide}, CopyMode::Copy);
+}
+
+void restoreUndo(Bitmap& work, const Bitmap& undoCopy) {
+    fillRect(work, {0, 0, kUndoSide, kUndoSide}, kWhite);
+    copyRect(work, 0, 0, undoCopy, {0, 0, kUndoSide, kUndoSide}, CopyMode::Copy);
+}
+
+} // namespace orvello

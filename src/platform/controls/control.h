@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvello::ui {
+
+class ControlRegistry;
+
+// Where a control sits: on a tab page (0..4) or on the window itself, with
+// its bounds in pixels relative to that page, or to its container when it
+// has one (a panel).
+struct Place {
+    static constexpr int kOnWindow = -1;
+    int page = kOnWindow;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+// Base of every control value object. A control holds the state the window
+// shows; its setters follow the toolkit's event rules (stated per kind) and
+// bump `revision` so that a view repaints only what changed.
+class Control {
+public:
+    Control(ControlRegistry* owner, std::string name, Place place);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] const Place& place() const { return place_; }
+    [[nodiscard]] bool visible() const { return visible_; }
+    void setVisible(bool v);
+    [[nodiscard]] const std::string& hint() const { return hint_; }
+    void setHint(std::string hint);
+    void setLeft(int left);
+    void setTop(int top);
+    [[nodiscard]] const Control* container() const { return container_; }
+    void setContainer(const Control* c) { container_ = c; }
+
+    // Grows with every change of the control's state.
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
+
+protected:
+    void touched() { ++revision_; }
+    [[nodiscard]] ControlRegistry* owner() const { return owner_; }
+
+private:
+    ControlRegistry* owner_;
+    std::string name_;
+    Place place_;
+    bool visible_ = true;
+    std::string hint_;
+    const Control* container_ = nullptr;
+    std::uint64_t revision_ = 1;
+};
+
+// The controls of one window, in the order they were declared.
+class ControlRegistry {
+public:
+    ControlRegistry() = default;
+    ControlRegistry(const ControlRegistry&) = delete;
+    ControlRegistry& operator=(const ControlRegistry&) = delete;
+
+    void add(Control* c) { controls_.push_back(c); }
+    [[nodiscard]] const std::vector<Control*>& controls() const { return controls_; }
+    // nullptr when no control has that name.
+    [[nodiscard]] Control* find(std::string_view name) const;
+
+    template <class T> [[nodiscard]] T* findAs(std::string_view name) const {
+        return dynamic_cast<T*>(find(name));
+    }
+
+private:
+    std::vector<Control*> controls_;
+};
+
+} // namespace orvello::ui

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/controls/control.h"
+#include "platform/raster.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvello::ui {
+
+// A picture shown at its own size, with a canvas to draw on it; the mouse
+// reports moves and releases in its pixels. Any non-const access to the
+// picture or the canvas counts as a change.
+class Image : public Control {
+public:
+    Image(ControlRegistry* owner, std::string name, Place place, int width, int height);
+
+    [[nodiscard]] const Bitmap& picture() const { return picture_; }
+    [[nodiscard]] Bitmap& picture() {
+        touched();
+        return picture_;
+    }
+    [[nodiscard]] Canvas& canvas() {
+        touched();
+        return canvas_;
+    }
+
+    void mouseMove(int x, int y) {
+        if (onMouseMove) onMouseMove(x, y);
+    }
+    void mouseUp(MouseButton button, int x, int y) {
+        if (onMouseUp) onMouseUp(button, x, y);
+    }
+    std::function<void(int, int)> onMouseMove;
+    std::function<void(MouseButton, int, int)> onMouseUp;
+
+private:
+    Bitmap picture_;
+    Canvas canvas_{picture_};
+};
+
+// A framed panel with a centred caption.
+class Panel : public Control {
+public:
+    Panel(ControlRegistry* owner, std::string name, Place place, std::string caption);
+    [[nodiscard]] const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
+    void mouseUp(MouseButton button, int x, int y) {
+        if (onMouseUp) onMouseUp(button, x, y);
+    }
+    std::function<void(MouseButton, int, int)> onMouseUp;
+
+private:
+    std::string caption_;
+};
+
+// A plain figure: a rectangle (or rounded square) with a pen and a brush.
+class Shape : public Control {
+public:
+    Shape(ControlRegistry* owner, std::string name, Place place, bool rounded = false);
+    [[nodiscard]] bool rounded() const { return rounded_; }
+    [[nodiscard]] Colour penColour() const { return pen_; }
+    void setPenColour(Colour c);
+    [[nodiscard]] Colour brushColour() const { return brush_; }
+    void setBrushColour(Colour c);
+
+private:
+    bool rounded_;
+    Colour pen_ = kBlack;
+    Colour brush_ = kWhite;
+};
+
+// One line of simple text at the bottom of the window. Writing the text it
+// already shows costs nothing and repaints nothing; a change calls
+// `onRepaint` at once, so a long operation's progress shows while it runs.
+class StatusBar : public Control {
+public:
+    using Control::Control;
+    [[nodiscard]] const std::string& text() const { return text_; }
+    void setText(const std::string& text);
+    std::function<void()> onRepaint;
+
+private:
+    std::string text_;
+};
+
+// The tab pages. The change handler gets the new page index before the
+// switch; when it throws, the switch does not happen.
+class TabbedNotebook : public Control {
+public:
+    TabbedNotebook(ControlRegistry* owner, std::string name, Place place,
+                   std::vector<std::string> captions);
+
+    [[nodiscard]] int pageIndex() const { return page_; }
+    [[nodiscard]] const std::vector<std::string>& captions() const { return captions_; }
+    void setCaption(int page, std::string caption);
+    void selectPage(int page);
+
+    std::function<void(int)> onChange;
+
+private:
+    std::vector<std::string> captions_;
+    int page_ = 0;
+};
+
+} // namespace orvello::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+
+namespace orvello {
+
+// A fixed array addressed by First..Last, as the design's tables are
+// (records 1..50, vertex slots -1..1000). Indexing outside is a bug and
+// asserts.
+template <class T, int First, int Last> class IndexedArray {
+public:
+    static constexpr int kFirst = First;
+    static constexpr int kLast = Last;
+    static constexpr std::size_t kSize = static_cast<std::size_t>(Last - First + 1);
+
+    T& operator[](int i) {
+        assert(i >= First && i <= Last);
+        return items_[static_cast<std::size_t>(i - First)];
+    }
+    const T& operator[](int i) const {
+        assert(i >= First && i <= Last);
+        return items_[static_cast<std::size_t>(i - First)];
+    }
+    [[nodiscard]] static constexpr bool holds(int i) { return i >= First && i <= Last; }
+
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+    bool operator==(const IndexedArray&) const = default;
+
+private:
+    std::array<T, kSize> items_{};
+};
+
+} // namespace orvello

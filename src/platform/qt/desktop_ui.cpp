@@ -1,0 +1,36 @@
+#include "platform/qt/desktop_ui.h"
+
+#include "platform/qt/qt_convert.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace orvello::qt {
+
+DesktopUi::DesktopUi(const QString& dataFolder)
+    : images_(dataFolder), desktop_{images_, fonts_, [] { QCoreApplication::quit(); }},
+      form1_(std::make_unique<TForm1>(desktop_)), form2_(std::make_unique<TForm2>(*form1_)),
+      mainView_(std::make_unique<MainWindowView>(*form1_, boundary_)),
+      startView_(std::make_unique<StartDialogView>(*form2_, boundary_)) {
+    boundary_.setAfterEvent([this] { afterEvent(); });
+    boundary_.setMessageParent(mainView_.get());
+}
+
+void DesktopUi::start() {
+    if (!form1_->startupFailures().empty()) {
+        QStringList lines;
+        for (const auto& failure : form1_->startupFailures()) lines << toQ(failure);
+        QMessageBox::critical(nullptr, QStringLiteral("Orvello 0.7"), lines.join('\n'));
+    }
+    startView_->show();
+}
+
+void DesktopUi::afterEvent() {
+    mainView_->sync();
+    startView_->sync();
+    if (form1_->visible() && !mainView_->isVisible()) mainView_->show();
+    if (!form2_->visible() && startView_->isVisible()) startView_->hide();
+}
+
+} // namespace orvello::qt

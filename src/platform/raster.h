@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/bitmap.h"
+
+namespace orvello {
+
+// Rectangles are (left, top, right, bottom) with right and bottom excluded.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    [[nodiscard]] int width() const { return right - left; }
+    [[nodiscard]] int height() const { return bottom - top; }
+};
+
+// How a block copy combines a source pixel s with the target pixel d.
+enum class CopyMode {
+    Copy,    // d := s
+    And,     // d := s AND d
+    OrNotSrc // d := (NOT s) OR d
+};
+
+// Pen mix: Copy paints the pen colour, NotXor sets NOT(pen XOR pixel), so the
+// same figure drawn twice restores what was under it.
+enum class PenMode { Copy, NotXor };
+
+// Fills r (clipped to the bitmap) with c.
+void fillRect(Bitmap& bmp, Rect r, Colour c);
+
+// 1:1 copy of the source rectangle onto the target at (dx, dy), clipped to
+// both bitmaps.
+void copyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, Rect from, CopyMode mode);
+
+// Shrinks (or stretches) `from` of src onto `to` of dst. Every target pixel
+// is the AND of all source pixels that map onto it, so dark wins and a thin
+// dark line survives any shrink. Target column t covers source columns
+// t * w / W up to (t + 1) * w / W, exclusive and truncated, at least one;
+// rows alike. Source pixels outside the source bitmap count as white.
+void stretchAnd(Bitmap& dst, Rect to, const Bitmap& src, Rect from);
+
+// A drawing surface over a bitmap with a one-pixel pen and a solid brush,
+// as the window's image canvases offer it. Every figure paints each of its
+// pixels exactly once, so NotXor figures undo themselves when redrawn.
+class Canvas {
+public:
+    explicit Canvas(Bitmap& target) : bmp_(&target) {}
+
+    [[nodiscard]] Bitmap& bitmap() const { return *bmp_; }
+
+    Colour penColour = kBlack;
+    PenMode penMode = PenMode::Copy;
+    Colour brushColour = kWhite;
+
+    void moveTo(int x, int y);
+    // Draws from the pen position up to, not including, (x, y), then moves there.
+    void lineTo(int x, int y);
+    [[nodiscard]] int penX() const { return penX_; }
+    [[nodiscard]] int penY() const { return penY_; }
+
+    // Outline in the pen, inside in the brush. Corners may come in any order;
+    // the figure covers columns min..max-1 and rows min..max-1.
+    void rectangle(int x1, int y1, int x2, int y2);
+    // The ellipse inscribed in the same box: its outline touches the first and
+    // last covered column and row.
+    void ellipse(int x1, int y1, int x2, int y2);
+
+private:
+    void plot(int x, int y, Colour c);
+    Bitmap* bmp_;
+    int penX_ = 0;
+    int penY_ = 0;
+};
+
+} // namespace orvello

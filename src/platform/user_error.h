@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace orvello {
+
+// A failure the user is told about in a message box: a field that does not
+// hold a number, a picture file that cannot be read. The view catches it at
+// the event boundary; state already changed by the handler stays changed.
+class UserError : public std::runtime_error {
+public:
+    explicit UserError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// "'abc' is not a valid floating point value" and its integer twin.
+class ConversionError : public UserError {
+public:
+    using UserError::UserError;
+};
+
+// A picture or data file that cannot be opened or decoded.
+class FileError : public UserError {
+public:
+    using UserError::UserError;
+};
+
+} // namespace orvello

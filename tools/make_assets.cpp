@@ -1,0 +1,157 @@
+// Draws the program's default pictures into assets/: the centre emblem, the
+// four frame patterns and the two title banners. Run by hand when they
+// change; the pictures themselves are committed.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+QImage canvas(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+QPainterPath star(QPointF c, double outer, double inner, int points) {
+    QPainterPath path;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double r = i % 2 == 0 ? outer : inner;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / points;
+        const QPointF p(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        if (i == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// A shield with a star, between two laurel branches.
+QImage emblem() {
+    QImage img = canvas(200, 200);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (int side : {-1, 1}) {
+        for (int i = 0; i < 7; ++i) {
+            const double a = std::numbers::pi * (0.62 + 0.11 * i);
+            const QPointF at(100 + side * 82 * std::cos(a) * -1, 108 + 70 * std::sin(a));
+            p.save();
+            p.translate(at);
+            p.rotate(side * (i * 16 - 40));
+            p.drawEllipse(QRectF(-6, -13, 12, 26));
+            p.restore();
+        }
+    }
+    QPainterPath shield;
+    shield.moveTo(55, 40);
+    shield.lineTo(145, 40);
+    shield.lineTo(145, 100);
+    shield.quadTo(145, 150, 100, 172);
+    shield.quadTo(55, 150, 55, 100);
+    shield.closeSubpath();
+    p.drawPath(shield);
+    p.setBrush(Qt::white);
+    p.drawPath(star({100, 98}, 34, 14, 5));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(100, 98), 6, 6);
+    return img;
+}
+
+// Frame patterns: row 0 is the frame's outer edge, columns run along the outline.
+QImage doubleRule() {
+    QImage img = canvas(40, 16);
+    QPainter p(&img);
+    p.fillRect(0, 0, 40, 5, Qt::black);
+    p.fillRect(0, 9, 40, 2, Qt::black);
+    return img;
+}
+
+QImage rope() {
+    QImage img = canvas(24, 12);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 3));
+    for (int x = -12; x <= 24; x += 8) p.drawLine(QPointF(x, 12), QPointF(x + 10, 0));
+    return img;
+}
+
+QImage dots() {
+    QImage img = canvas(16, 16);
+    QPainter p(&img);
+    p.fillRect(0, 0, 16, 2, Qt::black);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(8, 9), 4, 4);
+    return img;
+}
+
+QImage zigzag() {
+    QImage img = canvas(16, 12);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2.5));
+    const QPointF line[] = {{0, 1}, {8, 11}, {16, 1}};
+    p.drawPolyline(line, 3);
+    return img;
+}
+
+QImage banner(const QString& subtitle) {
+    QImage img(504, 89, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 504, 89);
+    sky.setColorAt(0, QColor(22, 42, 92));
+    sky.setColorAt(1, QColor(58, 92, 160));
+    p.fillRect(img.rect(), sky);
+    // A seal imprint at the left.
+    p.setPen(QPen(QColor(214, 60, 60), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(52, 44), 34, 34);
+    p.setPen(QPen(QColor(214, 60, 60), 1.5));
+    p.drawEllipse(QPointF(52, 44), 26, 26);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 60, 60));
+    p.drawPath(star({52, 44}, 15, 6, 5));
+    QFont title(QStringLiteral("DejaVu Serif"));
+    title.setPixelSize(38);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRect(104, 6, 390, 48), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Orvello 0.7"));
+    QFont small(QStringLiteral("DejaVu Sans"));
+    small.setPixelSize(16);
+    p.setFont(small);
+    p.setPen(QColor(220, 228, 245));
+    p.drawText(QRect(106, 54, 390, 26), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    p.end();
+    return img.convertToFormat(QImage::Format_Indexed8);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets"));
+    bool ok = emblem().save(out.filePath("rusgerb.bmp"));
+    ok = doubleRule().save(out.filePath("r1.bmp")) && ok;
+    ok = rope().save(out.filePath("r2.bmp")) && ok;
+    ok = dots().save(out.filePath("r3.bmp")) && ok;
+    ok = zigzag().save(out.filePath("r4.bmp")) && ok;
+    ok = banner(QStringLiteral("Конструктор печатей и штампов")).save(out.filePath("banner-ru.bmp")) &&
+         ok;
+    ok = banner(QStringLiteral("Designer of rubber seals and stamps"))
+             .save(out.filePath("banner-en.bmp")) &&
+         ok;
+    return ok ? 0 : 1;
+}
