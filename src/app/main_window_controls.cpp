@@ -25,6 +25,7 @@ MainWindowControls::MainWindowControls() {
     SpeedButton7.setHint("Прямоугольник");
 
     SpeedButton22.setDown(true);
+    Shape1.setBrushColour(kBlack);
     Shape6.setContainer(&Panel1);
     Shape7.setContainer(&Panel1);
 }

@@ -48,6 +48,8 @@ void MainWindowView::buildPages() {
     QWidget* client = centralWidget();
     const ui::Place& tabPlace = form_.TabbedNotebook1.place();
     tabs_ = new QTabWidget(client);
+    // Narrow tabs, so that all five captions fit the window's width.
+    tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
     tabs_->setGeometry(tabPlace.left, tabPlace.top, tabPlace.width, tabPlace.height);
     std::vector<QWidget*> pages;
     for (const auto& caption : form_.TabbedNotebook1.captions()) {
