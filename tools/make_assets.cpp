@@ -80,7 +80,8 @@ QImage rope() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 3));
-    for (int x = -12; x <= 24; x += 8) p.drawLine(QPointF(x, 12), QPointF(x + 10, 0));
+    for (int x = -12; x <= 24; x += 8)
+        p.drawLine(QPointF(x, 12), QPointF(x + 10, 0));
     return img;
 }
 
@@ -148,7 +149,8 @@ int main(int argc, char* argv[]) {
     ok = rope().save(out.filePath("r2.bmp")) && ok;
     ok = dots().save(out.filePath("r3.bmp")) && ok;
     ok = zigzag().save(out.filePath("r4.bmp")) && ok;
-    ok = banner(QStringLiteral("Конструктор печатей и штампов")).save(out.filePath("banner-ru.bmp")) &&
+    ok = banner(QStringLiteral("Конструктор печатей и штампов"))
+             .save(out.filePath("banner-ru.bmp")) &&
          ok;
     ok = banner(QStringLiteral("Designer of rubber seals and stamps"))
              .save(out.filePath("banner-en.bmp")) &&

@@ -3,10 +3,10 @@
 #include "platform/numbers.h"
 #include "platform/qt/desktop_ui.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QAbstractButton>
 #include <QTabWidget>
 
 int main(int argc, char* argv[]) {

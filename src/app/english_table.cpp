@@ -8,8 +8,8 @@ namespace {
 
 using P = Property;
 
-constexpr std::array<const char*, 5> kPages = {
-    "Lines", "Lines' settings", "Center of stamp", "Form of stamp", "Creation and editing"};
+constexpr std::array<const char*, 5> kPages = {"Lines", "Lines' settings", "Center of stamp",
+                                               "Form of stamp", "Creation and editing"};
 
 constexpr std::array kTable = {
     // "Строки"
@@ -102,7 +102,11 @@ constexpr std::array kTable = {
 
 } // namespace
 
-std::span<const EnglishText> englishTable() { return kTable; }
-std::span<const char* const> englishPageCaptions() { return kPages; }
+std::span<const EnglishText> englishTable() {
+    return kTable;
+}
+std::span<const char* const> englishPageCaptions() {
+    return kPages;
+}
 
 } // namespace orvello

@@ -43,9 +43,9 @@ struct MainWindowControls : ui::ControlRegistry {
         at(ui::Place::kOnWindow, 0, kBannerHeight, kClientWidth,
            kClientHeight - kBannerHeight - kStatusHeight),
         {"Строки", "Параметры строк", "Центр печти", "Форма печати", "Создание и редактирование"}};
-    ui::StatusBar StatusBar1{this, "StatusBar1",
-                             at(ui::Place::kOnWindow, 0, kClientHeight - kStatusHeight,
-                                kClientWidth, kStatusHeight)};
+    ui::StatusBar StatusBar1{
+        this, "StatusBar1",
+        at(ui::Place::kOnWindow, 0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight)};
     ui::MenuItem File1{this, "File1", "File"};
     ui::MenuItem N4{this, "N4", "Сохранить печать"};
     ui::MenuItem N5{this, "N5", "Сохранить параметры"};
@@ -152,8 +152,7 @@ struct MainWindowControls : ui::ControlRegistry {
     ui::UpDown UpDown4{this, "UpDown4", at(1, 458, 76, 16, 20), -360, 360, 0};
     ui::Button SpeedButton11{this, "SpeedButton11", at(1, 456, 102, 20, 20), "◀"};
     ui::Button SpeedButton10{this, "SpeedButton10", at(1, 478, 102, 20, 20), "▶"};
-    ui::CheckBox CheckBox20{this, "CheckBox20", at(1, 4, 104, 170, 18), "Автораспределение",
-                            true};
+    ui::CheckBox CheckBox20{this, "CheckBox20", at(1, 4, 104, 170, 18), "Автораспределение", true};
     ui::CheckBox CheckBox21{this, "CheckBox21", at(1, 4, 124, 170, 18), "Минимальный отступ"};
     ui::Label Label38{this, "Label38", at(1, 184, 107, 104, 14), "Отступ в строке"};
     ui::Edit Edit25{this, "Edit25", at(1, 290, 104, 44, 20)};
@@ -198,16 +197,10 @@ struct MainWindowControls : ui::ControlRegistry {
     ui::Button SpeedButton13{this, "SpeedButton13", at(2, 320, 94, 20, 20), "◀"};
     ui::Button SpeedButton12{this, "SpeedButton12", at(2, 342, 94, 20, 20), "▶"};
     ui::Image Image7{this, "Image7", at(2, 404, 1, 89, 89), 89, 89};
-    ui::Button SpeedButton14{this, "SpeedButton14", at(2, 386, 94, 114, 22),
-                             "Загрузить картинку"};
+    ui::Button SpeedButton14{this, "SpeedButton14", at(2, 386, 94, 114, 22), "Загрузить картинку"};
     ui::Label Label48{this, "Label48", at(2, 4, 124, 72, 14), "Яркость:"};
-    ui::TrackBar TrackBar1{this,
-                           "TrackBar1",
-                           at(2, 76, 120, 156, 22),
-                           ui::Orientation::Horizontal,
-                           -384,
-                           383,
-                           0};
+    ui::TrackBar TrackBar1{
+        this, "TrackBar1", at(2, 76, 120, 156, 22), ui::Orientation::Horizontal, -384, 383, 0};
     ui::Label Label49{this, "Label49", at(2, 4, 150, 82, 14), "Размеры в %:"};
     ui::Label Label50{this, "Label50", at(2, 88, 150, 14, 14), "X:"};
     ui::SpinEdit SpinEdit14{this, "SpinEdit14", at(2, 102, 147, 52, 20), 1, 1000, 90};
@@ -258,8 +251,7 @@ struct MainWindowControls : ui::ControlRegistry {
     ui::UpDown UpDown1{this, "UpDown1", at(3, 384, 98, 16, 20), -10000, 10000, 10};
     ui::CheckBox CheckBox14{this, "CheckBox14", at(3, 332, 122, 168, 18), "Выпуклость"};
     ui::CheckBox CheckBox15{this, "CheckBox15", at(3, 332, 142, 168, 18), "Равномерность", true};
-    ui::CheckBox CheckBox16{this, "CheckBox16", at(3, 332, 162, 168, 18),
-                            "Распр-ние по стороне"};
+    ui::CheckBox CheckBox16{this, "CheckBox16", at(3, 332, 162, 168, 18), "Распр-ние по стороне"};
 
     // --- page 4 "Создание и редактирование"
     ui::Button SpeedButton2{this, "SpeedButton2", at(4, 4, 2, 90, 22), "Создать"};

@@ -46,8 +46,8 @@ void TForm1::FormCreate() {
     loadlines();
     loadlinesp();
     loadlinesc();
-    GetFontNames(desktop_.fonts, {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5,
-                                  &ComboBox6},
+    GetFontNames(desktop_.fonts,
+                 {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5, &ComboBox6},
                  {&ComboBox8, &ComboBox9, &ComboBox10});
     const std::string radius = numtext(roundEven(geometry.SealMm * 63.0 / 132 * 10) / 10);
     Edit7.setText(radius);
@@ -69,9 +69,13 @@ void TForm1::FormShow() {
     if (EnglishUi == 1) translate();
 }
 
-void TForm1::FormClose() { desktop_.endProgram(); }
+void TForm1::FormClose() {
+    desktop_.endProgram();
+}
 
-void TForm1::N7Click() { desktop_.endProgram(); }
+void TForm1::N7Click() {
+    desktop_.endProgram();
+}
 
 void TForm1::movep() {
     const int p = SheetXmm * 3 / 10;
@@ -98,12 +102,12 @@ void TForm1::wireHandlers() {
     SpeedButton10.onClick = [this] { SpeedButton10Click(); };
     SpeedButton13.onClick = [this] { SpeedButton13Click(); };
     SpeedButton12.onClick = [this] { SpeedButton12Click(); };
-    for (ui::ComboBox* box : {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5,
-                              &ComboBox6})
+    for (ui::ComboBox* box :
+         {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5, &ComboBox6})
         box->onChange = [this] { ComboBoxChange(); };
-    for (ui::CheckBox* box : {&CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6,
-                              &CheckBox7, &CheckBox8, &CheckBox9, &CheckBox10, &CheckBox11,
-                              &CheckBox12, &CheckBox13})
+    for (ui::CheckBox* box :
+         {&CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox8,
+          &CheckBox9, &CheckBox10, &CheckBox11, &CheckBox12, &CheckBox13})
         box->onClick = [this] { ComboBoxChange(); };
     for (ui::ComboBox* box : {&ComboBox8, &ComboBox9, &ComboBox10})
         box->onChange = [this] { ComboBox8Change(); };

@@ -27,12 +27,22 @@ void TForm1::SpeedButton3Click() {
     chooseShapeTool(kShapePolyline, false, false, false, true);
     contour.ContourVertexCount = 0;
 }
-void TForm1::SpeedButton4Click() { chooseShapeTool(kShapePolygon, true, true, true, true); }
-void TForm1::SpeedButton5Click() { chooseShapeTool(kShapeEllipse, true, true, false, false); }
-void TForm1::SpeedButton6Click() { chooseShapeTool(kShapeCircle, true, true, false, false); }
-void TForm1::SpeedButton7Click() { chooseShapeTool(kShapeRectangle, true, true, false, true); }
+void TForm1::SpeedButton4Click() {
+    chooseShapeTool(kShapePolygon, true, true, true, true);
+}
+void TForm1::SpeedButton5Click() {
+    chooseShapeTool(kShapeEllipse, true, true, false, false);
+}
+void TForm1::SpeedButton6Click() {
+    chooseShapeTool(kShapeCircle, true, true, false, false);
+}
+void TForm1::SpeedButton7Click() {
+    chooseShapeTool(kShapeRectangle, true, true, false, true);
+}
 
-void TForm1::SpinEdit7Change() { geometry.SealMm = static_cast<std::uint16_t>(SpinEdit7.value()); }
+void TForm1::SpinEdit7Change() {
+    geometry.SealMm = static_cast<std::uint16_t>(SpinEdit7.value());
+}
 
 void TForm1::SpinEdit8Change() {
     geometry.ImagePx = static_cast<std::uint16_t>(SpinEdit8.value());
@@ -60,10 +70,16 @@ void TForm1::Image2MouseUp(ui::MouseButton button, int x, int y) {
     contourEditor_.mouseUp(button, x, y, SpinEdit9.value());
 }
 
-RadiusEntry TForm1::radiusEntry() { return {contour, editor, geometry, shapes_, Image2}; }
+RadiusEntry TForm1::radiusEntry() {
+    return {contour, editor, geometry, shapes_, Image2};
+}
 
-void TForm1::Edit7exit() { radiusEntry().apply(Edit7, Edit8, true, SpinEdit9.value()); }
-void TForm1::Edit8Exit() { radiusEntry().apply(Edit8, Edit7, false, SpinEdit9.value()); }
+void TForm1::Edit7exit() {
+    radiusEntry().apply(Edit7, Edit8, true, SpinEdit9.value());
+}
+void TForm1::Edit8Exit() {
+    radiusEntry().apply(Edit8, Edit7, false, SpinEdit9.value());
+}
 
 void TForm1::Edit7KeyPress(char key) {
     if (key == '\r') Edit7exit();

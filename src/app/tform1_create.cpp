@@ -1,5 +1,4 @@
 #include "app/tform1.h"
-
 #include "finish/undo.h"
 #include "render/preview.h"
 
@@ -28,8 +27,12 @@ void TForm1::SpeedButton15Click() {
     showimage();
 }
 
-void TForm1::ScrollBar1Change() { showimage(); }
-void TForm1::ScrollBar2Change() { showimage(); }
+void TForm1::ScrollBar1Change() {
+    showimage();
+}
+void TForm1::ScrollBar2Change() {
+    showimage();
+}
 
 void TForm1::undos() {
     SpeedButton31.setVisible(true);

@@ -4,12 +4,24 @@ namespace orvello {
 
 RingTextRows TForm1::ringTextRows() {
     return {{
-        {{&Label1, &Label11}, {&Edit1, &Edit4}, {&ComboBox1, &ComboBox4},
-         {&SpinEdit1, &SpinEdit4}, {&CheckBox2, &CheckBox8}, {&CheckBox3, &CheckBox9}},
-        {{&Label2, &Label12}, {&Edit2, &Edit5}, {&ComboBox2, &ComboBox5},
-         {&SpinEdit2, &SpinEdit5}, {&CheckBox4, &CheckBox10}, {&CheckBox5, &CheckBox11}},
-        {{&Label3, &Label13}, {&Edit3, &Edit6}, {&ComboBox3, &ComboBox6},
-         {&SpinEdit3, &SpinEdit6}, {&CheckBox6, &CheckBox12}, {&CheckBox7, &CheckBox13}},
+        {{&Label1, &Label11},
+         {&Edit1, &Edit4},
+         {&ComboBox1, &ComboBox4},
+         {&SpinEdit1, &SpinEdit4},
+         {&CheckBox2, &CheckBox8},
+         {&CheckBox3, &CheckBox9}},
+        {{&Label2, &Label12},
+         {&Edit2, &Edit5},
+         {&ComboBox2, &ComboBox5},
+         {&SpinEdit2, &SpinEdit5},
+         {&CheckBox4, &CheckBox10},
+         {&CheckBox5, &CheckBox11}},
+        {{&Label3, &Label13},
+         {&Edit3, &Edit6},
+         {&ComboBox3, &ComboBox6},
+         {&SpinEdit3, &SpinEdit6},
+         {&CheckBox6, &CheckBox12},
+         {&CheckBox7, &CheckBox13}},
     }};
 }
 
@@ -23,21 +35,30 @@ RingParamRows TForm1::ringParamRows() {
 
 CentreRows TForm1::centreRows() {
     return {{
-        {&Label36, &Edit26, &ComboBox8, &SpinEdit11, &CheckBox22, &CheckBox23, &UpDown19,
-         &Edit29},
-        {&Label37, &Edit27, &ComboBox9, &SpinEdit12, &CheckBox24, &CheckBox25, &UpDown20,
-         &Edit30},
-        {&Label39, &Edit28, &ComboBox10, &SpinEdit13, &CheckBox26, &CheckBox27, &UpDown21,
-         &Edit31},
+        {&Label36, &Edit26, &ComboBox8, &SpinEdit11, &CheckBox22, &CheckBox23, &UpDown19, &Edit29},
+        {&Label37, &Edit27, &ComboBox9, &SpinEdit12, &CheckBox24, &CheckBox25, &UpDown20, &Edit30},
+        {&Label39, &Edit28, &ComboBox10, &SpinEdit13, &CheckBox26, &CheckBox27, &UpDown21, &Edit31},
     }};
 }
 
-void TForm1::savelines() { orvello::savelines(lines, lines.RingTop, ringTextRows()); }
-void TForm1::loadlines() { orvello::loadlines(lines, lines.RingTop, ringTextRows()); }
-void TForm1::savelinesp() { orvello::savelinesp(lines, lines.RingTop, ringParamRows()); }
-void TForm1::loadlinesp() { orvello::loadlinesp(lines, lines.RingTop, ringParamRows()); }
-void TForm1::savelinesc() { orvello::savelinesc(lines, lines.CentreTop, centreRows()); }
-void TForm1::loadlinesc() { orvello::loadlinesc(lines, lines.CentreTop, centreRows()); }
+void TForm1::savelines() {
+    orvello::savelines(lines, lines.RingTop, ringTextRows());
+}
+void TForm1::loadlines() {
+    orvello::loadlines(lines, lines.RingTop, ringTextRows());
+}
+void TForm1::savelinesp() {
+    orvello::savelinesp(lines, lines.RingTop, ringParamRows());
+}
+void TForm1::loadlinesp() {
+    orvello::loadlinesp(lines, lines.RingTop, ringParamRows());
+}
+void TForm1::savelinesc() {
+    orvello::savelinesc(lines, lines.CentreTop, centreRows());
+}
+void TForm1::loadlinesc() {
+    orvello::loadlinesc(lines, lines.CentreTop, centreRows());
+}
 
 void TForm1::savepages() {
     // The shown ring page's window comes back even when a store fails, so
@@ -74,12 +95,24 @@ void TForm1::pageCentreLines(int step) {
     loadlinesc();
 }
 
-void TForm1::SpeedButton8Click() { pageRingLines(-1); }
-void TForm1::SpeedButton9Click() { pageRingLines(+1); }
-void TForm1::SpeedButton11Click() { pageRingParams(-1); }
-void TForm1::SpeedButton10Click() { pageRingParams(+1); }
-void TForm1::SpeedButton13Click() { pageCentreLines(-1); }
-void TForm1::SpeedButton12Click() { pageCentreLines(+1); }
+void TForm1::SpeedButton8Click() {
+    pageRingLines(-1);
+}
+void TForm1::SpeedButton9Click() {
+    pageRingLines(+1);
+}
+void TForm1::SpeedButton11Click() {
+    pageRingParams(-1);
+}
+void TForm1::SpeedButton10Click() {
+    pageRingParams(+1);
+}
+void TForm1::SpeedButton13Click() {
+    pageCentreLines(-1);
+}
+void TForm1::SpeedButton12Click() {
+    pageCentreLines(+1);
+}
 
 void TForm1::TabbedNotebook1Change(int newPage) {
     StatusBar1.setText({});
@@ -88,11 +121,21 @@ void TForm1::TabbedNotebook1Change(int newPage) {
     if (newPage == kPageLineParams) lines.RingTop = static_cast<std::uint8_t>(lines.ParamsTop);
 }
 
-void TForm1::ComboBoxChange() { previewRingTexts(ringTextRows()); }
-void TForm1::ComboBox8Change() { previewCentreTexts(centreRows()); }
+void TForm1::ComboBoxChange() {
+    previewRingTexts(ringTextRows());
+}
+void TForm1::ComboBox8Change() {
+    previewCentreTexts(centreRows());
+}
 
-void TForm1::UpDown14Click() { showStar(UpDown14.position(), Edit22); }
-void TForm1::UpDown15Click() { showStar(UpDown15.position(), Edit23); }
-void TForm1::UpDown16Click() { showStar(UpDown16.position(), Edit24); }
+void TForm1::UpDown14Click() {
+    showStar(UpDown14.position(), Edit22);
+}
+void TForm1::UpDown15Click() {
+    showStar(UpDown15.position(), Edit23);
+}
+void TForm1::UpDown16Click() {
+    showStar(UpDown16.position(), Edit24);
+}
 
 } // namespace orvello

@@ -44,46 +44,122 @@ void TForm1::wireNumericPairs() {
     Edit34.onChange = [this] { Edit34Change(); };
 }
 
-void TForm1::UpDown2Click() { pairAngle1_.stepperClicked(); }
-void TForm1::UpDown3Click() { pairAngle2_.stepperClicked(); }
-void TForm1::UpDown4Click() { pairAngle3_.stepperClicked(); }
-void TForm1::UpDown5Click() { pairUnderline1_.stepperClicked(); }
-void TForm1::UpDown6Click() { pairUnderline2_.stepperClicked(); }
-void TForm1::UpDown7Click() { pairUnderline3_.stepperClicked(); }
-void TForm1::UpDown8Click() { pairUpIndent1_.stepperClicked(); }
-void TForm1::UpDown9Click() { pairUpIndent2_.stepperClicked(); }
-void TForm1::UpDown10Click() { pairUpIndent3_.stepperClicked(); }
-void TForm1::UpDown11Click() { pairDownIndent1_.stepperClicked(); }
-void TForm1::UpDown12Click() { pairDownIndent2_.stepperClicked(); }
-void TForm1::UpDown13Click() { pairDownIndent3_.stepperClicked(); }
-void TForm1::UpDown17Click() { pairLetterSpacing_.stepperClicked(); }
-void TForm1::UpDown19Click() { pairCentreIndent1_.stepperClicked(); }
-void TForm1::UpDown20Click() { pairCentreIndent2_.stepperClicked(); }
-void TForm1::UpDown21Click() { pairCentreIndent3_.stepperClicked(); }
-void TForm1::UpDown22Click() { pairPictureX_.stepperClicked(); }
-void TForm1::UpDown23Click() { pairPictureY_.stepperClicked(); }
-void TForm1::UpDown24Click() { pairOutline_.stepperClicked(); }
+void TForm1::UpDown2Click() {
+    pairAngle1_.stepperClicked();
+}
+void TForm1::UpDown3Click() {
+    pairAngle2_.stepperClicked();
+}
+void TForm1::UpDown4Click() {
+    pairAngle3_.stepperClicked();
+}
+void TForm1::UpDown5Click() {
+    pairUnderline1_.stepperClicked();
+}
+void TForm1::UpDown6Click() {
+    pairUnderline2_.stepperClicked();
+}
+void TForm1::UpDown7Click() {
+    pairUnderline3_.stepperClicked();
+}
+void TForm1::UpDown8Click() {
+    pairUpIndent1_.stepperClicked();
+}
+void TForm1::UpDown9Click() {
+    pairUpIndent2_.stepperClicked();
+}
+void TForm1::UpDown10Click() {
+    pairUpIndent3_.stepperClicked();
+}
+void TForm1::UpDown11Click() {
+    pairDownIndent1_.stepperClicked();
+}
+void TForm1::UpDown12Click() {
+    pairDownIndent2_.stepperClicked();
+}
+void TForm1::UpDown13Click() {
+    pairDownIndent3_.stepperClicked();
+}
+void TForm1::UpDown17Click() {
+    pairLetterSpacing_.stepperClicked();
+}
+void TForm1::UpDown19Click() {
+    pairCentreIndent1_.stepperClicked();
+}
+void TForm1::UpDown20Click() {
+    pairCentreIndent2_.stepperClicked();
+}
+void TForm1::UpDown21Click() {
+    pairCentreIndent3_.stepperClicked();
+}
+void TForm1::UpDown22Click() {
+    pairPictureX_.stepperClicked();
+}
+void TForm1::UpDown23Click() {
+    pairPictureY_.stepperClicked();
+}
+void TForm1::UpDown24Click() {
+    pairOutline_.stepperClicked();
+}
 
 // The angle handlers keep their historical "Exit" names but run on every
 // change of the text.
-void TForm1::Edit10Exit() { pairAngle1_.fieldChanged(); }
-void TForm1::Edit11Exit() { pairAngle2_.fieldChanged(); }
-void TForm1::Edit12Exit() { pairAngle3_.fieldChanged(); }
-void TForm1::Edit13Change() { pairUnderline1_.fieldChanged(); }
-void TForm1::Edit14Change() { pairUnderline2_.fieldChanged(); }
-void TForm1::Edit15Change() { pairUnderline3_.fieldChanged(); }
-void TForm1::Edit16Change() { pairUpIndent1_.fieldChanged(); }
-void TForm1::Edit17Change() { pairUpIndent2_.fieldChanged(); }
-void TForm1::Edit18Change() { pairUpIndent3_.fieldChanged(); }
-void TForm1::Edit19Change() { pairDownIndent1_.fieldChanged(); }
-void TForm1::Edit20Change() { pairDownIndent2_.fieldChanged(); }
-void TForm1::Edit21Change() { pairDownIndent3_.fieldChanged(); }
-void TForm1::Edit25Change() { pairLetterSpacing_.fieldChanged(); }
-void TForm1::Edit29Change() { pairCentreIndent1_.fieldChanged(); }
-void TForm1::Edit30Change() { pairCentreIndent2_.fieldChanged(); }
-void TForm1::Edit31Change() { pairCentreIndent3_.fieldChanged(); }
-void TForm1::Edit32Change() { pairPictureX_.fieldChanged(); }
-void TForm1::Edit33Change() { pairPictureY_.fieldChanged(); }
-void TForm1::Edit34Change() { pairOutline_.fieldChanged(); }
+void TForm1::Edit10Exit() {
+    pairAngle1_.fieldChanged();
+}
+void TForm1::Edit11Exit() {
+    pairAngle2_.fieldChanged();
+}
+void TForm1::Edit12Exit() {
+    pairAngle3_.fieldChanged();
+}
+void TForm1::Edit13Change() {
+    pairUnderline1_.fieldChanged();
+}
+void TForm1::Edit14Change() {
+    pairUnderline2_.fieldChanged();
+}
+void TForm1::Edit15Change() {
+    pairUnderline3_.fieldChanged();
+}
+void TForm1::Edit16Change() {
+    pairUpIndent1_.fieldChanged();
+}
+void TForm1::Edit17Change() {
+    pairUpIndent2_.fieldChanged();
+}
+void TForm1::Edit18Change() {
+    pairUpIndent3_.fieldChanged();
+}
+void TForm1::Edit19Change() {
+    pairDownIndent1_.fieldChanged();
+}
+void TForm1::Edit20Change() {
+    pairDownIndent2_.fieldChanged();
+}
+void TForm1::Edit21Change() {
+    pairDownIndent3_.fieldChanged();
+}
+void TForm1::Edit25Change() {
+    pairLetterSpacing_.fieldChanged();
+}
+void TForm1::Edit29Change() {
+    pairCentreIndent1_.fieldChanged();
+}
+void TForm1::Edit30Change() {
+    pairCentreIndent2_.fieldChanged();
+}
+void TForm1::Edit31Change() {
+    pairCentreIndent3_.fieldChanged();
+}
+void TForm1::Edit32Change() {
+    pairPictureX_.fieldChanged();
+}
+void TForm1::Edit33Change() {
+    pairPictureY_.fieldChanged();
+}
+void TForm1::Edit34Change() {
+    pairOutline_.fieldChanged();
+}
 
 } // namespace orvello

@@ -4,7 +4,9 @@ namespace orvello {
 
 namespace {
 
-int lightness(Colour c) { return static_cast<int>((c & 0xFF) + ((c >> 8) & 0xFF) + (c >> 16)); }
+int lightness(Colour c) {
+    return static_cast<int>((c & 0xFF) + ((c >> 8) & 0xFF) + (c >> 16));
+}
 
 constexpr Colour kGrey = 0x808080;
 
@@ -42,9 +44,8 @@ void TForm1::loadbmp2(const std::string& name) {
     const int h = Image4.height();
     for (int x = 0; x < 60; ++x)
         for (int y = 0; y < 40; ++y)
-            preview.setPixel(x, y,
-                             lightness(Image4.pixel(x * w / 60, y * h / 40)) >= 384 ? kWhite
-                                                                                     : kGrey);
+            preview.setPixel(
+                x, y, lightness(Image4.pixel(x * w / 60, y * h / 40)) >= 384 ? kWhite : kGrey);
 }
 
 } // namespace orvello

@@ -27,8 +27,7 @@ TForm2::TForm2(TForm1& main)
       BitBtn1(this, "BitBtn1", {ui::Place::kOnWindow, 252, 168, 110, 28}, "Продолжить"),
       Shape1(this, "Shape1", {ui::Place::kOnWindow, 8, 208, 358, 1}),
       Memo2(this, "Memo2", {ui::Place::kOnWindow, 12, 220, 350, 150}, kEnglishNotice),
-      BitBtn2(this, "BitBtn2", {ui::Place::kOnWindow, 252, 380, 110, 28}, "Continue"),
-      main_(main) {
+      BitBtn2(this, "BitBtn2", {ui::Place::kOnWindow, 252, 380, 110, 28}, "Continue"), main_(main) {
     main_.startDialog = this;
     BitBtn1.onClick = [this] { BitBtn1Click(); };
     BitBtn2.onClick = [this] { BitBtn2Click(); };
@@ -45,6 +44,8 @@ void TForm2::BitBtn2Click() {
 }
 
 // The start dialog is the application's main form: closing it ends the run.
-void TForm2::FormClose() { main_.FormClose(); }
+void TForm2::FormClose() {
+    main_.FormClose();
+}
 
 } // namespace orvello

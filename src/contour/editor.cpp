@@ -9,7 +9,9 @@ namespace orvello {
 
 namespace {
 
-double viewDistance(int x, int y) { return std::hypot(x - kViewCentre, y - kViewCentre); }
+double viewDistance(int x, int y) {
+    return std::hypot(x - kViewCentre, y - kViewCentre);
+}
 
 } // namespace
 
@@ -63,8 +65,7 @@ MouseReadout ContourEditor::mouseMove(int x, int y, int sides) {
     }
     if (c_.ShapeTool == kShapeCircle || c_.ShapeTool == kShapePolygon) {
         const double half = g_.SealMm / 2.0;
-        const double d =
-            std::min(roundEven(viewDistance(x, y) * g_.SealMm / 132 * 10) / 10, half);
+        const double d = std::min(roundEven(viewDistance(x, y) * g_.SealMm / 132 * 10) / 10, half);
         if (tracking) {
             out.radiusX = numtext(d);
             out.radiusY = out.radiusX;

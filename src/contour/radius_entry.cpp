@@ -49,8 +49,7 @@ void RadiusEntry::apply(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides) 
     }
 }
 
-void RadiusEntry::step(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides,
-                       double delta) const {
+void RadiusEntry::step(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides, double delta) const {
     if (editor.ShapeTracking != 0) return;
     own.setText(numtext(num(own.text()) + delta));
     apply(own, other, ownIsX, sides);

@@ -14,11 +14,15 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kEllipseEnd = 7.848981633974483;
 constexpr Colour kRed = 0x0000FF;
 
-int mod1440(int a) { return ((a % 1440) + 1440) % 1440; }
+int mod1440(int a) {
+    return ((a % 1440) + 1440) % 1440;
+}
 
 } // namespace
 
-int ContourShapes::toSeal(double view) const { return Round(view * g_.ViewScale); }
+int ContourShapes::toSeal(double view) const {
+    return Round(view * g_.ViewScale);
+}
 
 void ContourShapes::circling(double rx, double ry) {
     Canvas& pen = view_.canvas();
@@ -74,8 +78,8 @@ int segmentDirection(int x1, int y1, int x2, int y2) {
                                       static_cast<double>(dx * dx + dy * dy));
     const int fx = Round(static_cast<double>(dx) * u + x1);
     const int fy = Round(static_cast<double>(dy) * u + y1);
-    int a = fx == 0 ? 360
-                    : Round(std::atan(std::abs(static_cast<double>(fy) / fx)) * 180 / kPi * 4);
+    int a =
+        fx == 0 ? 360 : Round(std::atan(std::abs(static_cast<double>(fy) / fx)) * 180 / kPi * 4);
     if (fx < 0) a = 720 - a;
     if (fy < 0) a = 1440 - a;
     return mod1440(1800 - a);
@@ -124,7 +128,8 @@ void ContourShapes::mrect(int sides, double rx, double ry) {
         prevY = py;
     }
     c_.ContourVertexCount = n;
-    for (int k = 1; k < n; ++k) c_.ContourGap[k] = 0;
+    for (int k = 1; k < n; ++k)
+        c_.ContourGap[k] = 0;
 }
 
 void ContourShapes::setrect(double a, double b) {
@@ -139,7 +144,8 @@ void ContourShapes::setrect(double a, double b) {
         c_.ContourX[k] = xs[k - 1];
         c_.ContourY[k] = ys[k - 1];
     }
-    for (int k = 1; k <= 4; ++k) c_.ContourGap[k] = 0;
+    for (int k = 1; k <= 4; ++k)
+        c_.ContourGap[k] = 0;
     c_.ContourVertexCount = 5;
 }
 

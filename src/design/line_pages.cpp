@@ -10,15 +10,20 @@ namespace orvello {
 
 namespace {
 
-std::string rowNumber(int record) { return std::to_string(record) + ":"; }
+std::string rowNumber(int record) {
+    return std::to_string(record) + ":";
+}
 
 template <class Rows, class Fn> void eachRow(const Rows& rows, int top, Fn&& fn) {
-    for (int r = 0; r < 3; ++r) fn(rows[static_cast<std::size_t>(r)], top + r);
+    for (int r = 0; r < 3; ++r)
+        fn(rows[static_cast<std::size_t>(r)], top + r);
 }
 
 } // namespace
 
-int pagedTop(int top, int step) { return std::clamp(top + step, 1, kLastTop); }
+int pagedTop(int top, int step) {
+    return std::clamp(top + step, 1, kLastTop);
+}
 
 void savelines(LineTables& t, int top, const RingTextRows& rows) {
     for (int side = 0; side < 2; ++side) {

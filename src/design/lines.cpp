@@ -51,7 +51,11 @@ void LineTables::setStartValues() {
     RingLines[1].upindent = 0.2;
 }
 
-const char* StarFonts(int position) { return starSymbol(position).font; }
-unsigned char StarChars(int position) { return starSymbol(position).code; }
+const char* StarFonts(int position) {
+    return starSymbol(position).font;
+}
+unsigned char StarChars(int position) {
+    return starSymbol(position).code;
+}
 
 } // namespace orvello

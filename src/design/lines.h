@@ -55,11 +55,11 @@ inline constexpr int kLastTop = kLineRecords - 2;
 struct LineTables {
     IndexedArray<linetype, 1, kLineRecords> RingLines;
     IndexedArray<clinetype, 1, kLineRecords> CentreLines;
-    std::uint8_t RingTop = 1;     // ring record in row 1 of the ring page being edited
-    std::int32_t LinesTop = 1;    // window of the "Строки" page
-    std::int32_t ParamsTop = 1;   // window of the "Параметры строк" page
-    std::uint8_t CentreTop = 1;   // window of the centre page
-    std::int32_t SpareTop = 1;    // kept for the parameter file only
+    std::uint8_t RingTop = 1;   // ring record in row 1 of the ring page being edited
+    std::int32_t LinesTop = 1;  // window of the "Строки" page
+    std::int32_t ParamsTop = 1; // window of the "Параметры строк" page
+    std::uint8_t CentreTop = 1; // window of the centre page
+    std::int32_t SpareTop = 1;  // kept for the parameter file only
 
     // Fonts "Arial" at size 30 everywhere, lower indents 0.1 mm, ring 1's
     // upper indent 0.2 mm.

@@ -14,16 +14,21 @@ namespace {
 
 char gSeparator = ',';
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
 std::size_t skipDigits(std::string_view s, std::size_t i) {
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) != 0) ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) != 0)
+        ++i;
     return i;
 }
 
@@ -56,8 +61,12 @@ bool decimalGrammar(std::string_view s, std::string& forStrtod) {
 
 } // namespace
 
-char decimalSeparator() { return gSeparator; }
-void setDecimalSeparator(char sep) { gSeparator = sep; }
+char decimalSeparator() {
+    return gSeparator;
+}
+void setDecimalSeparator(char sep) {
+    gSeparator = sep;
+}
 
 double num(std::string_view text) {
     std::string plain;
@@ -104,7 +113,8 @@ std::string numtext(double x) {
             ++p;
             if (*p == '-') out += '-';
             if (*p == '+' || *p == '-') ++p;
-            while (*p == '0' && *(p + 1) != '\0') ++p;
+            while (*p == '0' && *(p + 1) != '\0')
+                ++p;
             out += p;
             break;
         } else {

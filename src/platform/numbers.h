@@ -31,7 +31,9 @@ std::int32_t numIntOr(std::string_view text, std::int32_t fallback);
 std::string numtext(double x);
 
 // Nearest integer, halves to even (0.5 -> 0, 1.5 -> 2, -2.5 -> -2).
-inline double roundEven(double x) { return std::nearbyint(x); }
+inline double roundEven(double x) {
+    return std::nearbyint(x);
+}
 // The same as a 32-bit integer; values beyond its range (only a damaged file
 // can bring them) saturate instead of overflowing.
 inline std::int32_t Round(double x) {

@@ -6,7 +6,8 @@ namespace orvello {
 
 void CreatePipeline::run(Bitmap& work) const {
     fillRect(work, {0, 0, 767, 767}, kWhite);
-    for (const Pass& pass : passes_) pass(work);
+    for (const Pass& pass : passes_)
+        pass(work);
 }
 
 } // namespace orvello

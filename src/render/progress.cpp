@@ -39,6 +39,8 @@ void ProgressLine::write(Stage stage, int percent) {
     lastRevision_ = bar_.revision();
 }
 
-void ProgressLine::clear() { bar_.setText({}); }
+void ProgressLine::clear() {
+    bar_.setText({});
+}
 
 } // namespace orvello

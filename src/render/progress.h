@@ -28,7 +28,8 @@ const char* stageText(Stage stage, bool english);
 // at once without building any text.
 class ProgressLine {
 public:
-    ProgressLine(ui::StatusBar& bar, const std::uint8_t& englishUi) : bar_(bar), english_(englishUi) {}
+    ProgressLine(ui::StatusBar& bar, const std::uint8_t& englishUi)
+        : bar_(bar), english_(englishUi) {}
 
     void write(Stage stage, int percent);
     void clear();

@@ -41,8 +41,8 @@ TEST_F(NumericPairs, FieldSetsTheStepperRoundedHalfToEvenAndHeldInRange) {
     const struct {
         const char* text;
         int position;
-    } cases[] = {{"0,25", 2}, {"0,35", 4}, {"2,3", 23}, {"150", 1000}, {"-999", -1000},
-                 {"1e9", 1000}};
+    } cases[] = {{"0,25", 2},   {"0,35", 4},     {"2,3", 23},
+                 {"150", 1000}, {"-999", -1000}, {"1e9", 1000}};
     for (const auto& c : cases) {
         p.tenthsField.setText(c.text);
         p.tenths.fieldChanged();

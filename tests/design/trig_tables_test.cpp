@@ -10,8 +10,8 @@ TEST(TrigTables, HoldRoundedThousandthsByQuarterDegree) {
     t.initcs();
     const struct {
         int i, sin, cos;
-    } rows[] = {{0, 0, 1000},    {1, 4, 1000},   {120, 500, 866}, {180, 707, 707},
-                {360, 1000, 0},  {720, 0, -1000}, {1080, -1000, 0}, {2880, 0, 1000}};
+    } rows[] = {{0, 0, 1000},   {1, 4, 1000},    {120, 500, 866},  {180, 707, 707},
+                {360, 1000, 0}, {720, 0, -1000}, {1080, -1000, 0}, {2880, 0, 1000}};
     for (const auto& r : rows) {
         EXPECT_EQ(t.SinTab[r.i], r.sin) << r.i;
         EXPECT_EQ(t.CosTab[r.i], r.cos) << r.i;

@@ -52,7 +52,8 @@ TEST(Controls, ComboBoxTextFromCodeRunsNothingTheUsersDoes) {
     w.combo.userSetText("Verdana");
     EXPECT_EQ(changes, 1);
     w.combo.setSorted(true);
-    for (const char* name : {"b", "C", "a"}) w.combo.addItem(name);
+    for (const char* name : {"b", "C", "a"})
+        w.combo.addItem(name);
     EXPECT_EQ(w.combo.items(), (std::vector<std::string>{"a", "b", "C"}));
 }
 
@@ -60,7 +61,8 @@ TEST(Controls, UpDownStopsAtItsEndsAndStillReportsTheClick) {
     Window w;
     int clicks = 0;
     w.stepper.onClick = [&](UpDownButton) { ++clicks; };
-    for (int i = 0; i < 5; ++i) w.stepper.click(UpDownButton::Up);
+    for (int i = 0; i < 5; ++i)
+        w.stepper.click(UpDownButton::Up);
     EXPECT_EQ(w.stepper.position(), 2);
     EXPECT_EQ(clicks, 5);
     w.stepper.setPosition(-10);

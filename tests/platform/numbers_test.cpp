@@ -17,11 +17,14 @@ TEST_F(CommaLocale, NumtextWritesShortestFormWithTheSeparator) {
         double value;
         const char* text;
     } cases[] = {
-        {0.1, "0,1"},   {19.1, "19,1"}, {100, "100"}, {0.30000000000000004, "0,3"},
-        {1e-5, "1E-5"}, {1.0 / 3, "0,333333333333333"}, {-0.5, "-0,5"}, {1e20, "1E20"},
+        {0.1, "0,1"},   {19.1, "19,1"},
+        {100, "100"},   {0.30000000000000004, "0,3"},
+        {1e-5, "1E-5"}, {1.0 / 3, "0,333333333333333"},
+        {-0.5, "-0,5"}, {1e20, "1E20"},
         {0, "0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(numtext(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(numtext(c.value), c.text) << c.value;
 }
 
 TEST_F(CommaLocale, NumtextFollowsADotLocale) {
@@ -34,10 +37,11 @@ TEST_F(CommaLocale, NumReadsEitherSeparatorSignsExponentsAndBlanks) {
         const char* text;
         double value;
     } cases[] = {
-        {"0,25", 0.25}, {"0.25", 0.25}, {" -12 ", -12}, {"+3", 3},  {"1E3", 1000},
-        {"2,5e-1", 0.25}, {"5,", 5},   {",5", 0.5},     {"400", 400},
+        {"0,25", 0.25},   {"0.25", 0.25}, {" -12 ", -12}, {"+3", 3},    {"1E3", 1000},
+        {"2,5e-1", 0.25}, {"5,", 5},      {",5", 0.5},    {"400", 400},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(num(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(num(c.text), c.value) << c.text;
 }
 
 TEST_F(CommaLocale, NumRejectsWhatIsNotANumberWithTheToolkitMessage) {

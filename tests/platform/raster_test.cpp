@@ -8,7 +8,8 @@ namespace {
 int inkCount(const Bitmap& b) {
     int n = 0;
     for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) n += b.at(x, y) != kWhite ? 1 : 0;
+        for (int x = 0; x < b.width(); ++x)
+            n += b.at(x, y) != kWhite ? 1 : 0;
     return n;
 }
 
@@ -67,7 +68,8 @@ TEST(Canvas, NotXorFiguresDrawnTwiceRestoreTheView) {
 TEST(StretchAnd, AOnePixelLineSurvivesTheShrinkToThePreview) {
     for (int column : {0, 5, 383, 700, 766}) {
         Bitmap work(768, 768);
-        for (int y = 0; y < 768; ++y) work.set(column, y, kBlack);
+        for (int y = 0; y < 768; ++y)
+            work.set(column, y, kBlack);
         Bitmap preview(150, 150);
         stretchAnd(preview, {0, 0, 149, 149}, work, {0, 0, 767, 767});
         // One preview column, all 149 rows of it, carries the line.

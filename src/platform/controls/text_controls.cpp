@@ -81,6 +81,8 @@ void ComboBox::setSorted(bool sorted) {
     touched();
 }
 
-void ComboBox::sortItems() { std::stable_sort(items_.begin(), items_.end(), lessIgnoringCase); }
+void ComboBox::sortItems() {
+    std::stable_sort(items_.begin(), items_.end(), lessIgnoringCase);
+}
 
 } // namespace orvello::ui

@@ -28,7 +28,9 @@ SpinEdit::SpinEdit(ControlRegistry* owner, std::string name, Place place, int mi
     : Control(owner, std::move(name), place), min_(minValue), max_(maxValue),
       text_(std::to_string(value)) {}
 
-int SpinEdit::clamped(int v) const { return limited() ? std::clamp(v, min_, max_) : v; }
+int SpinEdit::clamped(int v) const {
+    return limited() ? std::clamp(v, min_, max_) : v;
+}
 
 void SpinEdit::setText(std::string text) {
     if (text_ == text) return;
@@ -37,9 +39,13 @@ void SpinEdit::setText(std::string text) {
     if (onChange) onChange();
 }
 
-int SpinEdit::value() const { return clamped(numIntOr(text_, min_)); }
+int SpinEdit::value() const {
+    return clamped(numIntOr(text_, min_));
+}
 
-void SpinEdit::setValue(int value) { setText(std::to_string(clamped(value))); }
+void SpinEdit::setValue(int value) {
+    setText(std::to_string(clamped(value)));
+}
 
 UpDown::UpDown(ControlRegistry* owner, std::string name, Place place, int minValue, int maxValue,
                int position)

@@ -61,7 +61,7 @@ ImageWidget::ImageWidget(ui::Image& image, QWidget* parent,
 void ImageWidget::paintEvent(QPaintEvent* /*e*/) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, asQImage(image_.picture()));
+    p.drawImage(0, 0, toQImage(image_.picture()));
 }
 
 void ImageWidget::mouseMoveEvent(QMouseEvent* e) {

@@ -20,7 +20,8 @@ DesktopUi::DesktopUi(const QString& dataFolder)
 void DesktopUi::start() {
     if (!form1_->startupFailures().empty()) {
         QStringList lines;
-        for (const auto& failure : form1_->startupFailures()) lines << toQ(failure);
+        for (const auto& failure : form1_->startupFailures())
+            lines << toQ(failure);
         QMessageBox::critical(nullptr, QStringLiteral("Orvello 0.7"), lines.join('\n'));
     }
     startView_->show();

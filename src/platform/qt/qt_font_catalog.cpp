@@ -8,7 +8,8 @@ namespace orvello::qt {
 
 std::vector<std::string> QtFontCatalog::families() const {
     std::vector<std::string> out;
-    for (const QString& family : QFontDatabase::families()) out.push_back(fromQ(family));
+    for (const QString& family : QFontDatabase::families())
+        out.push_back(fromQ(family));
     return out;
 }
 

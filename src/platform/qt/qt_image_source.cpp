@@ -23,6 +23,18 @@ Bitmap fromQImage(const QImage& image) {
     return out;
 }
 
+QImage toQImage(const Bitmap& bmp) {
+    QImage out(bmp.width(), bmp.height(), QImage::Format_RGB32);
+    for (int y = 0; y < bmp.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const auto row = bmp.row(y);
+        for (int x = 0; x < bmp.width(); ++x)
+            line[x] = qRgb(static_cast<int>(row[x] & 0xFF), static_cast<int>((row[x] >> 8) & 0xFF),
+                           static_cast<int>(row[x] >> 16));
+    }
+    return out;
+}
+
 QString QtImageSource::defaultDataFolder() {
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/orvello");
 }

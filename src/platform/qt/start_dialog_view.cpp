@@ -10,7 +10,8 @@ StartDialogView::StartDialogView(TForm2& form, EventBoundary& boundary)
     : form_(form), boundary_(boundary), controls_(boundary) {
     setWindowTitle(QStringLiteral("Orvello 0.7"));
     setFixedSize(TForm2::kWidth, TForm2::kHeight);
-    for (ui::Control* c : form_.controls()) controls_.bind(*c, this);
+    for (ui::Control* c : form_.controls())
+        controls_.bind(*c, this);
     sync();
 }
 
@@ -20,6 +21,8 @@ void StartDialogView::closeEvent(QCloseEvent* e) {
     boundary_.run([this] { form_.FormClose(); });
 }
 
-void StartDialogView::reject() { close(); }
+void StartDialogView::reject() {
+    close();
+}
 
 } // namespace orvello::qt

@@ -115,7 +115,8 @@ public:
         if (shownItems_ != c_.items()) {
             shownItems_ = c_.items();
             w_->clear();
-            for (const auto& item : shownItems_) w_->addItem(toQ(item));
+            for (const auto& item : shownItems_)
+                w_->addItem(toQ(item));
         }
         if (w_->currentText() != toQ(c_.text())) w_->setEditText(toQ(c_.text()));
     }
@@ -250,8 +251,7 @@ QWidget* ViewSync::bind(ui::Control& control, QWidget* parent) {
     } else if (auto* c = dynamic_cast<ui::TrackBar*>(&control)) {
         binding = std::make_unique<RangeBinding<QSlider>>(*c, new QSlider(parent), boundary_);
     } else if (auto* c = dynamic_cast<ui::ScrollBar*>(&control)) {
-        binding =
-            std::make_unique<RangeBinding<QScrollBar>>(*c, new QScrollBar(parent), boundary_);
+        binding = std::make_unique<RangeBinding<QScrollBar>>(*c, new QScrollBar(parent), boundary_);
     } else if (auto* c = dynamic_cast<ui::Image*>(&control)) {
         binding = std::make_unique<RepaintBinding>(*c, new ImageWidget(*c, parent, run));
     } else if (auto* c = dynamic_cast<ui::Panel*>(&control)) {
@@ -270,7 +270,8 @@ QWidget* ViewSync::bind(ui::Control& control, QWidget* parent) {
 }
 
 void ViewSync::syncAll() {
-    for (auto& b : bindings_) b->syncIfChanged();
+    for (auto& b : bindings_)
+        b->syncIfChanged();
 }
 
 QWidget* ViewSync::widgetFor(const ui::Control& control) const {
