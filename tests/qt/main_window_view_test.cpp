@@ -16,18 +16,9 @@
 namespace orvello::qt {
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "qt_view_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 class MainWindowViewTest : public ::testing::Test {
 protected:
     static bool prepare() {
-        application();
         setDecimalSeparator(',');
         return true;
     }
@@ -46,7 +37,7 @@ protected:
         });
     }
 
-    bool prepared_ = prepare(); // the application exists before any window
+    bool prepared_ = prepare();
     DesktopUi ui{QStringLiteral(ORVELLO_DATA_DIR)};
 };
 
@@ -111,3 +102,12 @@ TEST_F(MainWindowViewTest, TypingIntoAStepperFieldMovesTheStepper) {
 
 } // namespace
 } // namespace orvello::qt
+
+// The application lives on main's stack, so that it goes before the
+// program's exit handlers run.
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
