@@ -49,7 +49,10 @@ void MainWindowView::buildPages() {
     const ui::Place& tabPlace = form_.TabbedNotebook1.place();
     tabs_ = new QTabWidget(client);
     // Narrow tabs, so that all five captions fit the window's width.
-    tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
+    tabs_->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 5px; border: 1px solid #a0a0a0; border-bottom: none;"
+        " background: #e4e4e4; margin-right: 1px; }"
+        "QTabBar::tab:selected { background: #f8f8f8; }"));
     tabs_->setGeometry(tabPlace.left, tabPlace.top, tabPlace.width, tabPlace.height);
     std::vector<QWidget*> pages;
     for (const auto& caption : form_.TabbedNotebook1.captions()) {
