@@ -16,7 +16,8 @@ void BM_ProgressWriteUnchanged(benchmark::State& state) {
     const std::uint8_t english = 0;
     ProgressLine progress(bar, english);
     progress.write(Stage::RingLines, 37);
-    for (auto _ : state) progress.write(Stage::RingLines, 37);
+    for (auto _ : state)
+        progress.write(Stage::RingLines, 37);
 }
 BENCHMARK(BM_ProgressWriteUnchanged);
 
@@ -26,7 +27,8 @@ void BM_ProgressWriteEveryPercent(benchmark::State& state) {
     const std::uint8_t english = 0;
     ProgressLine progress(bar, english);
     int pct = 0;
-    for (auto _ : state) progress.write(Stage::RingLines, pct++ % 101);
+    for (auto _ : state)
+        progress.write(Stage::RingLines, pct++ % 101);
 }
 BENCHMARK(BM_ProgressWriteEveryPercent);
 
