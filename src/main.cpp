@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false); // the forms decide when the run ends
+    QApplication::setQuitOnLastWindowClosed(false); // the forms decide when the run ends
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);

@@ -20,7 +20,7 @@ double ContourEditor::millimetres(int v) const {
     return roundEven(mm * 10) / 10;
 }
 
-int ContourEditor::radiusTo(int x, int y) const {
+int ContourEditor::radiusTo(int x, int y) {
     return std::min(kViewCentre, Round(viewDistance(x, y)));
 }
 

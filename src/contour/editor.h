@@ -54,7 +54,7 @@ public:
     [[nodiscard]] double millimetres(int v) const;
 
 private:
-    [[nodiscard]] int radiusTo(int x, int y) const;
+    [[nodiscard]] static int radiusTo(int x, int y);
     void addPolylineVertex(int x, int y);
 
     ContourState& c_;

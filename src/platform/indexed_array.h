@@ -13,7 +13,8 @@ template <class T, int First, int Last> class IndexedArray {
 public:
     static constexpr int kFirst = First;
     static constexpr int kLast = Last;
-    static constexpr std::size_t kSize = static_cast<std::size_t>(Last - First + 1);
+    static constexpr int kCount = Last - First + 1;
+    static constexpr auto kSize = static_cast<std::size_t>(kCount);
 
     T& operator[](int i) {
         assert(i >= First && i <= Last);

@@ -19,6 +19,7 @@ namespace orvello::qt {
 MainWindowView::MainWindowView(TForm1& form, EventBoundary& boundary)
     : form_(form), boundary_(boundary), controls_(boundary) {
     setWindowTitle(QStringLiteral("Orvello 0.7"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     auto* client = new QWidget(this);
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);

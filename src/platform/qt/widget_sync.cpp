@@ -8,7 +8,6 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/symbol_glyphs.h"
-#include "platform/user_error.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,14 +18,16 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
+#include <exception>
 
 namespace orvello::qt {
 
 void EventBoundary::run(const Action& action) {
     try {
         action();
-    } catch (const UserError& e) {
-        // Repaint first, so the window shows the state the failure left.
+    } catch (const std::exception& e) {
+        // As the toolkit does with any failure of a handler: say it and go
+        // on. Repaint first, so the window shows the state the failure left.
         if (after_) after_();
         QMessageBox::critical(parent_, QStringLiteral("Orvello 0.7"), toQ(e.what()));
         return;

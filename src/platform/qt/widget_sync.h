@@ -10,9 +10,10 @@
 
 namespace orvello::qt {
 
-// Where the user's actions enter the form: a failure the user must hear
-// about (UserError) is shown in a message box, state already changed stays
-// changed, and afterwards every window repaints what changed.
+// Where the user's actions enter the form: a failure (a field that is not a
+// number, a picture that cannot be read) is shown in a message box, state
+// already changed stays changed, and afterwards every window repaints what
+// changed.
 class EventBoundary {
 public:
     using Action = std::function<void()>;
