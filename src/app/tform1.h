@@ -157,12 +157,13 @@ public:
     std::int32_t SheetYmm = 230;
 
     // --- work canvases that are never shown
-    Bitmap Image6{768, 768};  // the working seal bitmap
-    Bitmap Image10{768, 768}; // rotation target
-    Bitmap Image11{767, 767}; // the undo copy
-    Bitmap Image8;            // the centre picture as loaded
-    Bitmap Image4;            // the frame picture as loaded
-    Bitmap Image12;           // the English banner
+    Bitmap Image6{768, 768};   // the working seal bitmap
+    Bitmap Image9{1000, 1000}; // scratch square for one glyph
+    Bitmap Image10{768, 768};  // rotation target
+    Bitmap Image11{767, 767};  // the undo copy
+    Bitmap Image8;             // the centre picture as loaded
+    Bitmap Image4;             // the frame picture as loaded
+    Bitmap Image12;            // the English banner
 
     RandomSource random;
     TForm2* startDialog = nullptr; // hidden when this window shows
