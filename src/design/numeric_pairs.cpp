@@ -28,9 +28,4 @@ void NumericPair::fieldChanged() const {
         stepper.setPosition(static_cast<int>(tenths));
 }
 
-double NumericPair::stepperValue() const {
-    const int pos = stepper.position();
-    return kind == PairKind::Integer ? pos : pos / 10.0;
-}
-
 } // namespace orvello

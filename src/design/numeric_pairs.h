@@ -23,8 +23,6 @@ struct NumericPair {
     // range. A text that is not a number throws ConversionError and leaves
     // the stepper where it was.
     void fieldChanged() const;
-    // The pair's value as the stepper holds it: position, or position / 10.
-    [[nodiscard]] double stepperValue() const;
 };
 
 } // namespace orvello

@@ -11,8 +11,6 @@ namespace orvello {
 // asserts.
 template <class T, int First, int Last> class IndexedArray {
 public:
-    static constexpr int kFirst = First;
-    static constexpr int kLast = Last;
     static constexpr int kCount = Last - First + 1;
     static constexpr auto kSize = static_cast<std::size_t>(kCount);
 
@@ -24,7 +22,6 @@ public:
         assert(i >= First && i <= Last);
         return items_[static_cast<std::size_t>(i - First)];
     }
-    [[nodiscard]] static constexpr bool holds(int i) { return i >= First && i <= Last; }
 
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }

@@ -147,5 +147,19 @@ TEST_F(StartUp, ClosingEitherWindowOrExitEndsTheProgram) {
     EXPECT_EQ(programEnded, 3);
 }
 
+TEST(RandomSource, DrawsUniformIntegersBelowItsBoundRepeatablyForASeed) {
+    RandomSource a;
+    RandomSource b;
+    a.seed(7);
+    b.seed(7);
+    for (int i = 0; i < 200; ++i) {
+        const int n = a.Random(5);
+        EXPECT_EQ(n, b.Random(5));
+        EXPECT_GE(n, 0);
+        EXPECT_LT(n, 5);
+    }
+    EXPECT_EQ(a.Random(0), 0);
+}
+
 } // namespace
 } // namespace orvello::testing

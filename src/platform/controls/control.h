@@ -73,10 +73,6 @@ public:
     // nullptr when no control has that name.
     [[nodiscard]] Control* find(std::string_view name) const;
 
-    template <class T> [[nodiscard]] T* findAs(std::string_view name) const {
-        return dynamic_cast<T*>(find(name));
-    }
-
 private:
     std::vector<Control*> controls_;
 };

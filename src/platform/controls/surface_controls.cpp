@@ -18,11 +18,6 @@ void Panel::setCaption(std::string caption) {
 Shape::Shape(ControlRegistry* owner, std::string name, Place place, bool rounded)
     : Control(owner, std::move(name), place), rounded_(rounded) {}
 
-void Shape::setPenColour(Colour c) {
-    pen_ = c;
-    touched();
-}
-
 void Shape::setBrushColour(Colour c) {
     brush_ = c;
     touched();

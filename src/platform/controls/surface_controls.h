@@ -63,7 +63,6 @@ public:
     Shape(ControlRegistry* owner, std::string name, Place place, bool rounded = false);
     [[nodiscard]] bool rounded() const { return rounded_; }
     [[nodiscard]] Colour penColour() const { return pen_; }
-    void setPenColour(Colour c);
     [[nodiscard]] Colour brushColour() const { return brush_; }
     void setBrushColour(Colour c);
 

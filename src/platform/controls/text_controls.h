@@ -73,7 +73,6 @@ public:
     [[nodiscard]] const std::vector<std::string>& items() const { return items_; }
     void addItem(std::string item);
     // Sorted lists keep their items in alphabetical order, case ignored.
-    [[nodiscard]] bool sorted() const { return sorted_; }
     void setSorted(bool sorted);
 
     std::function<void()> onChange;
