@@ -150,6 +150,10 @@ TEST_F(ContourEditing, PolylineClosedByClickingItsFirstVertex) {
     EXPECT_EQ(f.contour.TraceY[0], f.contour.TraceY[last]);
     // The rubber line last drawn stays as a side; the final one is erased.
     EXPECT_EQ(view().at(60, 30), kBlack);
+    const Bitmap shown = view();
+    right(30, 30); // a second right release only retraces
+    EXPECT_EQ(f.contour.TraceLast, last);
+    EXPECT_EQ(view(), shown);
 }
 
 TEST_F(ContourEditing, ASecondStrokeStartsWithAGap) {
