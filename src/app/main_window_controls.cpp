@@ -6,8 +6,7 @@ MainWindowControls::MainWindowControls() {
     // Shown only when a tool, Create or a finishing step asks for them.
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &N4, &Label21, &CheckBox1, &CheckBox30, &Label17, &SpinEdit8, &Label18, &SpinEdit9,
-             &CheckBox15, &CheckBox16, &SpeedButton15, &SpeedButton31, &ScrollBar1, &ScrollBar2,
-             &PrintDialog1})
+             &CheckBox15, &CheckBox16, &SpeedButton15, &SpeedButton31, &ScrollBar1, &ScrollBar2})
         c->setVisible(false);
 
     for (ui::Edit* star : {&Edit22, &Edit23, &Edit24}) {
