@@ -101,6 +101,7 @@ std::int32_t numIntOr(std::string_view text, std::int32_t fallback) {
 }
 
 std::string numtext(double x) {
+    if (x == 0) x = 0; // no "-0"
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", x);
     std::string out;

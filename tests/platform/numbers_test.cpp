@@ -21,7 +21,7 @@ TEST_F(CommaLocale, NumtextWritesShortestFormWithTheSeparator) {
         {100, "100"},   {0.30000000000000004, "0,3"},
         {1e-5, "1E-5"}, {1.0 / 3, "0,333333333333333"},
         {-0.5, "-0,5"}, {1e20, "1E20"},
-        {0, "0"},
+        {0, "0"},       {-0.0, "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(numtext(c.value), c.text) << c.value;

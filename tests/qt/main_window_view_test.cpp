@@ -100,6 +100,20 @@ TEST_F(MainWindowViewTest, TypingIntoAStepperFieldMovesTheStepper) {
     EXPECT_EQ(ui.form1().UpDown19.position(), 23);
 }
 
+TEST_F(MainWindowViewTest, ContourViewForwardsTheMouseInViewPixels) {
+    ui.start();
+    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    ui.mainWindow().tabs()->setCurrentIndex(kPageShape);
+    widget<QAbstractButton>(ui.form1().SpeedButton6)->click();
+    EXPECT_EQ(ui.form1().contour.ShapeTool, kShapeCircle);
+    QWidget* view = widget<QWidget>(ui.form1().Image2);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(86, 66));
+    EXPECT_EQ(ui.form1().contour.ContourKind, kShapeCircle);
+    EXPECT_EQ(ui.form1().contour.RadiusXPx, Round(20 * ui.form1().geometry.ViewScale));
+    QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(ui.form1().editor.LastUpX, 10);
+}
+
 } // namespace
 } // namespace orvello::qt
 
