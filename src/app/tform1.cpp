@@ -49,7 +49,7 @@ void TForm1::FormCreate() {
     GetFontNames(desktop_.fonts,
                  {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5, &ComboBox6},
                  {&ComboBox8, &ComboBox9, &ComboBox10});
-    const std::string radius = numtext(roundEven(geometry.SealMm * 63.0 / 132 * 10) / 10);
+    const std::string radius = numtext(roundTenth(geometry.SealMm * 63.0 / 132));
     Edit7.setText(radius);
     Edit8.setText(radius);
     fillRect(Image6, {0, 0, 767, 767}, kWhite);

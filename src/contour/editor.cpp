@@ -17,7 +17,7 @@ double viewDistance(int x, int y) {
 
 double ContourEditor::millimetres(int v) const {
     const double mm = static_cast<double>(g_.SealMm * (v - kViewCentre)) / 132;
-    return roundEven(mm * 10) / 10;
+    return roundTenth(mm);
 }
 
 int ContourEditor::radiusTo(int x, int y) {
@@ -65,7 +65,7 @@ MouseReadout ContourEditor::mouseMove(int x, int y, int sides) {
     }
     if (c_.ShapeTool == kShapeCircle || c_.ShapeTool == kShapePolygon) {
         const double half = g_.SealMm / 2.0;
-        const double d = std::min(roundEven(viewDistance(x, y) * g_.SealMm / 132 * 10) / 10, half);
+        const double d = std::min(roundTenth(viewDistance(x, y) * g_.SealMm / 132), half);
         if (tracking) {
             out.radiusX = numtext(d);
             out.radiusY = out.radiusX;

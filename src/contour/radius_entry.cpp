@@ -15,7 +15,7 @@ void RadiusEntry::apply(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides) 
     if (std::abs(ownMm) > half) ownMm = std::copysign(half, ownMm);
     const double otherMm = num(other.text());
     // The field shows one decimal; the figure uses the value itself.
-    own.setText(numtext(roundEven(ownMm * 10) / 10));
+    own.setText(numtext(roundTenth(ownMm)));
 
     const double toView = 132.0 / geometry.SealMm;
     const double x = (ownIsX ? ownMm : otherMm) * toView;

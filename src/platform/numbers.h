@@ -34,6 +34,10 @@ std::string numtext(double x);
 inline double roundEven(double x) {
     return std::nearbyint(x);
 }
+// To one decimal the same way: the millimetre read-outs and radius fields.
+inline double roundTenth(double x) {
+    return std::nearbyint(x * 10) / 10;
+}
 // The same as a 32-bit integer; values beyond its range (only a damaged file
 // can bring them) saturate instead of overflowing.
 inline std::int32_t Round(double x) {

@@ -122,9 +122,13 @@ void MainWindowView::sync() {
         action->setText(toQ(item->caption()));
         action->setVisible(item->visible());
     }
-    const auto& captions = form_.TabbedNotebook1.captions();
-    for (int i = 0; i < static_cast<int>(captions.size()); ++i)
-        tabs_->setTabText(i, toQ(captions[static_cast<std::size_t>(i)]));
+    // Setting a tab's text relays out the tab bar: only when the tabs changed.
+    if (form_.TabbedNotebook1.revision() != shownTabsRevision_) {
+        shownTabsRevision_ = form_.TabbedNotebook1.revision();
+        const auto& captions = form_.TabbedNotebook1.captions();
+        for (int i = 0; i < static_cast<int>(captions.size()); ++i)
+            tabs_->setTabText(i, toQ(captions[static_cast<std::size_t>(i)]));
+    }
     if (tabs_->currentIndex() != form_.TabbedNotebook1.pageIndex()) {
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(form_.TabbedNotebook1.pageIndex());

@@ -3,6 +3,7 @@
 #include "platform/qt/widget_sync.h"
 
 #include <QMainWindow>
+#include <cstdint>
 #include <vector>
 
 class QAction;
@@ -48,7 +49,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     QLabel* status_ = nullptr;
     std::vector<std::pair<ui::MenuItem*, QAction*>> menu_;
-    int shownPage_ = 0;
+    std::uint64_t shownTabsRevision_ = 0;
 };
 
 } // namespace orvello::qt

@@ -63,7 +63,7 @@ void showFieldText(QLineEdit* w, const ui::Edit& c) {
     f.setBold(c.font().bold);
     f.setItalic(c.font().italic);
     QString text = toQ(c.text());
-    if (isSymbolFace(c.font().face) || c.readOnly()) {
+    if (isSymbolFace(c.font().face)) {
         const std::string bytes = toCp1251(c.text());
         QString mapped;
         for (unsigned char b : bytes) {
