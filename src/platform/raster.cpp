@@ -1,29 +1,47 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 namespace orvello {
 
 namespace {
 
-Rect normalised(int x1, int y1, int x2, int y2) {
-    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+// An inclusive range of columns or rows; empty when lo > hi.
+struct Range {
+    long long lo;
+    long long hi;
+    [[nodiscard]] bool empty() const { return lo > hi; }
+    [[nodiscard]] Range clippedTo(long long size) const {
+        return {std::max(lo, 0LL), std::min(hi, size - 1)};
+    }
+};
+
+Colour notXor(Colour pen, Colour pixel) {
+    return ~(pen ^ pixel) & kColourMask;
 }
 
-Colour combine(CopyMode mode, Colour s, Colour d) {
-    switch (mode) {
-    case CopyMode::Copy:
-        return s;
-    case CopyMode::And:
-        return s & d;
-    case CopyMode::OrNotSrc:
-        return (~s | d) & kColourMask;
-    }
-    return d;
+// Calls rowOp(targetRow, sourceRow, count) for each row of the part of
+// `from` that lands on dst at (dx, dy), with both bitmaps clipped once.
+template <typename Src, typename RowOp>
+void forClippedRows(Bitmap& dst, long long dx, long long dy, const Src& src, int srcW, int srcH,
+                    Rect from, RowOp rowOp) {
+    const long long shiftX = dx - from.left;
+    const long long shiftY = dy - from.top;
+    const long long sx0 = std::max({0LL, static_cast<long long>(from.left), -shiftX});
+    const long long sy0 = std::max({0LL, static_cast<long long>(from.top), -shiftY});
+    const long long sx1 = std::min(
+        {static_cast<long long>(srcW), static_cast<long long>(from.right), dst.width() - shiftX});
+    const long long sy1 = std::min(
+        {static_cast<long long>(srcH), static_cast<long long>(from.bottom), dst.height() - shiftY});
+    if (sx0 >= sx1 || sy0 >= sy1) return;
+    const auto count = static_cast<std::size_t>(sx1 - sx0);
+    for (long long sy = sy0; sy < sy1; ++sy)
+        rowOp(dst.row(static_cast<int>(sy + shiftY)).data() + (sx0 + shiftX), src, sx0, sy, count);
 }
 
 } // namespace
@@ -41,68 +59,104 @@ void fillRect(Bitmap& bmp, Rect r, Colour c) {
 }
 
 void copyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, Rect from, CopyMode mode) {
-    // Clip the source rectangle to the source, then the shifted result to the target.
-    int sx0 = std::max(from.left, 0);
-    int sy0 = std::max(from.top, 0);
-    int sx1 = std::min(from.right, src.width());
-    int sy1 = std::min(from.bottom, src.height());
-    const int shiftX = dx - from.left;
-    const int shiftY = dy - from.top;
-    sx0 = std::max(sx0, -shiftX);
-    sy0 = std::max(sy0, -shiftY);
-    sx1 = std::min(sx1, dst.width() - shiftX);
-    sy1 = std::min(sy1, dst.height() - shiftY);
-    if (sx0 >= sx1 || sy0 >= sy1) return;
-    for (int sy = sy0; sy < sy1; ++sy) {
-        const auto in = src.row(sy);
-        auto out = dst.row(sy + shiftY);
-        for (int sx = sx0; sx < sx1; ++sx) {
-            Colour& d = out[sx + shiftX];
-            d = combine(mode, in[sx], d);
-        }
+    auto rows = [&](auto combine) {
+        forClippedRows(
+            dst, dx, dy, src, src.width(), src.height(), from,
+            [&](Colour* out, const Bitmap& s, long long sx, long long sy, std::size_t n) {
+                const Colour* in = s.row(static_cast<int>(sy)).data() + sx;
+                combine(out, in, n);
+            });
+    };
+    switch (mode) {
+    case CopyMode::Copy:
+        rows([](Colour* out, const Colour* in, std::size_t n) { std::copy_n(in, n, out); });
+        break;
+    case CopyMode::And:
+        rows([](Colour* out, const Colour* in, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] &= in[i];
+        });
+        break;
+    case CopyMode::OrNotSrc:
+        rows([](Colour* out, const Colour* in, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = (~in[i] | out[i]) & kColourMask;
+        });
+        break;
+    }
+}
+
+void mergeMask(Bitmap& dst, int left, int top, const InkMask& mask, CopyMode mode) {
+    auto rows = [&](auto combine) {
+        forClippedRows(dst, left, top, mask, mask.width, mask.height,
+                       {0, 0, mask.width, mask.height},
+                       [&](Colour* out, const InkMask& m, long long sx, long long sy,
+                           std::size_t n) { combine(out, m.ink.data() + sy * m.width + sx, n); });
+    };
+    // The block is black where the mask inks and white elsewhere.
+    switch (mode) {
+    case CopyMode::Copy:
+        rows([](Colour* out, const std::uint8_t* ink, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = ink[i] != 0 ? kBlack : kWhite;
+        });
+        break;
+    case CopyMode::And:
+        rows([](Colour* out, const std::uint8_t* ink, std::size_t n) {
+            // Branch-free, so the loop vectorises: all ones where blank.
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] &= static_cast<Colour>(ink[i] != 0) - 1U;
+        });
+        break;
+    case CopyMode::OrNotSrc:
+        rows([](Colour* out, const std::uint8_t* ink, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] |= (0U - static_cast<Colour>(ink[i] != 0)) & kColourMask;
+        });
+        break;
     }
 }
 
 void stretchAnd(Bitmap& dst, Rect to, const Bitmap& src, Rect from) {
     if (from.width() <= 0 || from.height() <= 0 || to.width() <= 0 || to.height() <= 0) return;
-    // Target pixel t covers source pixels [t * s / d, (t + 1) * s / d), at least one.
-    auto ranges = [](int srcLen, int dstLen) {
-        std::vector<std::pair<int, int>> r(static_cast<std::size_t>(dstLen));
-        for (int t = 0; t < dstLen; ++t) {
-            const auto lo = static_cast<int>(static_cast<long long>(t) * srcLen / dstLen);
-            const auto hi = static_cast<int>(static_cast<long long>(t + 1) * srcLen / dstLen);
-            r[t] = {lo, std::max(hi, lo + 1)};
-        }
-        return r;
+    // Target pixel t covers source pixels [t * s / d, (t + 1) * s / d), at
+    // least one; source pixels outside the source bitmap are white.
+    auto cover = [](long long t, long long srcStart, long long srcLen, long long dstLen,
+                    long long srcSize) {
+        const long long lo = t * srcLen / dstLen;
+        const long long hi = std::max((t + 1) * srcLen / dstLen, lo + 1);
+        return Range{srcStart + lo, srcStart + hi - 1}.clippedTo(srcSize);
     };
-    const auto colsFor = ranges(from.width(), to.width());
-    const auto rowsFor = ranges(from.height(), to.height());
-    for (int j = 0; j < to.height(); ++j) {
-        const int ty = to.top + j;
-        if (ty < 0 || ty >= dst.height()) continue;
-        auto out = dst.row(ty);
-        for (int i = 0; i < to.width(); ++i) {
-            const int tx = to.left + i;
-            if (tx < 0 || tx >= dst.width()) continue;
+    const Range cols = Range{to.left, to.right - 1LL}.clippedTo(dst.width());
+    const Range rows = Range{to.top, to.bottom - 1LL}.clippedTo(dst.height());
+    if (cols.empty()) return;
+    const Colour* pixels = src.data();
+    const long long stride = src.width();
+    for (long long ty = rows.lo; ty <= rows.hi; ++ty) {
+        Colour* out = dst.row(static_cast<int>(ty)).data();
+        const Range srcRows =
+            cover(ty - to.top, from.top, from.height(), to.height(), src.height());
+        for (long long tx = cols.lo; tx <= cols.hi; ++tx) {
+            const Range srcCols =
+                cover(tx - to.left, from.left, from.width(), to.width(), src.width());
             Colour acc = kWhite;
-            for (int sy = from.top + rowsFor[j].first; sy < from.top + rowsFor[j].second; ++sy) {
-                if (sy < 0 || sy >= src.height()) continue;
-                const auto in = src.row(sy);
-                for (int sx = from.left + colsFor[i].first; sx < from.left + colsFor[i].second;
-                     ++sx)
-                    if (sx >= 0 && sx < src.width()) acc &= in[sx];
-            }
+            for (long long sy = srcRows.lo; sy <= srcRows.hi; ++sy)
+                for (long long sx = srcCols.lo; sx <= srcCols.hi; ++sx)
+                    acc &= pixels[sy * stride + sx];
             out[tx] = acc;
         }
     }
 }
 
-void Canvas::plot(int x, int y, Colour c) {
-    if (!bmp_->contains(x, y)) return;
-    if (penMode == PenMode::Copy)
-        bmp_->set(x, y, c);
-    else
-        bmp_->set(x, y, ~(c ^ bmp_->at(x, y)));
+void Canvas::span(std::span<Colour> row, int from, int to, Colour c) const {
+    if (from > to) return;
+    Colour* p = row.data();
+    if (penMode == PenMode::Copy) {
+        std::fill(p + from, p + to + 1, c & kColourMask);
+        return;
+    }
+    for (int x = from; x <= to; ++x)
+        p[x] = notXor(c, p[x]);
 }
 
 void Canvas::moveTo(int x, int y) {
@@ -111,71 +165,191 @@ void Canvas::moveTo(int x, int y) {
 }
 
 void Canvas::lineTo(int x, int y) {
-    // Bresenham from the pen position; the end point itself is left out.
-    int x0 = penX_;
-    int y0 = penY_;
-    const int dx = std::abs(x - x0);
-    const int dy = -std::abs(y - y0);
-    const int stepX = x0 < x ? 1 : -1;
-    const int stepY = y0 < y ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x || y0 != y) {
-        plot(x0, y0, penColour);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += stepX;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += stepY;
-        }
-    }
+    line(penX_, penY_, x, y);
     moveTo(x, y);
 }
 
-void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-    const Rect r = normalised(x1, y1, x2, y2);
-    for (int y = r.top; y < r.bottom; ++y) {
-        const bool edgeRow = y == r.top || y == r.bottom - 1;
-        for (int x = r.left; x < r.right; ++x) {
-            const bool edge = edgeRow || x == r.left || x == r.right - 1;
-            plot(x, y, edge ? penColour : brushColour);
+void Canvas::line(int x0, int y0, int x1, int y1) {
+    // Bresenham from (x0, y0), leaving out (x1, y1). Along the major axis the
+    // k-th pixel is k steps out; across it, (2kB + A) div 2A steps, where A and
+    // B are the major and minor extents. That closed form lets the walk start
+    // and stop where the line enters and leaves the bitmap.
+    const long long adx = std::llabs(static_cast<long long>(x1) - x0);
+    const long long ady = std::llabs(static_cast<long long>(y1) - y0);
+    const bool xMajor = adx >= ady;
+    const long long a = xMajor ? adx : ady;
+    const long long b = xMajor ? ady : adx;
+    if (a == 0) return;
+    const int stepX = x0 < x1 ? 1 : -1;
+    const int stepY = y0 < y1 ? 1 : -1;
+    const long long majorStart = xMajor ? x0 : y0;
+    const long long minorStart = xMajor ? y0 : x0;
+    const int majorStep = xMajor ? stepX : stepY;
+    const int minorStep = xMajor ? stepY : stepX;
+    const long long majorSize = xMajor ? bmp_->width() : bmp_->height();
+    const long long minorSize = xMajor ? bmp_->height() : bmp_->width();
+
+    // Steps k whose coordinate start + step * offset(k) lies in 0..size-1.
+    auto within = [](long long start, int step, long long size) {
+        return step > 0 ? Range{-start, size - 1 - start} : Range{start - size + 1, start};
+    };
+    auto minorAt = [&](long long k) {
+        return static_cast<long long>((static_cast<__int128>(2) * k * b + a) / (2 * a));
+    };
+    const Range majorOk = within(majorStart, majorStep, majorSize);
+    const Range minorOk = within(minorStart, minorStep, minorSize);
+    long long first = std::max(0LL, majorOk.lo);
+    long long last = std::min(a - 1, majorOk.hi);
+    if (first > last) return;
+    // minorAt grows with k: search the first step at or past minorOk.lo and
+    // the last one at or before minorOk.hi.
+    auto firstStepWhere = [&](long long lo, long long hi, auto pred) {
+        while (lo < hi) {
+            const long long mid = lo + (hi - lo) / 2;
+            if (pred(mid))
+                hi = mid;
+            else
+                lo = mid + 1;
         }
+        return lo;
+    };
+    first = firstStepWhere(first, last + 1, [&](long long k) { return minorAt(k) >= minorOk.lo; });
+    last =
+        firstStepWhere(first, last + 1, [&](long long k) { return minorAt(k) > minorOk.hi; }) - 1;
+    if (first > last) return;
+
+    long long minor = minorAt(first);
+    long long rest = static_cast<long long>((static_cast<__int128>(2) * first * b + a) % (2 * a));
+    auto walk = [&](auto paint) {
+        for (long long k = first; k <= last; ++k) {
+            const auto major = static_cast<int>(majorStart + majorStep * k);
+            const auto across = static_cast<int>(minorStart + minorStep * minor);
+            if (xMajor)
+                paint(bmp_->row(across).data() + major);
+            else
+                paint(bmp_->row(major).data() + across);
+            rest += 2 * b;
+            if (rest >= 2 * a) {
+                rest -= 2 * a;
+                ++minor;
+            }
+        }
+    };
+    const Colour pen = penColour & kColourMask;
+    if (penMode == PenMode::Copy)
+        walk([pen](Colour* p) { *p = pen; });
+    else
+        walk([pen](Colour* p) { *p = notXor(pen, *p); });
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    const long long l = std::min(x1, x2);
+    const long long r = std::max(x1, x2);
+    const long long t = std::min(y1, y2);
+    const long long b = std::max(y1, y2);
+    if (l >= r || t >= b) return;
+    const Range cols = Range{l, r - 1}.clippedTo(bmp_->width());
+    const Range rows = Range{t, b - 1}.clippedTo(bmp_->height());
+    if (cols.empty()) return;
+    const auto from = static_cast<int>(cols.lo);
+    const auto to = static_cast<int>(cols.hi);
+    for (auto y = static_cast<int>(rows.lo); y <= rows.hi; ++y) {
+        const auto pixels = bmp_->row(y);
+        if (y == t || y == b - 1) {
+            span(pixels, from, to, penColour);
+            continue;
+        }
+        if (l == cols.lo) span(pixels, from, from, penColour);
+        span(pixels, static_cast<int>(std::max(l + 1, cols.lo)),
+             static_cast<int>(std::min(r - 2, cols.hi)), brushColour);
+        if (r - 1 == cols.hi && r - 1 > l) span(pixels, to, to, penColour);
     }
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-    const Rect r = normalised(x1, y1, x2, y2);
-    if (r.width() <= 0 || r.height() <= 0) return;
-    // Span of covered columns for each row: pixel centres inside the ellipse
-    // whose box runs from the first to the last covered pixel's outer edge.
-    const double cx = (r.left + r.right - 1) / 2.0;
-    const double cy = (r.top + r.bottom - 1) / 2.0;
-    const double a = r.width() / 2.0;
-    const double b = r.height() / 2.0;
-    const int rows = r.height();
-    std::vector<std::pair<int, int>> span(static_cast<std::size_t>(rows));
-    for (int j = 0; j < rows; ++j) {
-        const double v = (r.top + j - cy) / b;
-        const double h = a * std::sqrt(std::max(0.0, 1.0 - v * v));
-        int lo = static_cast<int>(std::ceil(cx - h - 1e-9));
-        int hi = static_cast<int>(std::floor(cx + h + 1e-9));
-        lo = std::max(lo, r.left);
-        hi = std::min(hi, r.right - 1);
-        if (lo > hi) lo = hi = static_cast<int>(std::lround(cx)); // keep every row closed
-        span[j] = {lo, hi};
-    }
-    auto covers = [&](int j, int x) {
-        return j >= 0 && j < rows && x >= span[j].first && x <= span[j].second;
+    const long long l = std::min(x1, x2);
+    const long long r = std::max(x1, x2);
+    const long long t = std::min(y1, y2);
+    const long long b = std::max(y1, y2);
+    if (l >= r || t >= b) return;
+    // Covered columns of each row: pixel centres inside the ellipse whose box
+    // runs from the first to the last covered pixel's outer edge.
+    const double cx = static_cast<double>(l + r - 1) / 2.0;
+    const double cy = static_cast<double>(t + b - 1) / 2.0;
+    const double ra = static_cast<double>(r - l) / 2.0;
+    const double rb = static_cast<double>(b - t) / 2.0;
+    const long long rows = b - t;
+    auto spanOf = [&](long long j) {
+        if (j < 0 || j >= rows) return Range{LLONG_MAX, LLONG_MIN};
+        const double v = (static_cast<double>(t + j) - cy) / rb;
+        const double h = ra * std::sqrt(std::max(0.0, 1.0 - v * v));
+        long long lo = std::max(static_cast<long long>(std::ceil(cx - h - 1e-9)), l);
+        long long hi = std::min(static_cast<long long>(std::floor(cx + h + 1e-9)), r - 1);
+        if (lo > hi) lo = hi = std::llround(cx); // keep every row closed
+        return Range{lo, hi};
     };
-    for (int j = 0; j < rows; ++j) {
-        for (int x = span[j].first; x <= span[j].second; ++x) {
-            const bool inner =
-                covers(j, x - 1) && covers(j, x + 1) && covers(j - 1, x) && covers(j + 1, x);
-            plot(x, r.top + j, inner ? brushColour : penColour);
+    const Range visible = Range{0, rows - 1}.clippedTo(bmp_->height() - t);
+    const long long firstRow = std::max(visible.lo, -t);
+    if (firstRow > visible.hi) return;
+    Range above = spanOf(firstRow - 1);
+    Range here = spanOf(firstRow);
+    const long long width = bmp_->width();
+    auto paint = [&](std::span<Colour> row, long long from, long long to, Colour c) {
+        const Range part = Range{from, to}.clippedTo(width);
+        if (!part.empty()) span(row, static_cast<int>(part.lo), static_cast<int>(part.hi), c);
+    };
+    for (long long j = firstRow; j <= visible.hi; ++j) {
+        const Range below = spanOf(j + 1);
+        // A pixel is inside when its four neighbours are covered too.
+        const Range inner{std::max({here.lo + 1, above.lo, below.lo}),
+                          std::min({here.hi - 1, above.hi, below.hi})};
+        const auto pixels = bmp_->row(static_cast<int>(t + j));
+        if (inner.empty()) {
+            paint(pixels, here.lo, here.hi, penColour);
+        } else {
+            paint(pixels, here.lo, inner.lo - 1, penColour);
+            paint(pixels, inner.lo, inner.hi, brushColour);
+            paint(pixels, inner.hi + 1, here.hi, penColour);
+        }
+        above = here;
+        here = below;
+    }
+}
+
+void Canvas::polygon(std::span<const Point> points) {
+    const std::size_t n = points.size();
+    if (n == 0) return;
+    long long top = LLONG_MAX;
+    long long bottom = LLONG_MIN;
+    for (const Point p : points) {
+        top = std::min<long long>(top, p.y);
+        bottom = std::max<long long>(bottom, p.y);
+    }
+    const Range rows = Range{top, bottom - 1}.clippedTo(bmp_->height());
+    // Crossings of one row; small shapes keep them on the stack.
+    std::array<double, 16> fixed{};
+    std::vector<double> spill(n > fixed.size() ? n : 0);
+    double* crossings = n > fixed.size() ? spill.data() : fixed.data();
+    for (auto y = static_cast<int>(rows.lo); y <= rows.hi; ++y) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Point p = points[i];
+            const Point q = points[(i + 1) % n];
+            if ((p.y <= y) == (q.y <= y)) continue;
+            crossings[count++] =
+                p.x + (double(y) - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y);
+        }
+        std::sort(crossings, crossings + count);
+        // Pixel centres x with c[2i] <= x < c[2i + 1] are inside.
+        const auto pixels = bmp_->row(y);
+        for (std::size_t i = 0; i + 1 < count; i += 2) {
+            const double lo = std::max(std::ceil(crossings[i]), 0.0);
+            const double hi = std::min(std::ceil(crossings[i + 1]) - 1, bmp_->width() - 1.0);
+            if (lo <= hi) span(pixels, static_cast<int>(lo), static_cast<int>(hi), brushColour);
         }
     }
+    for (std::size_t i = 0; i < n; ++i)
+        line(points[i].x, points[i].y, points[(i + 1) % n].x, points[(i + 1) % n].y);
 }
 
 } // namespace orvello

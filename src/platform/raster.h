@@ -2,6 +2,10 @@
 
 #include "platform/bitmap.h"
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 namespace orvello {
 
 // Rectangles are (left, top, right, bottom) with right and bottom excluded.
@@ -13,6 +17,23 @@ struct Rect {
 
     [[nodiscard]] int width() const { return right - left; }
     [[nodiscard]] int height() const { return bottom - top; }
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+// A glyph mask: width x height bytes, row after row, non-zero where the glyph
+// inks. Merged into a bitmap it acts as a black-on-white source block.
+struct InkMask {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> ink;
+
+    [[nodiscard]] bool inked(int x, int y) const {
+        return ink[static_cast<std::size_t>(y) * width + x] != 0;
+    }
 };
 
 // How a block copy combines a source pixel s with the target pixel d.
@@ -33,6 +54,11 @@ void fillRect(Bitmap& bmp, Rect r, Colour c);
 // both bitmaps.
 void copyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, Rect from, CopyMode mode);
 
+// Merges the mask with its top-left corner at (left, top) as a copy of the
+// black-on-white block it stands for: And inks the bitmap black where the mask
+// inks, OrNotSrc whitens it there, Copy writes the whole block.
+void mergeMask(Bitmap& dst, int left, int top, const InkMask& mask, CopyMode mode);
+
 // Shrinks (or stretches) `from` of src onto `to` of dst. Every target pixel
 // is the AND of all source pixels that map onto it, so dark wins and a thin
 // dark line survives any shrink. Target column t covers source columns
@@ -43,6 +69,8 @@ void stretchAnd(Bitmap& dst, Rect to, const Bitmap& src, Rect from);
 // A drawing surface over a bitmap with a one-pixel pen and a solid brush,
 // as the window's image canvases offer it. Every figure paints each of its
 // pixels exactly once, so NotXor figures undo themselves when redrawn.
+// Figures are clipped to the bitmap before any pixel is touched, so any
+// coordinates draw in time bounded by the bitmap's size.
 class Canvas {
 public:
     explicit Canvas(Bitmap& target) : bmp_(&target) {}
@@ -65,9 +93,14 @@ public:
     // The ellipse inscribed in the same box: its outline touches the first and
     // last covered column and row.
     void ellipse(int x1, int y1, int x2, int y2);
+    // Even-odd fill of pixel centres in the brush, then the closed outline in
+    // the pen (meant for small shapes: the fill walks the bounding rows). The
+    // pen position is left where it was.
+    void polygon(std::span<const Point> points);
 
 private:
-    void plot(int x, int y, Colour c);
+    void line(int x0, int y0, int x1, int y1);
+    void span(std::span<Colour> row, int from, int to, Colour c) const;
     Bitmap* bmp_;
     int penX_ = 0;
     int penY_ = 0;
