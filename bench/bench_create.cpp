@@ -1,9 +1,16 @@
-// The hot paths of Create that exist so far: the progress line, written once
-// per glyph or picture pixel, and the preview shrink at the end.
-#include "render/create_pipeline.h"
+// Create and the hot paths around it: the progress line, written once per
+// glyph or picture pixel, and the preview shrink at the end. Create runs on
+// the start design through the Qt services, as orvello-render does.
+#include "app/tform1.h"
+#include "platform/progress_line.h"
+#include "platform/qt/services/qt_convert.h"
+#include "platform/qt/services/qt_font_catalog.h"
+#include "platform/qt/services/qt_image_reader.h"
+#include "platform/qt/services/qt_text_engine.h"
+#include "platform/qt/services/startup.h"
 #include "render/preview.h"
-#include "render/progress.h"
 
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace orvello {
@@ -42,15 +49,28 @@ void BM_ShowImageShrunk(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowImageShrunk);
 
-void BM_CreateEmptyDesign(benchmark::State& state) {
-    Bitmap work(768, 768);
-    CreatePipeline pipeline;
+void BM_CreateStartDesign(benchmark::State& state) {
+    qt::QtImageReader images;
+    qt::QtFontCatalog fonts;
+    qt::QtTextEngine text;
+    Desktop desktop(images, fonts, text, qt::fromQ(qt::defaultDataFolder()));
+    TForm1 form(desktop);
     for (auto _ : state) {
-        pipeline.run(work);
-        benchmark::DoNotOptimize(work.data());
+        form.SpeedButton2Click();
+        benchmark::DoNotOptimize(form.Image6.data());
     }
 }
-BENCHMARK(BM_CreateEmptyDesign);
+BENCHMARK(BM_CreateStartDesign);
 
 } // namespace
 } // namespace orvello
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    orvello::qt::applyLocale();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

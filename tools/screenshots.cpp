@@ -1,7 +1,7 @@
 // Saves a picture of the start dialog and of every page of the main window
 // in one language: screenshots <ru|en> <folder>. For looking at the layout.
 #include "platform/numbers.h"
-#include "platform/qt/desktop_ui.h"
+#include "platform/qt/view/desktop_ui.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,9 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    orvello::qt::setWindowFont();
     const bool english = argc > 1 && QString(argv[1]) == "en";
     const QDir out(argc > 2 ? argv[2] : ".");
     orvello::qt::DesktopUi ui;

@@ -55,7 +55,7 @@ struct MainWindowControls : ui::ControlRegistry {
     ui::FileDialog SaveDialog1{this, "SaveDialog1", "Неупакованный BMP|*.bmp"};
     ui::FileDialog SaveDialog2{this, "SaveDialog2", "Файл параметров|*.o70"};
     ui::FileDialog OpenDialog2{this, "OpenDialog2", "Файл параметров|*.o70"};
-    ui::Control PrintDialog1{this, "PrintDialog1", {}}; // run by the view when printing
+    ui::PrintDialog PrintDialog1{this, "PrintDialog1"};
 
     // --- page 0 "Строки"
     ui::Label Label5{this, "Label5", at(0, 4, 1, 150, 14), "Верхние строки:"};

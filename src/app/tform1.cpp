@@ -8,12 +8,12 @@
 
 namespace orvello {
 
-TForm1::TForm1(Desktop& desktop) : desktop_(desktop) {
+TForm1::TForm1(Desktop& desktop) : lettering(desktop.text()), desktop_(desktop) {
     wireHandlers();
     wireNumericPairs();
     // The two title banners are pictures of the window itself.
-    startupStep([this] { Image1.picture() = desktop_.images.load("banner-ru.bmp"); });
-    startupStep([this] { Image12 = desktop_.images.load("banner-en.bmp"); });
+    startupStep([this] { Image1.picture() = desktop_.pictures().load("banner-ru.bmp"); });
+    startupStep([this] { Image12 = desktop_.pictures().load("banner-en.bmp"); });
     FormCreate();
 }
 
@@ -26,14 +26,14 @@ template <class Step> void TForm1::startupStep(Step&& step) {
 }
 
 void TForm1::FormCreate() {
-    random.seedFromClock();
+    finishing.random.seedFromClock();
     // A missing picture is reported and start-up goes on: every later step
     // must still run, or the design would be left with zero sizes and
     // empty tables.
     startupStep([this] { loadbmp("rusgerb.bmp"); });
     lines.SpareTop = lines.ParamsTop = lines.LinesTop = 1;
     startupStep([this] { loadbmp2("r1.bmp"); });
-    InkColour = kBlack;
+    finishing.InkColour = kBlack;
     geometry.ImagePx = static_cast<std::uint16_t>(SpinEdit8.value());
     geometry.SealMm = static_cast<std::uint16_t>(SpinEdit7.value());
     geometry.ViewScale = geometry.ImagePx / 132.0;
@@ -46,7 +46,7 @@ void TForm1::FormCreate() {
     loadlines();
     loadlinesp();
     loadlinesc();
-    GetFontNames(desktop_.fonts,
+    GetFontNames(desktop_.fonts(),
                  {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5, &ComboBox6},
                  {&ComboBox8, &ComboBox9, &ComboBox10});
     const std::string radius = numtext(roundTenth(geometry.SealMm * 63.0 / 132));
@@ -78,8 +78,8 @@ void TForm1::N7Click() {
 }
 
 void TForm1::movep() {
-    const int p = SheetXmm * 3 / 10;
-    const int q = SheetYmm * 3 / 10;
+    const int p = finishing.SheetXmm * 3 / 10;
+    const int q = finishing.SheetYmm * 3 / 10;
     Shape6.setLeft(p);
     Shape6.setTop(q - 4);
     Shape7.setLeft(p - 4);

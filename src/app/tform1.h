@@ -9,11 +9,13 @@
 #include "design/lines.h"
 #include "design/numeric_pairs.h"
 #include "design/trig_tables.h"
-#include "finish/random_source.h"
+#include "finish/finishing_state.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
-#include "render/create_pipeline.h"
-#include "render/progress.h"
+#include "platform/progress_line.h"
+#include "render/centre_picture.h"
+#include "render/frame_pass.h"
+#include "render/glyph_painter.h"
 
 #include <cstdint>
 #include <string>
@@ -81,46 +83,6 @@ public:
     void UpDown15Click();
     void UpDown16Click();
 
-    // --- numeric field pairs
-    void UpDown2Click();
-    void UpDown3Click();
-    void UpDown4Click();
-    void UpDown5Click();
-    void UpDown6Click();
-    void UpDown7Click();
-    void UpDown8Click();
-    void UpDown9Click();
-    void UpDown10Click();
-    void UpDown11Click();
-    void UpDown12Click();
-    void UpDown13Click();
-    void UpDown17Click();
-    void UpDown19Click();
-    void UpDown20Click();
-    void UpDown21Click();
-    void UpDown22Click();
-    void UpDown23Click();
-    void UpDown24Click();
-    void Edit10Exit();
-    void Edit11Exit();
-    void Edit12Exit();
-    void Edit13Change();
-    void Edit14Change();
-    void Edit15Change();
-    void Edit16Change();
-    void Edit17Change();
-    void Edit18Change();
-    void Edit19Change();
-    void Edit20Change();
-    void Edit21Change();
-    void Edit25Change();
-    void Edit29Change();
-    void Edit30Change();
-    void Edit31Change();
-    void Edit32Change();
-    void Edit33Change();
-    void Edit34Change();
-
     // --- contour
     void SpeedButton3Click();
     void SpeedButton4Click();
@@ -150,25 +112,16 @@ public:
     ContourState contour;
     EditorState editor;
     std::uint8_t ZoomOn = 0;
-    Colour InkColour = kBlack;
-    std::string CentrePictureFile;
-    std::string FramePictureFile;
-    std::int32_t SheetXmm = 150;
-    std::int32_t SheetYmm = 230;
-
-    // --- work canvases that are never shown
-    Bitmap Image6{768, 768};   // the working seal bitmap
-    Bitmap Image9{1000, 1000}; // scratch square for one glyph
-    Bitmap Image10{768, 768};  // rotation target
-    Bitmap Image11{767, 767};  // the undo copy
-    Bitmap Image8;             // the centre picture as loaded
-    Bitmap Image4;             // the frame picture as loaded
-    Bitmap Image12;            // the English banner
-
-    RandomSource random;
-    TForm2* startDialog = nullptr; // hidden when this window shows
+    Bitmap Image6{768, 768}; // the working seal bitmap, never shown
+    Bitmap Image12;          // the English banner
     ProgressLine progress{StatusBar1, EnglishUi};
-    CreatePipeline pipeline;
+    TForm2* startDialog = nullptr; // hidden when this window shows
+
+    // --- state by area
+    FrameState frame;
+    GlyphPainter lettering;
+    CentrePictureState centrePicture;
+    FinishingState finishing;
 
 private:
     void wireHandlers();
@@ -190,26 +143,6 @@ private:
     std::vector<std::string> startupFailures_;
     ContourShapes shapes_{contour, geometry, trig, Image2};
     ContourEditor contourEditor_{contour, editor, geometry, shapes_, Image2};
-
-    NumericPair pairAngle1_{Edit10, UpDown2, PairKind::Integer};
-    NumericPair pairAngle2_{Edit11, UpDown3, PairKind::Integer};
-    NumericPair pairAngle3_{Edit12, UpDown4, PairKind::Integer};
-    NumericPair pairUnderline1_{Edit13, UpDown5, PairKind::Tenths};
-    NumericPair pairUnderline2_{Edit14, UpDown6, PairKind::Tenths};
-    NumericPair pairUnderline3_{Edit15, UpDown7, PairKind::Tenths};
-    NumericPair pairUpIndent1_{Edit16, UpDown8, PairKind::Tenths};
-    NumericPair pairUpIndent2_{Edit17, UpDown9, PairKind::Tenths};
-    NumericPair pairUpIndent3_{Edit18, UpDown10, PairKind::Tenths};
-    NumericPair pairDownIndent1_{Edit19, UpDown11, PairKind::Tenths};
-    NumericPair pairDownIndent2_{Edit20, UpDown12, PairKind::Tenths};
-    NumericPair pairDownIndent3_{Edit21, UpDown13, PairKind::Tenths};
-    NumericPair pairLetterSpacing_{Edit25, UpDown17, PairKind::Tenths};
-    NumericPair pairCentreIndent1_{Edit29, UpDown19, PairKind::Tenths};
-    NumericPair pairCentreIndent2_{Edit30, UpDown20, PairKind::Tenths};
-    NumericPair pairCentreIndent3_{Edit31, UpDown21, PairKind::Tenths};
-    NumericPair pairPictureX_{Edit32, UpDown22, PairKind::Tenths};
-    NumericPair pairPictureY_{Edit33, UpDown23, PairKind::Tenths};
-    NumericPair pairOutline_{Edit34, UpDown24, PairKind::Tenths};
 };
 
 } // namespace orvello

@@ -1,11 +1,14 @@
 #include "app/tform1.h"
 #include "finish/undo.h"
+#include "render/create.h"
 #include "render/preview.h"
 
 namespace orvello {
 
 void TForm1::SpeedButton2Click() {
-    pipeline.run(Image6);
+    CreateContext context{Image6,   trig, geometry,           contour, lines, lettering,
+                          progress, {},   finishing.InkColour};
+    create(context);
     showimage();
     progress.clear();
     SpeedButton15.setVisible(true);
@@ -36,12 +39,12 @@ void TForm1::ScrollBar2Change() {
 
 void TForm1::undos() {
     SpeedButton31.setVisible(true);
-    orvello::undos(Image6, Image11);
+    orvello::undos(Image6, finishing.Image11);
 }
 
 void TForm1::SpeedButton31Click() {
     SpeedButton31.setVisible(false);
-    restoreUndo(Image6, Image11);
+    restoreUndo(Image6, finishing.Image11);
     showimage();
 }
 

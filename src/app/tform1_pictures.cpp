@@ -1,5 +1,7 @@
 #include "app/tform1.h"
 
+#include <utility>
+
 namespace orvello {
 
 namespace {
@@ -13,8 +15,12 @@ constexpr Colour kGrey = 0x808080;
 } // namespace
 
 void TForm1::loadbmp(const std::string& name) {
-    if (!name.empty()) CentrePictureFile = name;
-    Image8 = desktop_.images.load(name);
+    // An unreadable file throws here, before anything changes: the previous
+    // picture and its name stay, so a saved design names what the seal shows.
+    Bitmap picture = desktop_.pictures().load(name);
+    if (!name.empty()) centrePicture.CentrePictureFile = name;
+    Bitmap& Image8 = centrePicture.Image8;
+    Image8 = std::move(picture);
     // Black-and-white thumbnail at the brightness in force now.
     const int threshold = 384 - TrackBar1.position();
     Bitmap& thumb = Image7.picture();
@@ -36,8 +42,10 @@ void TForm1::loadbmp(const std::string& name) {
 }
 
 void TForm1::loadbmp2(const std::string& name) {
-    if (!name.empty()) FramePictureFile = name;
-    Image4 = desktop_.images.load(name);
+    Bitmap picture = desktop_.pictures().load(name); // throws before anything changes
+    if (!name.empty()) frame.FramePictureFile = name;
+    Bitmap& Image4 = frame.Image4;
+    Image4 = std::move(picture);
     // Two-tone preview; row 39 falls outside the 39-pixel-high picture.
     Bitmap& preview = Image3.picture();
     const int w = Image4.width();

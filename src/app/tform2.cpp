@@ -33,6 +33,11 @@ TForm2::TForm2(TForm1& main)
     BitBtn2.onClick = [this] { BitBtn2Click(); };
 }
 
+// The main window may outlive this dialog: it must not keep pointing here.
+TForm2::~TForm2() {
+    if (main_.startDialog == this) main_.startDialog = nullptr;
+}
+
 void TForm2::BitBtn1Click() {
     main_.EnglishUi = 0;
     main_.show();

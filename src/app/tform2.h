@@ -16,6 +16,9 @@ public:
     static constexpr int kHeight = 420;
 
     explicit TForm2(TForm1& main);
+    ~TForm2();
+    TForm2(const TForm2&) = delete;
+    TForm2& operator=(const TForm2&) = delete;
 
     [[nodiscard]] bool visible() const { return visible_; }
     void hide() { visible_ = false; }

@@ -8,33 +8,39 @@ namespace orvello {
 
 namespace {
 
-void setCaption(ui::Control& c, const char* text) {
-    if (auto* label = dynamic_cast<ui::Label*>(&c))
-        label->setCaption(text);
-    else if (auto* box = dynamic_cast<ui::CheckBox*>(&c))
-        box->setCaption(text);
-    else if (auto* button = dynamic_cast<ui::Button*>(&c))
-        button->setCaption(text);
-    else if (auto* panel = dynamic_cast<ui::Panel*>(&c))
-        panel->setCaption(text);
-    else if (auto* item = dynamic_cast<ui::MenuItem*>(&c))
-        item->setCaption(text);
-    else
-        assert(false && "control without a caption in the English table");
-}
+// Sets one row of the English table, a caption or a dialog filter, on its control.
+class EnglishSetter : public ui::ControlVisitor {
+public:
+    explicit EnglishSetter(const EnglishText& row) : row_(row) {}
+    using ControlVisitor::visit;
+    void visit(ui::Label& c) override { caption(c); }
+    void visit(ui::CheckBox& c) override { caption(c); }
+    void visit(ui::Button& c) override { caption(c); }
+    void visit(ui::Panel& c) override { caption(c); }
+    void visit(ui::MenuItem& c) override { caption(c); }
+    void visit(ui::FileDialog& c) override {
+        c.setFilter(row_.text);
+        applied_ = true;
+    }
+    [[nodiscard]] bool applied() const { return applied_; }
+
+private:
+    template <class C> void caption(C& c) {
+        c.setCaption(row_.text);
+        applied_ = true;
+    }
+    const EnglishText& row_;
+    bool applied_ = false;
+};
 
 void apply(ui::Control& c, const EnglishText& row) {
-    switch (row.property) {
-    case Property::Caption:
-        setCaption(c, row.text);
-        break;
-    case Property::Hint:
+    if (row.property == Property::Hint) {
         c.setHint(row.text);
-        break;
-    case Property::Filter:
-        dynamic_cast<ui::FileDialog&>(c).setFilter(row.text);
-        break;
+        return;
     }
+    EnglishSetter setter(row);
+    c.accept(setter);
+    assert(setter.applied() && "control without a caption or filter in the English table");
 }
 
 } // namespace

@@ -1,18 +1,46 @@
 #pragma once
 
+#include "platform/file_dialogs.h"
 #include "platform/font_catalog.h"
-#include "platform/image_source.h"
+#include "platform/image_reader.h"
+#include "platform/picture_files.h"
+#include "platform/printer.h"
+#include "platform/text_engine.h"
 
 #include <functional>
+#include <string>
 
 namespace orvello {
 
-// The platform services the window's logic uses.
-struct Desktop {
-    ImageSource& images;
-    FontCatalog& fonts;
-    // Ends the process at once: no question, nothing saved.
-    std::function<void()> endProgram;
+// The platform services the forms use. The constructor takes what every
+// program needs; the rest have stand-ins that do nothing (dialogs are always
+// cancelled, there is no printer, ending does nothing) until a `with` call
+// provides them, so a new service never breaks the places that build one.
+class Desktop {
+public:
+    Desktop(ImageReader& images, FontCatalog& fonts, TextEngine& text, std::string dataFolder = {});
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    Desktop& withDialogs(FileDialogs& dialogs);
+    Desktop& withPrinter(Printer& printer);
+    // What ends the process at once: no question, nothing saved.
+    Desktop& withEndProgram(std::function<void()> endProgram);
+
+    [[nodiscard]] PictureFiles& pictures() { return pictures_; }
+    [[nodiscard]] FontCatalog& fonts() const { return fonts_; }
+    [[nodiscard]] TextEngine& text() const { return text_; }
+    [[nodiscard]] FileDialogs& dialogs() const { return *dialogs_; }
+    [[nodiscard]] Printer& printer() const { return *printer_; }
+    void endProgram() const { endProgram_(); }
+
+private:
+    PictureFiles pictures_;
+    FontCatalog& fonts_;
+    TextEngine& text_;
+    FileDialogs* dialogs_;
+    Printer* printer_;
+    std::function<void()> endProgram_ = [] {};
 };
 
 } // namespace orvello

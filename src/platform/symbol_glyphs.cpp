@@ -1,5 +1,7 @@
 #include "platform/symbol_glyphs.h"
 
+#include "platform/cp1251.h"
+
 #include <array>
 #include <cctype>
 
@@ -53,6 +55,22 @@ std::optional<char32_t> symbolGlyph(std::string_view face, unsigned char code) {
 bool isSymbolFace(std::string_view face) {
     return sameNoCase(face, "symbol") || sameNoCase(face, "wingdings") ||
            sameNoCase(face, "webdings");
+}
+
+DrawnText drawnText(std::string_view face, std::string_view cp1251) {
+    DrawnText drawn;
+    drawn.text.reserve(cp1251.size());
+    for (const char c : cp1251) {
+        const auto byte = static_cast<unsigned char>(c);
+        drawn.text += symbolGlyph(face, byte).value_or(cp1251ToUnicode(byte));
+    }
+    // DejaVu Sans has most of the star table's symbols; the Noto symbol
+    // faces have the rest.
+    if (isSymbolFace(face))
+        drawn.families = {"DejaVu Sans", "Noto Sans Symbols2", "Noto Sans Symbols"};
+    else
+        drawn.families = {std::string(face)};
+    return drawn;
 }
 
 } // namespace orvello

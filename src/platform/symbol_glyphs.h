@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvello {
 
@@ -13,5 +15,14 @@ std::optional<char32_t> symbolGlyph(std::string_view face, unsigned char code);
 
 // True for "Symbol", "Wingdings" and "Webdings", case ignored.
 bool isSymbolFace(std::string_view face);
+
+// A Windows-1251 text as it is drawn in a face: its characters in Unicode
+// and the installed families to draw them with, first choice first. The
+// text engine and the star display both go through this.
+struct DrawnText {
+    std::u32string text;
+    std::vector<std::string> families;
+};
+DrawnText drawnText(std::string_view face, std::string_view cp1251);
 
 } // namespace orvello

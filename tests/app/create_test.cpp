@@ -23,29 +23,13 @@ TEST_F(CreateAndPreview, CreateStartsFromWhiteAndShowsTheFinishingButtons) {
     EXPECT_EQ(f.StatusBar1.text(), "");
 }
 
-TEST_F(CreateAndPreview, PassesRunInOrderOnTheWhiteBitmap) {
+TEST_F(CreateAndPreview, CreatingTwiceGivesTheSameBitmap) {
     TForm1& f = form();
-    std::string order;
-    f.pipeline.add([&](Bitmap& work) {
-        order += "frame;";
-        work.set(100, 100, kBlack);
-    });
-    f.pipeline.add([&](Bitmap&) { order += "rings;"; });
     f.SpeedButton2Click();
+    const Bitmap first = f.Image6;
+    f.Image6.set(100, 100, kBlack);
     f.SpeedButton2Click();
-    EXPECT_EQ(order, "frame;rings;frame;rings;");
-    EXPECT_EQ(f.Image6.at(100, 100), kBlack);
-}
-
-TEST_F(CreateAndPreview, AFailingPassLeavesTheButtonsAndTheProgressAlone) {
-    TForm1& f = form();
-    f.pipeline.add([&](Bitmap&) {
-        f.progress.write(Stage::Frame, 12);
-        throw ConversionError("'x' is not a valid floating point value");
-    });
-    EXPECT_THROW(f.SpeedButton2Click(), ConversionError);
-    EXPECT_FALSE(f.SpeedButton15.visible());
-    EXPECT_EQ(f.StatusBar1.text(), "Создание рамки: 12%");
+    EXPECT_EQ(f.Image6, first);
 }
 
 TEST_F(CreateAndPreview, ZoomShowsA149PixelWindowAtTheScrollPositions) {

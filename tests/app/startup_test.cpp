@@ -24,8 +24,8 @@ TEST_F(StartUp, PutsTheWholeDesignStateInPlace) {
     EXPECT_EQ(f.Edit8.text(), "19,1");
     EXPECT_EQ(f.Edit25.text(), "0,1");
     EXPECT_EQ(f.Edit34.text(), "0,2");
-    EXPECT_EQ(f.CentrePictureFile, "rusgerb.bmp");
-    EXPECT_EQ(f.FramePictureFile, "r1.bmp");
+    EXPECT_EQ(f.centrePicture.CentrePictureFile, "rusgerb.bmp");
+    EXPECT_EQ(f.frame.FramePictureFile, "r1.bmp");
     EXPECT_EQ(f.Image6.pixel(766, 766), kWhite);
     EXPECT_EQ(f.Shape6.place().left, 45);
     EXPECT_EQ(f.Shape6.place().top, 65);
@@ -81,7 +81,7 @@ TEST_F(StartUp, MissingPictureIsReportedOnceAndEveryLaterStepStillRuns) {
     TForm1& f = form();
     ASSERT_EQ(f.startupFailures().size(), 1u);
     EXPECT_NE(f.startupFailures()[0].find("r1.bmp"), std::string::npos);
-    EXPECT_EQ(f.FramePictureFile, "r1.bmp");
+    EXPECT_EQ(f.frame.FramePictureFile, ""); // the design names only what it shows
     EXPECT_EQ(f.geometry.ImagePx, 768);
     EXPECT_EQ(f.trig.CosTab[720], -1000);
     EXPECT_EQ(f.contour.TraceLast, 1439);
@@ -89,6 +89,17 @@ TEST_F(StartUp, MissingPictureIsReportedOnceAndEveryLaterStepStillRuns) {
     EXPECT_EQ(f.ComboBox1.items().size(), 3u);
     EXPECT_EQ(f.Edit8.text(), "19,1");
     EXPECT_EQ(f.Edit34.text(), "0,2");
+}
+
+TEST_F(StartUp, TheMainWindowForgetsAStartDialogThatIsGone) {
+    TForm1& f = form();
+    {
+        TForm2 start(f);
+        EXPECT_EQ(f.startDialog, &start);
+    }
+    EXPECT_EQ(f.startDialog, nullptr);
+    f.show(); // would hide a dialog that no longer exists
+    EXPECT_TRUE(f.visible());
 }
 
 TEST_F(StartUp, ContinueTranslatesEveryRowOfTheEnglishTable) {

@@ -1,3 +1,4 @@
+#include "platform/font_catalog.h"
 #include "platform/symbol_glyphs.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,20 @@ TEST(SymbolGlyphs, OtherPairsHaveNoMapping) {
     EXPECT_FALSE(symbolGlyph("Wingdings", 'A'));
     EXPECT_TRUE(isSymbolFace("webdings"));
     EXPECT_FALSE(isSymbolFace("Arial"));
+}
+
+TEST(SymbolGlyphs, DrawnTextMapsSymbolBytesAndPicksASymbolFamily) {
+    const DrawnText star = drawnText("Wingdings", "\xAB\xC0");
+    EXPECT_EQ(star.text, U"\u2605\u0410"); // unmapped bytes stay Windows-1251
+    EXPECT_EQ(star.families.front(), "DejaVu Sans");
+    const DrawnText plain = drawnText("Arial", "\x95\xC0");
+    EXPECT_EQ(plain.text, U"\u2022\u0410");
+    EXPECT_EQ(plain.families, std::vector<std::string>{"Arial"});
+}
+
+TEST(FontCatalog, FoundryTaggedFamiliesAreListedOnceByTheirPlainName) {
+    EXPECT_EQ(plainFamilies({"C059 [UKWN]", "Arial", "C059 [urw]", "C059", "Odd [name"}),
+              (std::vector<std::string>{"C059", "Arial", "Odd [name"}));
 }
 
 } // namespace

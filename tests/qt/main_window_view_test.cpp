@@ -1,17 +1,23 @@
 #include "platform/numbers.h"
-#include "platform/qt/desktop_ui.h"
-#include "platform/qt/qt_convert.h"
+#include "platform/qt/services/qt_convert.h"
+#include "platform/qt/view/desktop_ui.h"
+#include "platform/user_error.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace orvello::qt {
 namespace {
@@ -35,6 +41,12 @@ protected:
                 box->close();
             }
         });
+    }
+
+    // A fault of the program met at the event boundary fails the test.
+    void TearDown() override {
+        for (const std::string& bug : ui.boundary().bugs())
+            ADD_FAILURE() << "internal error: " << bug;
     }
 
     bool prepared_ = prepare();
@@ -112,6 +124,108 @@ TEST_F(MainWindowViewTest, ContourViewForwardsTheMouseInViewPixels) {
     EXPECT_EQ(ui.form1().contour.RadiusXPx, Round(20 * ui.form1().geometry.ViewScale));
     QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_EQ(ui.form1().editor.LastUpX, 10);
+}
+
+TEST_F(MainWindowViewTest, GroupedButtonsAlwaysShowTheModelsState) {
+    ui.start();
+    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    // The pad's centre starts down; the circle tool goes down on its first click.
+    auto* centre = widget<QAbstractButton>(ui.form1().SpeedButton22);
+    auto* circle = widget<QAbstractButton>(ui.form1().SpeedButton6);
+    for (int click = 0; click < 2; ++click) {
+        centre->click();
+        circle->click();
+        EXPECT_TRUE(ui.form1().SpeedButton22.down());
+        EXPECT_TRUE(centre->isChecked()) << click;
+        EXPECT_TRUE(circle->isChecked()) << click;
+    }
+    widget<QAbstractButton>(ui.form1().SpeedButton5)->click();
+    EXPECT_FALSE(circle->isChecked());
+}
+
+TEST(ViewBinding, ASpinFieldShowsWhatItsControlHolds) {
+    EventBoundary boundary;
+    ViewSync view(boundary);
+    ui::ControlRegistry form;
+    ui::SpinEdit unlimited(&form, "Unlimited", {}, 0, 0, 0);
+    ui::SpinEdit limited(&form, "Limited", {}, 20, 160, 40);
+    QWidget parent;
+    auto* wide = qobject_cast<QSpinBox*>(view.bind(unlimited, &parent));
+    auto* narrow = qobject_cast<QSpinBox*>(view.bind(limited, &parent));
+    unlimited.setValue(40000);
+    view.syncAll();
+    EXPECT_EQ(wide->value(), 40000);
+    EXPECT_EQ(narrow->minimum(), 20);
+    EXPECT_EQ(narrow->maximum(), 160);
+}
+
+TEST(ViewBinding, FontListsDropDownWideEnoughForTheLongestName) {
+    EventBoundary boundary;
+    ViewSync view(boundary);
+    ui::ControlRegistry form;
+    ui::ComboBox fonts(&form, "Fonts", {ui::Place::kOnWindow, 0, 0, 60, 20}, "Arial");
+    const std::string longest = "A Rather Long Font Family Name That Would Be Cut";
+    fonts.addItem("Arial");
+    fonts.addItem(longest);
+    QWidget parent;
+    auto* box = qobject_cast<QComboBox*>(view.bind(fonts, &parent));
+    EXPECT_GE(box->view()->minimumWidth(), box->fontMetrics().horizontalAdvance(toQ(longest)));
+}
+
+TEST(ViewBinding, UserErrorsAreMessagesAndOtherFailuresAreReportedAsBugs) {
+    EventBoundary boundary;
+    int repaints = 0;
+    boundary.setAfterEvent([&] { ++repaints; });
+    auto dismiss = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+    };
+    dismiss();
+    boundary.run([] { throw ConversionError("'x' is not a valid integer value"); });
+    EXPECT_TRUE(boundary.bugs().empty());
+    dismiss();
+    boundary.run([] { throw std::out_of_range("index 51"); });
+    ASSERT_EQ(boundary.bugs().size(), 1u);
+    EXPECT_EQ(boundary.bugs()[0], "index 51");
+    EXPECT_EQ(repaints, 2); // the windows show what each event left
+}
+
+TEST_F(MainWindowViewTest, TheStatusLinePaintsAtMostSixtyTimesASecondAndEndsOnTheLastText) {
+    ui.start();
+    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
+    ui.mainWindow().statusLine()->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 400; ++i)
+        ui.form1().progress.write(Stage::RingLines, i / 4);
+    const qint64 ms = clock.elapsed();
+    EXPECT_LE(counter.paints, 2 + ms / 16);
+    ui.mainWindow().sync();
+    EXPECT_EQ(ui.mainWindow().statusLine()->text(), "Наложение строк: 99%");
+}
+
+TEST(ViewLifetime, TheFormKeepsNoCallbackIntoAViewThatIsGone) {
+    QtImageReader images;
+    QtFontCatalog fonts;
+    QtTextEngine text;
+    Desktop desktop(images, fonts, text, ORVELLO_DATA_DIR);
+    TForm1 form(desktop);
+    EventBoundary boundary;
+    {
+        MainWindowView view(form, boundary);
+        EXPECT_TRUE(form.StatusBar1.onRepaint);
+    }
+    EXPECT_FALSE(form.StatusBar1.onRepaint);
+    form.progress.write(Stage::Frame, 5); // must not reach the destroyed view
 }
 
 } // namespace

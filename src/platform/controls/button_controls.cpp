@@ -23,7 +23,7 @@ void Button::setDown(bool down) {
 void Button::click() {
     if (group_ != 0 && owner() != nullptr) {
         for (Control* c : owner()->controls()) {
-            auto* peer = dynamic_cast<Button*>(c);
+            auto* peer = controlAs<Button>(*c);
             if (peer != nullptr && peer->group_ == group_) peer->setDown(peer == this);
         }
     }

@@ -12,6 +12,7 @@ namespace orvello::ui {
 // others up; setting the down state from code runs nothing.
 class Button : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     Button(ControlRegistry* owner, std::string name, Place place, std::string caption = {},
            int groupIndex = 0);
 
@@ -33,6 +34,7 @@ private:
 // An item of the window's menu.
 class MenuItem : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     MenuItem(ControlRegistry* owner, std::string name, std::string caption);
     [[nodiscard]] const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -49,12 +51,21 @@ private:
 // runs the dialog itself.
 class FileDialog : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     FileDialog(ControlRegistry* owner, std::string name, std::string filter);
     [[nodiscard]] const std::string& filter() const { return filter_; }
     void setFilter(std::string filter);
 
 private:
     std::string filter_;
+};
+
+// The print dialog: nothing to show on the form, the printer service runs it.
+class PrintDialog : public Control {
+public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
+    PrintDialog(ControlRegistry* owner, std::string name)
+        : Control(owner, std::move(name), Place{}) {}
 };
 
 } // namespace orvello::ui

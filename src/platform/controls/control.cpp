@@ -1,5 +1,7 @@
 #include "platform/controls/control.h"
 
+#include "platform/controls/text_controls.h"
+
 #include <utility>
 
 namespace orvello::ui {
@@ -36,6 +38,10 @@ Control* ControlRegistry::find(std::string_view name) const {
     for (Control* c : controls_)
         if (c->name() == name) return c;
     return nullptr;
+}
+
+void ControlVisitor::visit(Memo& memo) {
+    visit(static_cast<Label&>(memo));
 }
 
 } // namespace orvello::ui

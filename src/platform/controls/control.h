@@ -8,6 +8,52 @@
 namespace orvello::ui {
 
 class ControlRegistry;
+class Label;
+class Memo;
+class Edit;
+class ComboBox;
+class CheckBox;
+class SpinEdit;
+class UpDown;
+class SpinButton;
+class TrackBar;
+class ScrollBar;
+class Button;
+class MenuItem;
+class FileDialog;
+class PrintDialog;
+class Image;
+class Panel;
+class Shape;
+class StatusBar;
+class TabbedNotebook;
+
+// One call per control kind: a control's accept() calls the visit for its
+// own kind. Every visit does nothing unless overridden; a memo is a label
+// unless its own visit is overridden.
+class ControlVisitor {
+public:
+    virtual ~ControlVisitor() = default;
+    virtual void visit(Label&) {}
+    virtual void visit(Memo& memo);
+    virtual void visit(Edit&) {}
+    virtual void visit(ComboBox&) {}
+    virtual void visit(CheckBox&) {}
+    virtual void visit(SpinEdit&) {}
+    virtual void visit(UpDown&) {}
+    virtual void visit(SpinButton&) {}
+    virtual void visit(TrackBar&) {}
+    virtual void visit(ScrollBar&) {}
+    virtual void visit(Button&) {}
+    virtual void visit(MenuItem&) {}
+    virtual void visit(FileDialog&) {}
+    virtual void visit(PrintDialog&) {}
+    virtual void visit(Image&) {}
+    virtual void visit(Panel&) {}
+    virtual void visit(Shape&) {}
+    virtual void visit(StatusBar&) {}
+    virtual void visit(TabbedNotebook&) {}
+};
 
 // Where a control sits: on a tab page (0..4) or on the window itself, with
 // its bounds in pixels relative to that page, or to its container when it
@@ -44,6 +90,8 @@ public:
     [[nodiscard]] const Control* container() const { return container_; }
     void setContainer(const Control* c) { container_ = c; }
 
+    virtual void accept(ControlVisitor& visitor) = 0;
+
     // Grows with every change of the control's state.
     [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
@@ -76,5 +124,16 @@ public:
 private:
     std::vector<Control*> controls_;
 };
+
+// The control as kind K, or nullptr when it is of another kind.
+template <class K> K* controlAs(Control& control) {
+    struct Finder : ControlVisitor {
+        using ControlVisitor::visit;
+        K* found = nullptr;
+        void visit(K& k) override { found = &k; }
+    } finder;
+    control.accept(finder);
+    return finder.found;
+}
 
 } // namespace orvello::ui

@@ -16,6 +16,7 @@ namespace orvello::ui {
 // picture or the canvas counts as a change.
 class Image : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     Image(ControlRegistry* owner, std::string name, Place place, int width, int height);
 
     [[nodiscard]] const Bitmap& picture() const { return picture_; }
@@ -45,6 +46,7 @@ private:
 // A framed panel with a centred caption.
 class Panel : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     Panel(ControlRegistry* owner, std::string name, Place place, std::string caption);
     [[nodiscard]] const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -60,6 +62,7 @@ private:
 // A plain figure: a rectangle (or rounded square) with a pen and a brush.
 class Shape : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     Shape(ControlRegistry* owner, std::string name, Place place, bool rounded = false);
     [[nodiscard]] bool rounded() const { return rounded_; }
     [[nodiscard]] Colour penColour() const { return pen_; }
@@ -77,6 +80,7 @@ private:
 // `onRepaint` at once, so a long operation's progress shows while it runs.
 class StatusBar : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     using Control::Control;
     [[nodiscard]] const std::string& text() const { return text_; }
     void setText(const std::string& text);
@@ -90,6 +94,7 @@ private:
 // switch; when it throws, the switch does not happen.
 class TabbedNotebook : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     TabbedNotebook(ControlRegistry* owner, std::string name, Place place,
                    std::vector<std::string> captions);
 

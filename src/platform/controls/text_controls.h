@@ -11,6 +11,7 @@ namespace orvello::ui {
 // A static caption.
 class Label : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     Label(ControlRegistry* owner, std::string name, Place place, std::string caption = {});
     [[nodiscard]] const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -22,6 +23,7 @@ private:
 // A multi-line notice field; read-only.
 class Memo : public Label {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     using Label::Label;
 };
 
@@ -37,6 +39,7 @@ struct FieldFont {
 // text, typed or set from code; setting the same text again is no change.
 class Edit : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     Edit(ControlRegistry* owner, std::string name, Place place, std::string text = {});
 
     [[nodiscard]] const std::string& text() const { return text_; }
@@ -65,6 +68,7 @@ private:
 // nothing, the user's typing or choice runs the change handler.
 class ComboBox : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     ComboBox(ControlRegistry* owner, std::string name, Place place, std::string text = {});
 
     [[nodiscard]] const std::string& text() const { return text_; }

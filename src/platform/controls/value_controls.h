@@ -11,6 +11,7 @@ namespace orvello::ui {
 // actually changes, as the user's click does.
 class CheckBox : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     CheckBox(ControlRegistry* owner, std::string name, Place place, std::string caption = {},
              bool checked = false);
 
@@ -33,6 +34,7 @@ private:
 // every change of the text.
 class SpinEdit : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     SpinEdit(ControlRegistry* owner, std::string name, Place place, int minValue, int maxValue,
              int value);
 
@@ -60,6 +62,7 @@ enum class UpDownButton { Up, Down };
 // the position from code runs nothing.
 class UpDown : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     UpDown(ControlRegistry* owner, std::string name, Place place, int minValue, int maxValue,
            int position);
 
@@ -80,6 +83,7 @@ private:
 // Two bare arrows that only report their clicks.
 class SpinButton : public Control {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     using Control::Control;
     void clickUp() {
         if (onUpClick) onUpClick();
@@ -119,11 +123,13 @@ private:
 
 class TrackBar : public RangeControl {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     using RangeControl::RangeControl;
 };
 
 class ScrollBar : public RangeControl {
 public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
     using RangeControl::RangeControl;
 };
 

@@ -1,0 +1,1 @@
+#include "paramfile/o70_codec.h"

@@ -1,0 +1,43 @@
+#include "platform/desktop.h"
+
+namespace orvello {
+
+namespace {
+
+class NoDialogs : public FileDialogs {
+public:
+    std::optional<std::string> openFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const std::string&) override { return std::nullopt; }
+};
+
+class NoPrinter : public Printer {
+public:
+    std::optional<PrintPage> choose() override { return std::nullopt; }
+    void printSquare(const Bitmap&, Rect, int, int, int) override {}
+};
+
+NoDialogs noDialogs;
+NoPrinter noPrinter;
+
+} // namespace
+
+Desktop::Desktop(ImageReader& images, FontCatalog& fonts, TextEngine& text, std::string dataFolder)
+    : pictures_(images, std::move(dataFolder)), fonts_(fonts), text_(text), dialogs_(&noDialogs),
+      printer_(&noPrinter) {}
+
+Desktop& Desktop::withDialogs(FileDialogs& dialogs) {
+    dialogs_ = &dialogs;
+    return *this;
+}
+
+Desktop& Desktop::withPrinter(Printer& printer) {
+    printer_ = &printer;
+    return *this;
+}
+
+Desktop& Desktop::withEndProgram(std::function<void()> endProgram) {
+    endProgram_ = std::move(endProgram);
+    return *this;
+}
+
+} // namespace orvello

@@ -1,0 +1,39 @@
+#include "platform/qt/services/pdf_printer.h"
+
+#include "platform/qt/services/qt_convert.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace orvello::qt {
+
+namespace {
+
+// A4 in device pixels at the given resolution.
+PrintPage a4At(int dotsPerInch) {
+    const QSize size = QPageSize(QPageSize::A4).sizePixels(dotsPerInch);
+    return {size.width(), size.height(), dotsPerInch};
+}
+
+} // namespace
+
+void paintSquare(QPainter& painter, const Bitmap& bitmap, Rect from, int x, int y, int side) {
+    const QImage image = toQImage(bitmap).copy(from.left, from.top, from.width(), from.height());
+    painter.drawImage(QRect(x, y, side, side), image);
+}
+
+std::optional<PrintPage> PdfPrinter::choose() {
+    return a4At(dotsPerInch_);
+}
+
+void PdfPrinter::printSquare(const Bitmap& bitmap, Rect from, int x, int y, int side) {
+    QPdfWriter writer(path_);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(dotsPerInch_);
+    writer.setPageMargins({});
+    QPainter painter(&writer);
+    paintSquare(painter, bitmap, from, x, y, side);
+}
+
+} // namespace orvello::qt

@@ -1,0 +1,18 @@
+#include "platform/qt/services/qt_image_reader.h"
+
+#include "platform/qt/services/qt_convert.h"
+#include "platform/user_error.h"
+
+#include <QImageReader>
+
+namespace orvello::qt {
+
+Bitmap QtImageReader::read(const std::string& path) {
+    QImageReader reader(toQ(path));
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw FileError("Cannot open file \"" + path + "\". " + fromQ(reader.errorString()));
+    return fromQImage(image);
+}
+
+} // namespace orvello::qt

@@ -1,0 +1,102 @@
+#include "platform/qt/services/qt_text_engine.h"
+
+#include "platform/qt/services/qt_convert.h"
+#include "platform/symbol_glyphs.h"
+
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orvello::qt {
+
+namespace {
+
+// Points to pixels at 96 dots per inch, halves rounded up.
+int emPixels(int points) {
+    return std::max(1, (points * 96 + 36) / 72);
+}
+
+} // namespace
+
+void QtTextEngine::setFont(const FontSpec& font) {
+    if (spec_ && *spec_ == font) return;
+    spec_ = font;
+    QFont f;
+    QStringList families;
+    for (const std::string& family : drawnText(font.face, {}).families)
+        families << toQ(family);
+    f.setFamilies(families);
+    f.setPixelSize(emPixels(font.points));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeout);
+    // A seal is two colours: every pixel is ink or not.
+    f.setStyleStrategy(QFont::NoAntialias);
+    font_ = f;
+    metrics_.emplace(font_);
+    extents_.clear();
+}
+
+QString QtTextEngine::unicode(std::string_view text) const {
+    const std::u32string chars = drawnText(spec_ ? spec_->face : std::string(), text).text;
+    return QString::fromUcs4(chars.data(), static_cast<qsizetype>(chars.size()));
+}
+
+TextExtent QtTextEngine::measure(std::string_view text) {
+    if (!metrics_) setFont({});
+    const auto cached = extents_.find(std::string(text));
+    if (cached != extents_.end()) return cached->second;
+    const TextExtent extent{text.empty() ? 0 : metrics_->horizontalAdvance(unicode(text)),
+                            metrics_->height(), metrics_->ascent()};
+    extents_.emplace(std::string(text), extent);
+    return extent;
+}
+
+void QtTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& out) {
+    const TextExtent cell = measure(text);
+    const double a = tenths * std::numbers::pi / 1800;
+    // Counter-clockwise on screen with y down: (x, y) -> (x cos + y sin, y cos - x sin).
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const auto& [x, y] : {std::pair{cell.width, 0}, std::pair{0, cell.height},
+                               std::pair{cell.width, cell.height}}) {
+        const double tx = x * std::cos(a) + y * std::sin(a);
+        const double ty = y * std::cos(a) - x * std::sin(a);
+        minX = std::min(minX, tx), maxX = std::max(maxX, tx);
+        minY = std::min(minY, ty), maxY = std::max(maxY, ty);
+    }
+    // One pixel of margin all round for glyph parts outside the cell.
+    const int left = static_cast<int>(std::floor(minX)) - 1;
+    const int top = static_cast<int>(std::floor(minY)) - 1;
+    const int width = static_cast<int>(std::ceil(maxX)) + 2 - left;
+    const int height = static_cast<int>(std::ceil(maxY)) + 2 - top;
+    out.corner = {-left, -top};
+    out.mask.width = width;
+    out.mask.height = height;
+    out.mask.ink.assign(static_cast<std::size_t>(width) * height, 0);
+    if (text.empty()) return;
+
+    if (canvas_.width() < width || canvas_.height() < height)
+        canvas_ = QImage(std::max(width, canvas_.width()), std::max(height, canvas_.height()),
+                         QImage::Format_RGB32);
+    {
+        QPainter painter(&canvas_);
+        painter.fillRect(0, 0, width, height, Qt::white);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font_);
+        painter.setPen(Qt::black);
+        painter.translate(out.corner.x, out.corner.y);
+        painter.rotate(-tenths / 10.0); // Qt turns clockwise
+        painter.drawText(0, cell.ascent, unicode(text));
+    }
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas_.constScanLine(y));
+        std::uint8_t* ink = out.mask.ink.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x)
+            ink[x] = qGray(row[x]) < 128 ? 1 : 0;
+    }
+}
+
+} // namespace orvello::qt

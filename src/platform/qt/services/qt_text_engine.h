@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/text_engine.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace orvello::qt {
+
+// Text through Qt's font engine, without antialiasing. The font and its
+// measurements are kept while the font does not change.
+class QtTextEngine : public TextEngine {
+public:
+    void setFont(const FontSpec& font) override;
+    TextExtent measure(std::string_view text) override;
+    void drawTurned(std::string_view text, int tenths, TurnedText& out) override;
+
+private:
+    [[nodiscard]] QString unicode(std::string_view text) const;
+
+    std::optional<FontSpec> spec_;
+    QFont font_;
+    std::optional<QFontMetrics> metrics_;
+    std::unordered_map<std::string, TextExtent> extents_;
+    QImage canvas_; // reused from glyph to glyph; grows as needed
+};
+
+} // namespace orvello::qt

@@ -1,0 +1,113 @@
+#include "platform/qt/view/control_widgets.h"
+
+#include "platform/qt/services/qt_convert.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orvello::qt {
+
+ui::MouseButton toMouseButton(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::RightButton:
+        return ui::MouseButton::Right;
+    case Qt::MiddleButton:
+        return ui::MouseButton::Middle;
+    default:
+        return ui::MouseButton::Left;
+    }
+}
+
+void FieldEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    const bool toOtherWindow =
+        e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    if (!toOtherWindow && onExit) onExit();
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && onKey) {
+        onKey('\r');
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+ArrowPair::ArrowPair(QWidget* parent)
+    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up_, down_}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void ArrowPair::resizeEvent(QResizeEvent* /*e*/) {
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+ImageWidget::ImageWidget(ui::Image& image, QWidget* parent,
+                         std::function<void(std::function<void()>)> run)
+    : QWidget(parent), image_(image), run_(std::move(run)) {
+    setMouseTracking(static_cast<bool>(image.onMouseMove));
+}
+
+void ImageWidget::paintEvent(QPaintEvent* /*e*/) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, toQImage(image_.picture()));
+}
+
+void ImageWidget::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint at = e->position().toPoint();
+    run_([this, at] { image_.mouseMove(at.x(), at.y()); });
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint at = e->position().toPoint();
+    const ui::MouseButton button = toMouseButton(e->button());
+    run_([this, at, button] { image_.mouseUp(button, at.x(), at.y()); });
+}
+
+PanelWidget::PanelWidget(ui::Panel& panel, QWidget* parent,
+                         std::function<void(std::function<void()>)> run)
+    : QFrame(parent), panel_(panel), run_(std::move(run)) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+void PanelWidget::paintEvent(QPaintEvent* e) {
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.setPen(Qt::gray);
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, toQ(panel_.caption()));
+}
+
+void PanelWidget::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint at = e->position().toPoint();
+    const ui::MouseButton button = toMouseButton(e->button());
+    run_([this, at, button] { panel_.mouseUp(button, at.x(), at.y()); });
+}
+
+void ShapeWidget::paintEvent(QPaintEvent* /*e*/) {
+    QPainter p(this);
+    if (shape_.rounded()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(toQColor(shape_.penColour()));
+        p.setBrush(toQColor(shape_.brushColour()));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    } else {
+        p.fillRect(rect(), toQColor(shape_.penColour()));
+    }
+}
+
+} // namespace orvello::qt

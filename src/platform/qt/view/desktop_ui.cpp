@@ -1,0 +1,49 @@
+#include "platform/qt/view/desktop_ui.h"
+
+#include "platform/qt/services/qt_convert.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace orvello::qt {
+
+void setWindowFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+DesktopUi::DesktopUi(const QString& dataFolder)
+    : desktop_(images_, fonts_, text_, fromQ(dataFolder)) {
+    desktop_.withDialogs(dialogs_).withPrinter(printer_).withEndProgram(
+        [] { QCoreApplication::quit(); });
+    form1_ = std::make_unique<TForm1>(desktop_);
+    form2_ = std::make_unique<TForm2>(*form1_);
+    mainView_ = std::make_unique<MainWindowView>(*form1_, boundary_);
+    startView_ = std::make_unique<StartDialogView>(*form2_, boundary_);
+    dialogs_.setParent(mainView_.get());
+    printer_.setParent(mainView_.get());
+    boundary_.setAfterEvent([this] { afterEvent(); });
+    boundary_.setMessageParent(mainView_.get());
+}
+
+void DesktopUi::start() {
+    if (!form1_->startupFailures().empty()) {
+        QStringList lines;
+        for (const auto& failure : form1_->startupFailures())
+            lines << toQ(failure);
+        QMessageBox::critical(nullptr, QStringLiteral("Orvello 0.7"), lines.join('\n'));
+    }
+    startView_->show();
+}
+
+void DesktopUi::afterEvent() {
+    mainView_->sync();
+    startView_->sync();
+    if (form1_->visible() && !mainView_->isVisible()) mainView_->show();
+    if (!form2_->visible() && startView_->isVisible()) startView_->hide();
+}
+
+} // namespace orvello::qt

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/tform1.h"
+#include "app/tform2.h"
+#include "platform/desktop.h"
+#include "platform/qt/services/qt_font_catalog.h"
+#include "platform/qt/services/qt_image_reader.h"
+#include "platform/qt/services/qt_text_engine.h"
+#include "platform/qt/services/startup.h"
+#include "platform/qt/view/dialog_printer.h"
+#include "platform/qt/view/main_window_view.h"
+#include "platform/qt/view/qt_file_dialogs.h"
+#include "platform/qt/view/start_dialog_view.h"
+#include "platform/qt/view/widget_sync.h"
+
+#include <memory>
+
+namespace orvello::qt {
+
+// The windows' own font, the same on every machine.
+void setWindowFont();
+
+// The whole program on Qt: both forms and their windows.
+class DesktopUi {
+public:
+    explicit DesktopUi(const QString& dataFolder = defaultDataFolder());
+
+    // Reports start-up failures once, then shows the start dialog.
+    void start();
+
+    TForm1& form1() { return *form1_; }
+    TForm2& form2() { return *form2_; }
+    MainWindowView& mainWindow() { return *mainView_; }
+    StartDialogView& startDialog() { return *startView_; }
+    [[nodiscard]] const EventBoundary& boundary() const { return boundary_; }
+
+private:
+    void afterEvent();
+
+    QtImageReader images_;
+    QtFontCatalog fonts_;
+    QtTextEngine text_;
+    QtFileDialogs dialogs_;
+    DialogPrinter printer_;
+    Desktop desktop_;
+    EventBoundary boundary_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<MainWindowView> mainView_;
+    std::unique_ptr<StartDialogView> startView_;
+};
+
+} // namespace orvello::qt

@@ -1,0 +1,157 @@
+#include "platform/qt/view/main_window_view.h"
+
+#include "app/tform1.h"
+#include "platform/qt/services/qt_convert.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace orvello::qt {
+
+MainWindowView::MainWindowView(TForm1& form, EventBoundary& boundary)
+    : form_(form), boundary_(boundary), controls_(boundary) {
+    setWindowTitle(QStringLiteral("Orvello 0.7"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+    buildMenu();
+    buildPages();
+    decorateShapeButtons();
+    form_.StatusBar1.onRepaint = [this] { showStatus(); };
+    sync();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The form outlives the view: leave it nothing that points here.
+MainWindowView::~MainWindowView() {
+    form_.StatusBar1.onRepaint = nullptr;
+}
+
+// Progress shows while a long operation runs, so the line is painted at
+// once, but at most about 60 times a second; sync() shows the last text
+// when the operation ends.
+void MainWindowView::showStatus() {
+    constexpr qint64 kFrameMs = 16;
+    if (sinceStatusPaint_.isValid() && sinceStatusPaint_.elapsed() < kFrameMs) return;
+    status_->setText(toQ(form_.StatusBar1.text()));
+    status_->repaint();
+    sinceStatusPaint_.start();
+}
+
+void MainWindowView::buildMenu() {
+    QMenu* file = menuBar()->addMenu(toQ(form_.File1.caption()));
+    for (ui::MenuItem* item : {&form_.N4, &form_.N5, &form_.N6, &form_.N7}) {
+        QAction* action = file->addAction(toQ(item->caption()));
+        connect(action, &QAction::triggered, this,
+                [this, item] { boundary_.run([item] { item->click(); }); });
+        menu_.emplace_back(item, action);
+    }
+}
+
+void MainWindowView::buildPages() {
+    QWidget* client = centralWidget();
+    const ui::Place& tabPlace = form_.TabbedNotebook1.place();
+    tabs_ = new QTabWidget(client);
+    // Narrow tabs, so that all five captions fit the window's width.
+    tabs_->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 5px; border: 1px solid #a0a0a0; border-bottom: none;"
+        " background: #e4e4e4; margin-right: 1px; }"
+        "QTabBar::tab:selected { background: #f8f8f8; }"));
+    tabs_->setGeometry(tabPlace.left, tabPlace.top, tabPlace.width, tabPlace.height);
+    std::vector<QWidget*> pages;
+    for (const auto& caption : form_.TabbedNotebook1.captions()) {
+        auto* page = new QWidget;
+        tabs_->addTab(page, toQ(caption));
+        pages.push_back(page);
+    }
+    connect(tabs_, &QTabWidget::currentChanged, this, &MainWindowView::pageChosen);
+
+    const ui::Place& statusPlace = form_.StatusBar1.place();
+    status_ = new QLabel(client);
+    status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    status_->setGeometry(statusPlace.left, statusPlace.top, statusPlace.width, statusPlace.height);
+
+    for (ui::Control* c : form_.controls()) {
+        const int page = c->place().page;
+        controls_.bind(*c, page == ui::Place::kOnWindow ? client : pages.at(page));
+    }
+}
+
+// The shape buttons carry a small drawing of their figure.
+void MainWindowView::decorateShapeButtons() {
+    struct Figure {
+        ui::Button* button;
+        void (*draw)(QPainter&);
+    };
+    const Figure figures[] = {
+        {&form_.SpeedButton6, [](QPainter& p) { p.drawEllipse(3, 3, 12, 12); }},
+        {&form_.SpeedButton5, [](QPainter& p) { p.drawEllipse(1, 5, 16, 9); }},
+        {&form_.SpeedButton7, [](QPainter& p) { p.drawRect(2, 4, 14, 10); }},
+        {&form_.SpeedButton4,
+         [](QPainter& p) {
+             const QPoint tri[] = {{9, 2}, {16, 15}, {2, 15}};
+             p.drawPolygon(tri, 3);
+         }},
+        {&form_.SpeedButton3,
+         [](QPainter& p) {
+             const QPoint line[] = {{2, 15}, {6, 4}, {11, 12}, {16, 3}};
+             p.drawPolyline(line, 4);
+         }},
+    };
+    for (const Figure& f : figures) {
+        QPixmap icon(18, 18);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1.5));
+        f.draw(p);
+        p.end();
+        auto* button = qobject_cast<QToolButton*>(controls_.widgetFor(*f.button));
+        button->setIcon(icon);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+}
+
+// When the form refuses the change, the repaint after the event (made
+// before any message shows) puts the old page back.
+void MainWindowView::pageChosen(int page) {
+    if (page == form_.TabbedNotebook1.pageIndex()) return;
+    boundary_.run([this, page] { form_.TabbedNotebook1.selectPage(page); });
+}
+
+void MainWindowView::sync() {
+    controls_.syncAll();
+    for (auto& [item, action] : menu_) {
+        action->setText(toQ(item->caption()));
+        action->setVisible(item->visible());
+    }
+    // Setting a tab's text relays out the tab bar: only when the tabs changed.
+    if (form_.TabbedNotebook1.revision() != shownTabsRevision_) {
+        shownTabsRevision_ = form_.TabbedNotebook1.revision();
+        const auto& captions = form_.TabbedNotebook1.captions();
+        for (int i = 0; i < static_cast<int>(captions.size()); ++i)
+            tabs_->setTabText(i, toQ(captions[static_cast<std::size_t>(i)]));
+    }
+    if (tabs_->currentIndex() != form_.TabbedNotebook1.pageIndex()) {
+        const QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(form_.TabbedNotebook1.pageIndex());
+    }
+    if (status_->text() != toQ(form_.StatusBar1.text()))
+        status_->setText(toQ(form_.StatusBar1.text()));
+}
+
+void MainWindowView::closeEvent(QCloseEvent* e) {
+    e->accept();
+    boundary_.run([this] { form_.FormClose(); });
+}
+
+} // namespace orvello::qt

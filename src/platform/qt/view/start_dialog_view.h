@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/qt/view/widget_sync.h"
+
+#include <QDialog>
+
+namespace orvello {
+class TForm2;
+}
+
+namespace orvello::qt {
+
+// The start dialog with its two notices and language buttons.
+class StartDialogView : public QDialog {
+    Q_OBJECT
+public:
+    StartDialogView(TForm2& form, EventBoundary& boundary);
+    void sync() { controls_.syncAll(); }
+    [[nodiscard]] QWidget* widgetFor(const ui::Control& control) const {
+        return controls_.widgetFor(control);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    TForm2& form_;
+    EventBoundary& boundary_;
+    ViewSync controls_;
+};
+
+} // namespace orvello::qt

@@ -1,0 +1,323 @@
+#include "platform/qt/view/widget_sync.h"
+
+#include "platform/controls/button_controls.h"
+#include "platform/controls/surface_controls.h"
+#include "platform/controls/text_controls.h"
+#include "platform/controls/value_controls.h"
+#include "platform/cp1251.h"
+#include "platform/qt/services/qt_convert.h"
+#include "platform/qt/view/control_widgets.h"
+#include "platform/symbol_glyphs.h"
+#include "platform/user_error.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStringList>
+#include <QToolButton>
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+namespace orvello::qt {
+
+void EventBoundary::run(const Action& action) {
+    QString message;
+    try {
+        action();
+    } catch (const UserError& e) {
+        // Tell the user and go on; state already changed stays changed.
+        message = toQ(e.what());
+    } catch (const std::exception& e) {
+        // Anything else is a fault of the program: the action ends here, the
+        // fault is logged and counted, and the user is told it is not theirs.
+        bugs_.emplace_back(e.what());
+        qCritical("Orvello: internal error: %s", e.what());
+        message = QStringLiteral("Internal error, please report it: ") + toQ(e.what());
+    }
+    // Repaint first, so the window shows the state the event left.
+    if (after_) after_();
+    if (!message.isEmpty()) QMessageBox::critical(parent_, QStringLiteral("Orvello 0.7"), message);
+}
+
+void Binding::syncIfChanged() {
+    if (control_.revision() == seen_) return;
+    seen_ = control_.revision();
+    const ui::Place& p = control_.place();
+    widget_->setGeometry(p.left, p.top, p.width, p.height);
+    pull();
+    widget_->setVisible(control_.visible());
+}
+
+namespace {
+
+class LabelBinding : public Binding {
+public:
+    LabelBinding(ui::Label& c, QLabel* w) : Binding(c, w), c_(c), w_(w) {}
+    void pull() override { w_->setText(toQ(c_.caption())); }
+
+private:
+    ui::Label& c_;
+    QLabel* w_;
+};
+
+// The face the widget shows a field's text in: symbol faces show their
+// bytes as the symbols the seal draws, in a family that has them.
+void showFieldText(QLineEdit* w, const ui::Edit& c) {
+    QFont f = w->font();
+    f.setBold(c.font().bold);
+    f.setItalic(c.font().italic);
+    const DrawnText drawn = drawnText(c.font().face, toCp1251(c.text()));
+    const QString text =
+        QString::fromUcs4(drawn.text.data(), static_cast<qsizetype>(drawn.text.size()));
+    if (!c.font().face.empty()) {
+        QStringList families;
+        for (const std::string& family : drawn.families)
+            families << toQ(family);
+        f.setFamilies(families);
+    }
+    w->setFont(f);
+    if (w->text() != text) w->setText(text);
+}
+
+class EditBinding : public Binding {
+public:
+    EditBinding(ui::Edit& c, FieldEdit* w, EventBoundary& b) : Binding(c, w), c_(c), w_(w) {
+        QObject::connect(w, &QLineEdit::textEdited, w, [this, &b](const QString& t) {
+            b.run([this, t] { c_.setText(fromQ(t)); });
+        });
+        w->onExit = [this, &b] { b.run([this] { c_.exit(); }); };
+        w->onKey = [this, &b](char key) { b.run([this, key] { c_.keyPress(key); }); };
+    }
+    void pull() override {
+        w_->setReadOnly(c_.readOnly());
+        showFieldText(w_, c_);
+    }
+
+private:
+    ui::Edit& c_;
+    FieldEdit* w_;
+};
+
+class ComboBinding : public Binding {
+public:
+    ComboBinding(ui::ComboBox& c, QComboBox* w, EventBoundary& b) : Binding(c, w), c_(c), w_(w) {
+        w->setEditable(true);
+        w->setInsertPolicy(QComboBox::NoInsert);
+        auto userText = [this, &b](const QString& t) {
+            b.run([this, t] { c_.userSetText(fromQ(t)); });
+        };
+        QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w, userText);
+        QObject::connect(w, &QComboBox::textActivated, w, userText);
+    }
+    void pull() override {
+        const QSignalBlocker block(w_);
+        if (shownItems_ != c_.items()) {
+            shownItems_ = c_.items();
+            w_->clear();
+            int widest = 0;
+            for (const auto& item : shownItems_) {
+                w_->addItem(toQ(item));
+                widest = std::max(widest, w_->fontMetrics().horizontalAdvance(toQ(item)));
+            }
+            // The list drops down wide enough for the longest name, however
+            // narrow the box.
+            constexpr int kListMargins = 40; // frame, padding and scroll bar
+            w_->view()->setMinimumWidth(widest + kListMargins);
+        }
+        if (w_->currentText() != toQ(c_.text())) w_->setEditText(toQ(c_.text()));
+    }
+
+private:
+    ui::ComboBox& c_;
+    QComboBox* w_;
+    std::vector<std::string> shownItems_;
+};
+
+class CheckBinding : public Binding {
+public:
+    CheckBinding(ui::CheckBox& c, QCheckBox* w, EventBoundary& b) : Binding(c, w), c_(c), w_(w) {
+        QObject::connect(w, &QCheckBox::clicked, w,
+                         [this, &b](bool on) { b.run([this, on] { c_.setChecked(on); }); });
+    }
+    void pull() override {
+        w_->setText(toQ(c_.caption()));
+        w_->setChecked(c_.checked());
+    }
+
+private:
+    ui::CheckBox& c_;
+    QCheckBox* w_;
+};
+
+class SpinBinding : public Binding {
+public:
+    SpinBinding(ui::SpinEdit& c, QSpinBox* w, EventBoundary& b) : Binding(c, w), c_(c), w_(w) {
+        // The widget must never hold the model's value back: an unlimited
+        // field takes any integer.
+        w->setRange(c.limited() ? c.minValue() : std::numeric_limits<int>::min(),
+                    c.limited() ? c.maxValue() : std::numeric_limits<int>::max());
+        QObject::connect(w, &QSpinBox::valueChanged, w,
+                         [this, &b](int v) { b.run([this, v] { c_.setValue(v); }); });
+    }
+    void pull() override {
+        const QSignalBlocker block(w_);
+        if (w_->value() != c_.value()) w_->setValue(c_.value());
+    }
+
+private:
+    ui::SpinEdit& c_;
+    QSpinBox* w_;
+};
+
+class UpDownBinding : public Binding {
+public:
+    UpDownBinding(ui::UpDown& c, ArrowPair* w, EventBoundary& b) : Binding(c, w) {
+        QObject::connect(w->up(), &QToolButton::clicked, w,
+                         [&c, &b] { b.run([&c] { c.click(ui::UpDownButton::Up); }); });
+        QObject::connect(w->down(), &QToolButton::clicked, w,
+                         [&c, &b] { b.run([&c] { c.click(ui::UpDownButton::Down); }); });
+    }
+};
+
+class SpinButtonBinding : public Binding {
+public:
+    SpinButtonBinding(ui::SpinButton& c, ArrowPair* w, EventBoundary& b) : Binding(c, w) {
+        QObject::connect(w->up(), &QToolButton::clicked, w,
+                         [&c, &b] { b.run([&c] { c.clickUp(); }); });
+        QObject::connect(w->down(), &QToolButton::clicked, w,
+                         [&c, &b] { b.run([&c] { c.clickDown(); }); });
+    }
+};
+
+class ButtonBinding : public Binding {
+public:
+    ButtonBinding(ui::Button& c, QToolButton* w, EventBoundary& b) : Binding(c, w), c_(c), w_(w) {
+        w->setCheckable(c.groupIndex() != 0);
+        w->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        QObject::connect(w, &QToolButton::clicked, w, [this, &b] {
+            b.run([this] { c_.click(); });
+            // Qt toggles a checkable button on every click, even one that is
+            // already down; the model decides what shows.
+            w_->setChecked(c_.down());
+        });
+    }
+    void pull() override {
+        w_->setText(toQ(c_.caption()));
+        w_->setChecked(c_.down());
+    }
+
+private:
+    ui::Button& c_;
+    QToolButton* w_;
+};
+
+template <class Widget> class RangeBinding : public Binding {
+public:
+    RangeBinding(ui::RangeControl& c, Widget* w, EventBoundary& b) : Binding(c, w), c_(c), w_(w) {
+        w->setOrientation(c.orientation() == ui::Orientation::Vertical ? Qt::Vertical
+                                                                       : Qt::Horizontal);
+        QObject::connect(w, &Widget::valueChanged, w,
+                         [this, &b](int v) { b.run([this, v] { c_.setPosition(v); }); });
+    }
+    void pull() override {
+        const QSignalBlocker block(w_);
+        w_->setRange(c_.minValue(), c_.maxValue());
+        w_->setValue(c_.position());
+    }
+
+private:
+    ui::RangeControl& c_;
+    Widget* w_;
+};
+
+class RepaintBinding : public Binding {
+public:
+    using Binding::Binding;
+    void pull() override { widget()->update(); }
+};
+
+// Makes the binding and widget for one control kind; kinds the window shows
+// elsewhere (menu items, dialogs, the tabs, the status bar) get none.
+class BindingMaker : public ui::ControlVisitor {
+public:
+    BindingMaker(QWidget* parent, EventBoundary& boundary, const ViewSync& view)
+        : parent_(parent), boundary_(boundary), view_(view) {}
+
+    using ControlVisitor::visit;
+    void visit(ui::Label& c) override { label(c, false); }
+    void visit(ui::Memo& c) override { label(c, true); }
+    void visit(ui::Edit& c) override { make<EditBinding>(c, new FieldEdit(parent_)); }
+    void visit(ui::ComboBox& c) override { make<ComboBinding>(c, new QComboBox(parent_)); }
+    void visit(ui::CheckBox& c) override { make<CheckBinding>(c, new QCheckBox(parent_)); }
+    void visit(ui::SpinEdit& c) override { make<SpinBinding>(c, new QSpinBox(parent_)); }
+    void visit(ui::UpDown& c) override { make<UpDownBinding>(c, new ArrowPair(parent_)); }
+    void visit(ui::SpinButton& c) override { make<SpinButtonBinding>(c, new ArrowPair(parent_)); }
+    void visit(ui::Button& c) override { make<ButtonBinding>(c, new QToolButton(parent_)); }
+    void visit(ui::TrackBar& c) override {
+        make<RangeBinding<QSlider>>(static_cast<ui::RangeControl&>(c), new QSlider(parent_));
+    }
+    void visit(ui::ScrollBar& c) override {
+        make<RangeBinding<QScrollBar>>(static_cast<ui::RangeControl&>(c), new QScrollBar(parent_));
+    }
+    void visit(ui::Image& c) override {
+        made = std::make_unique<RepaintBinding>(c, new ImageWidget(c, parent_, boundary_.runner()));
+    }
+    void visit(ui::Panel& c) override {
+        made = std::make_unique<RepaintBinding>(c, new PanelWidget(c, parent_, boundary_.runner()));
+    }
+    void visit(ui::Shape& c) override {
+        QWidget* host = c.container() != nullptr ? view_.widgetFor(*c.container()) : parent_;
+        made = std::make_unique<RepaintBinding>(c, new ShapeWidget(c, host));
+    }
+
+    std::unique_ptr<Binding> made;
+
+private:
+    template <class B, class C, class W> void make(C& control, W* widget) {
+        made = std::make_unique<B>(control, widget, boundary_);
+    }
+    void label(ui::Label& c, bool wrap) {
+        auto* w = new QLabel(parent_);
+        w->setWordWrap(wrap);
+        w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        made = std::make_unique<LabelBinding>(c, w);
+    }
+
+    QWidget* parent_;
+    EventBoundary& boundary_;
+    const ViewSync& view_;
+};
+
+} // namespace
+
+QWidget* ViewSync::bind(ui::Control& control, QWidget* parent) {
+    BindingMaker maker(parent, boundary_, *this);
+    control.accept(maker);
+    if (!maker.made) return nullptr;
+    std::unique_ptr<Binding> binding = std::move(maker.made);
+    QWidget* widget = binding->widget();
+    widget->setObjectName(toQ(control.name()));
+    binding->syncIfChanged();
+    bindings_.push_back(std::move(binding));
+    return widget;
+}
+
+void ViewSync::syncAll() {
+    for (auto& b : bindings_)
+        b->syncIfChanged();
+}
+
+QWidget* ViewSync::widgetFor(const ui::Control& control) const {
+    for (const auto& b : bindings_)
+        if (&b->control() == &control) return b->widget();
+    return nullptr;
+}
+
+} // namespace orvello::qt

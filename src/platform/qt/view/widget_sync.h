@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/controls/control.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvello::qt {
+
+// Where the user's actions enter the form: a user error (a field that is not
+// a number, a picture that cannot be read) is shown in a message box and
+// state already changed stays changed; any other exception is a bug, logged
+// and kept in bugs(). Afterwards every window repaints what changed.
+class EventBoundary {
+public:
+    using Action = std::function<void()>;
+
+    void setAfterEvent(Action after) { after_ = std::move(after); }
+    void setMessageParent(QWidget* parent) { parent_ = parent; }
+    void run(const Action& action);
+    // run() as a callable, for widgets that forward their events.
+    [[nodiscard]] std::function<void(Action)> runner() {
+        return [this](const Action& a) { run(a); };
+    }
+
+    // The faults of the program met so far, by message.
+    [[nodiscard]] const std::vector<std::string>& bugs() const { return bugs_; }
+
+private:
+    Action after_;
+    QWidget* parent_ = nullptr;
+    std::vector<std::string> bugs_;
+};
+
+// One widget standing for one control: it forwards the user's actions to the
+// control and repaints from it whenever the control's revision moved.
+class Binding {
+public:
+    Binding(ui::Control& control, QWidget* widget) : control_(control), widget_(widget) {}
+    virtual ~Binding() = default;
+    Binding(const Binding&) = delete;
+    Binding& operator=(const Binding&) = delete;
+
+    void syncIfChanged();
+    [[nodiscard]] ui::Control& control() const { return control_; }
+    [[nodiscard]] QWidget* widget() const { return widget_; }
+
+protected:
+    virtual void pull() {}
+
+private:
+    ui::Control& control_;
+    QWidget* widget_;
+    std::uint64_t seen_ = 0;
+};
+
+// The widgets of one window.
+class ViewSync {
+public:
+    explicit ViewSync(EventBoundary& boundary) : boundary_(boundary) {}
+
+    // Creates the control's widget under `parent`; nullptr for controls the
+    // window shows elsewhere (menu items, dialogs, the tabs, the status bar).
+    QWidget* bind(ui::Control& control, QWidget* parent);
+    void syncAll();
+    [[nodiscard]] QWidget* widgetFor(const ui::Control& control) const;
+
+private:
+    EventBoundary& boundary_;
+    std::vector<std::unique_ptr<Binding>> bindings_;
+};
+
+} // namespace orvello::qt

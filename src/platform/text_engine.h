@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/raster.h"
+
+#include <string>
+#include <string_view>
+
+namespace orvello {
+
+// A font as the seal code selects it. Points become pixels at 96 dots per
+// inch, whatever the screen, so a design renders alike everywhere.
+struct FontSpec {
+    std::string face;
+    int points = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+
+    bool operator==(const FontSpec&) const = default;
+};
+
+// A string's extent in the current font: advance width and the font's full
+// cell height (ascent plus descent, the same for any non-empty string).
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+    int ascent = 0;
+};
+
+// A string drawn turned: the mask of the turned cell's bounding box, and
+// where in the mask the cell's top-left corner lies.
+struct TurnedText {
+    InkMask mask;
+    Point corner;
+};
+
+// Measures and draws text, both with the same font, so a missing face has
+// the same substitute for both. Text is Windows-1251, one byte one glyph;
+// symbol-font bytes draw as the symbols they stand for. Drawing is not
+// antialiased: every pixel is ink or not.
+class TextEngine {
+public:
+    virtual ~TextEngine() = default;
+    // Cheap when the font does not change.
+    virtual void setFont(const FontSpec& font) = 0;
+    virtual TextExtent measure(std::string_view text) = 0;
+    // Draws the text turned counter-clockwise on screen by `tenths` of a
+    // degree about the top-left corner of its cell, into `out` (its buffers
+    // are reused from call to call).
+    virtual void drawTurned(std::string_view text, int tenths, TurnedText& out) = 0;
+};
+
+} // namespace orvello

@@ -1,0 +1,7 @@
+#include "render/centre_picture.h"
+
+namespace orvello {
+
+void imposeCentrePicture(CreateContext&) {}
+
+} // namespace orvello

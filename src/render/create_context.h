@@ -1,0 +1,41 @@
+#pragma once
+
+#include "contour/contour_state.h"
+#include "design/lines.h"
+#include "design/trig_tables.h"
+#include "platform/bitmap.h"
+#include "platform/progress_sink.h"
+#include "render/glyph_painter.h"
+
+namespace orvello {
+
+// The controls each pass of Create reads, at the moment the pass runs (a
+// field that is not a number ends Create there).
+struct FrameControls {};
+struct RingControls {};
+struct CentreControls {};
+
+struct CreateControls {
+    FrameControls frame;
+    RingControls rings;
+    CentreControls centre;
+};
+
+// What the passes of Create share. The design parts are read only; the
+// passes draw on `work` and hand RingInset from the frame to the rings.
+struct CreateContext {
+    Bitmap& work;
+    const TrigTables& trig;
+    const SealGeometry& geometry;
+    const ContourState& contour;
+    const LineTables& lines;
+    GlyphPainter& glyphs;
+    ProgressSink& progress;
+    CreateControls controls;
+    Colour ink = kBlack;
+    // Depth in pixels, from the outline inwards, at which the first ring band
+    // starts; the frame sets it.
+    int RingInset = 0;
+};
+
+} // namespace orvello

@@ -1,0 +1,75 @@
+#include "support/fakes.h"
+
+#include "platform/user_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orvello::testing {
+
+Bitmap MemoryImages::read(const std::string& path) {
+    const auto it = files.find(path);
+    if (it == files.end()) throw FileError("Cannot open file \"" + path + "\".");
+    return it->second;
+}
+
+TextExtent BoxTextEngine::measure(std::string_view text) {
+    if (text.empty()) return {};
+    return {static_cast<int>(text.size()) * font_.points, 2 * font_.points,
+            2 * font_.points * 4 / 5};
+}
+
+void BoxTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& out) {
+    const TextExtent cell = measure(text);
+    const double a = tenths * std::numbers::pi / 1800;
+    // Counter-clockwise on screen, y down: (x, y) -> (x cos + y sin, -x sin + y cos).
+    auto turn = [&](double x, double y) {
+        return std::pair{x * std::cos(a) + y * std::sin(a), -x * std::sin(a) + y * std::cos(a)};
+    };
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const auto [x, y] : {std::pair{cell.width, 0}, std::pair{0, cell.height},
+                              std::pair{cell.width, cell.height}}) {
+        const auto [tx, ty] = turn(x, y);
+        minX = std::min(minX, tx), maxX = std::max(maxX, tx);
+        minY = std::min(minY, ty), maxY = std::max(maxY, ty);
+    }
+    out.corner = {static_cast<int>(std::ceil(-minX)), static_cast<int>(std::ceil(-minY))};
+    out.mask.width = static_cast<int>(std::ceil(maxX - minX)) + 1;
+    out.mask.height = static_cast<int>(std::ceil(maxY - minY)) + 1;
+    out.mask.ink.assign(static_cast<std::size_t>(out.mask.width * out.mask.height), 0);
+    for (int y = 0; y < cell.height; ++y)
+        for (int x = 0; x < cell.width; ++x) {
+            const auto [tx, ty] = turn(x + 0.5, y + 0.5);
+            const auto mx = static_cast<int>(std::floor(tx + out.corner.x));
+            const auto my = static_cast<int>(std::floor(ty + out.corner.y));
+            if (mx >= 0 && my >= 0 && mx < out.mask.width && my < out.mask.height)
+                out.mask.ink[static_cast<std::size_t>(my * out.mask.width + mx)] = 1;
+        }
+}
+
+namespace {
+
+std::optional<std::string> nextAnswer(ScriptedDialogs& d, const std::string& filter) {
+    d.filtersAsked.push_back(filter);
+    if (d.answers.empty()) return std::nullopt;
+    auto answer = d.answers.front();
+    d.answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
+std::optional<std::string> ScriptedDialogs::openFile(const std::string& filter) {
+    return nextAnswer(*this, filter);
+}
+
+std::optional<std::string> ScriptedDialogs::saveFile(const std::string& filter) {
+    return nextAnswer(*this, filter);
+}
+
+void RecordingPrinter::printSquare(const Bitmap& bitmap, Rect from, int x, int y, int side) {
+    printed.push_back({bitmap, from, x, y, side});
+}
+
+} // namespace orvello::testing

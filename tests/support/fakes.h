@@ -1,0 +1,89 @@
+#pragma once
+
+// Stand-ins for the platform services, for tests that run without Qt.
+
+#include "platform/file_dialogs.h"
+#include "platform/font_catalog.h"
+#include "platform/image_reader.h"
+#include "platform/printer.h"
+#include "platform/progress_sink.h"
+#include "platform/text_engine.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvello::testing {
+
+// Pictures held in memory by path; any other path fails as a missing file does.
+class MemoryImages : public ImageReader {
+public:
+    Bitmap read(const std::string& path) override;
+    std::map<std::string, Bitmap> files;
+};
+
+class ListedFonts : public FontCatalog {
+public:
+    [[nodiscard]] std::vector<std::string> families() const override {
+        return {"Liberation Serif", "DejaVu Sans", "Arial"};
+    }
+};
+
+// Every byte is a solid box `points` wide and twice as high, so positions
+// and turns can be checked by counting pixels.
+class BoxTextEngine : public TextEngine {
+public:
+    void setFont(const FontSpec& font) override {
+        font_ = font;
+        ++fontChanges;
+    }
+    TextExtent measure(std::string_view text) override;
+    void drawTurned(std::string_view text, int tenths, TurnedText& out) override;
+
+    int fontChanges = 0;
+
+private:
+    FontSpec font_;
+};
+
+// Answers the dialogs from a queue; an empty queue cancels.
+class ScriptedDialogs : public FileDialogs {
+public:
+    std::optional<std::string> openFile(const std::string& filter) override;
+    std::optional<std::string> saveFile(const std::string& filter) override;
+
+    std::deque<std::optional<std::string>> answers;
+    std::vector<std::string> filtersAsked;
+};
+
+// A printer that keeps what it was asked to print.
+class RecordingPrinter : public Printer {
+public:
+    std::optional<PrintPage> choose() override { return page; }
+    void printSquare(const Bitmap& bitmap, Rect from, int x, int y, int side) override;
+
+    std::optional<PrintPage> page;
+    struct Square {
+        Bitmap bitmap;
+        Rect from;
+        int x, y, side;
+    };
+    std::vector<Square> printed;
+};
+
+class RecordingProgress : public ProgressSink {
+public:
+    void write(Stage stage, int percent) override { lines.push_back({stage, percent}); }
+    void clear() override { ++clears; }
+
+    struct Line {
+        Stage stage;
+        int percent;
+    };
+    std::vector<Line> lines;
+    int clears = 0;
+};
+
+} // namespace orvello::testing
