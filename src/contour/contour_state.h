@@ -60,9 +60,10 @@ struct ContourState {
     std::uint8_t ContourKind = kShapeCircle; // kind of the contour traced
     std::uint8_t ShapeTool = kShapeNone;     // shape button last pressed
 
+    [[nodiscard]] bool traceFull() const { return TraceLast + 1 >= kTraceSlots; }
     // Appends a traced point; a full list ignores further points.
     void trace(std::int32_t x, std::int32_t y, std::int32_t dir) {
-        if (TraceLast + 1 >= kTraceSlots) return;
+        if (traceFull()) return;
         ++TraceLast;
         TraceX[TraceLast] = x;
         TraceY[TraceLast] = y;

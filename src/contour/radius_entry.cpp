@@ -10,21 +10,28 @@ void RadiusEntry::apply(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides) 
     view.canvas().penMode = PenMode::Copy;
     if (editor.ShapeTracking != 0) return;
     shapes.clearing();
-    double ownMm = num(own.text());
     const double half = geometry.SealMm / 2.0;
-    if (std::abs(ownMm) > half) ownMm = std::copysign(half, ownMm);
-    const double otherMm = num(other.text());
+    auto withinSeal = [half](double mm) {
+        return std::abs(mm) > half ? std::copysign(half, mm) : mm;
+    };
+    const double ownMm = withinSeal(num(own.text()));
+    // The other field was limited when it was left, but it may hold a value
+    // typed since: the figure takes it within the seal too, so any typed value
+    // draws in bounded time and no view coordinate overflows. Its text stays.
+    const double otherMm = withinSeal(num(other.text()));
     // The field shows one decimal; the figure uses the value itself.
     own.setText(numtext(roundTenth(ownMm)));
 
-    const double toView = 132.0 / geometry.SealMm;
-    const double x = (ownIsX ? ownMm : otherMm) * toView;
-    const double y = (ownIsX ? otherMm : ownMm) * toView;
+    // Millimetres to view pixels as value * 132 / SealMm, in that order:
+    // 27.5 mm at 60 mm must give exactly 60.5.
+    auto toView = [&](double mm) { return mm * 132 / geometry.SealMm; };
+    const double x = toView(ownIsX ? ownMm : otherMm);
+    const double y = toView(ownIsX ? otherMm : ownMm);
     switch (contour.ShapeTool) {
     case kShapeNone:
     case kShapeCircle:
     case kShapePolygon: {
-        const double r = ownMm * toView;
+        const double r = toView(ownMm);
         other.setText(own.text());
         if (contour.ShapeTool == kShapePolygon) {
             shapes.mrect(sides, r, r);

@@ -71,8 +71,8 @@ void ContourShapes::traceEllipse(double rx, double ry) {
 }
 
 int segmentDirection(int x1, int y1, int x2, int y2) {
-    const long long dx = x2 - x1;
-    const long long dy = y2 - y1;
+    const long long dx = static_cast<long long>(x2) - x1;
+    const long long dy = static_cast<long long>(y2) - y1;
     // The foot parameter is held in single precision, as the trace always had it.
     const auto u = static_cast<float>(-static_cast<double>(x1 * dx + y1 * dy) /
                                       static_cast<double>(dx * dx + dy * dy));
@@ -90,12 +90,13 @@ void ContourShapes::liningt(int x1, int y1, int x2, int y2, int /*segment*/, boo
     if (!draw) return;
     Canvas& pen = view_.canvas();
     if (pen.penMode == PenMode::Copy) pen.penColour = kBlack;
-    const long long dx = x2 - x1;
-    const long long dy = y2 - y1;
-    const int n = Round(std::sqrt(static_cast<double>(dx * dx + dy * dy)) * 1.5);
+    const long long dx = static_cast<long long>(x2) - x1;
+    const long long dy = static_cast<long long>(y2) - y1;
+    const int n = Round(std::hypot(static_cast<double>(dx), static_cast<double>(dy)) * 1.5);
     if (n <= 0) return;
     const int dir = segmentDirection(x1, y1, x2, y2);
-    for (int j = 0; j <= n; ++j)
+    // The point list has a fixed capacity: a longer segment stops filling it.
+    for (int j = 0; j <= n && !c_.traceFull(); ++j)
         c_.trace(static_cast<int>(x1 + dx * j / n), static_cast<int>(y1 + dy * j / n), dir);
 }
 

@@ -248,6 +248,59 @@ TEST_F(ContourEditing, TypedRadiiRebuildEveryFixedFigure) {
     EXPECT_EQ(f.contour.ContourVertexCount, 4); // only the next entry rebuilds it
 }
 
+// value * 132 / SealMm: at 60 mm, 27.5 mm is exactly 60.5 view pixels, and
+// Round takes that to 60 (132 / 60 first would give 60.50000000000001 -> 61).
+TEST_F(ContourEditing, TypedRadiiAreScaledInTheWrittenOrder) {
+    TForm1& f = form();
+    f.SpinEdit7.setValue(60);
+    f.SpeedButton6.click();
+    leftClick(80, 80);
+    f.Edit7.setText("27,5");
+    f.Edit7.exit();
+    EXPECT_EQ(view().at(5, 66), kWhite); // the circle's box starts at Round(5.5) = 6
+    EXPECT_EQ(view().at(6, 66), kBlack);
+    EXPECT_EQ(view().at(125, 66), kBlack); // and ends before Round(126.5) = 126
+    EXPECT_EQ(view().at(126, 66), kWhite);
+
+    f.SpeedButton7.click();
+    leftClick(80, 80); // the fields now read the mouse
+    f.Edit7.setText("27,5");
+    f.Edit8.setText("27,5");
+    f.Edit7.exit();
+    EXPECT_EQ(view().at(6, 66), kBlack); // the rectangle's last column is 126 - 1
+    EXPECT_EQ(view().at(125, 66), kBlack);
+    EXPECT_EQ(view().at(126, 66), kWhite);
+}
+
+// Values far outside the seal, typed in the field not being left, used to
+// take seconds or hang and overflow the view's coordinates.
+TEST_F(ContourEditing, AnyTypedValueDrawsWithinTheSeal) {
+    TForm1& f = form();
+    const struct {
+        ui::Button* tool;
+        const char* other;
+    } cases[] = {
+        {&f.SpeedButton7, "100000"}, {&f.SpeedButton7, "1e8"},   {&f.SpeedButton7, "-1e300"},
+        {&f.SpeedButton5, "1e7"},    {&f.SpeedButton5, "1e300"}, {&f.SpeedButton4, "1e8"},
+    };
+    const int half = Round(66 * f.geometry.ViewScale);
+    for (const auto& c : cases) {
+        c.tool->click();
+        leftClick(80, 80);
+        f.Edit7.setText("10");
+        f.Edit8.setText(c.other);
+        f.Edit7.exit();
+        EXPECT_EQ(f.Edit8.text(), c.other == std::string("1e8") && c.tool == &f.SpeedButton4
+                                      ? "10"
+                                      : c.other); // a polygon copies its radius
+        EXPECT_LT(f.contour.TraceLast, kTraceSlots);
+        for (int i = 0; i <= f.contour.TraceLast; ++i) {
+            ASSERT_LE(std::abs(f.contour.TraceX[i]), half) << c.other;
+            ASSERT_LE(std::abs(f.contour.TraceY[i]), half) << c.other;
+        }
+    }
+}
+
 TEST_F(ContourEditing, TypingWhileTheFigureFollowsTheMouseChangesNothing) {
     TForm1& f = form();
     f.SpeedButton6.click();

@@ -1,6 +1,7 @@
 #include "contour/shapes.h"
 #include "platform/numbers.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace orvello {
@@ -150,6 +151,15 @@ TEST_F(Shapes, TraceStopsAtItsCapacity) {
     for (int i = 0; i < 40; ++i)
         shapes.liningt(0, 0, 1000, 0, 1, true);
     EXPECT_EQ(contour.TraceLast, kTraceSlots - 1);
+}
+
+// A segment across the whole integer range would take billions of steps and
+// its differences overflow an int: it fills the list and stops.
+TEST_F(Shapes, AHugeSegmentFillsTheTraceAndStops) {
+    shapes.liningt(INT_MIN, INT_MAX, INT_MAX, INT_MIN, 1, true);
+    EXPECT_EQ(contour.TraceLast, kTraceSlots - 1);
+    EXPECT_EQ(contour.TraceX[0], INT_MIN);
+    EXPECT_EQ(contour.TraceDir[0], segmentDirection(INT_MIN, INT_MAX, INT_MAX, INT_MIN));
 }
 
 } // namespace
