@@ -77,15 +77,6 @@ void TForm1::N7Click() {
     desktop_.endProgram();
 }
 
-void TForm1::movep() {
-    const int p = finishing.SheetXmm * 3 / 10;
-    const int q = finishing.SheetYmm * 3 / 10;
-    Shape6.setLeft(p);
-    Shape6.setTop(q - 4);
-    Shape7.setLeft(p - 4);
-    Shape7.setTop(q);
-}
-
 void TForm1::wireHandlers() {
     N7.onClick = [this] { N7Click(); };
     TabbedNotebook1.onChange = [this](int page) { TabbedNotebook1Change(page); };

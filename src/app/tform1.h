@@ -48,11 +48,6 @@ public:
         return startupFailures_;
     }
 
-    // --- pictures
-    void loadbmp(const std::string& name);
-    void loadbmp2(const std::string& name);
-    void movep();
-
     // --- Create, preview, zoom and undo
     void SpeedButton2Click();
     void showimage();
@@ -103,6 +98,19 @@ public:
     void SpinButton1DownClick();
     void SpinButton2UpClick();
     void SpinButton2DownClick();
+
+    // --- parameter file and seal export (tform1_files.cpp)
+
+    // --- frame (tform1_frame.cpp)
+    void loadbmp2(const std::string& name);
+
+    // --- ring lettering (tform1_lettering.cpp)
+
+    // --- centre lines and centre picture (tform1_centre.cpp)
+    void loadbmp(const std::string& name);
+
+    // --- finishing: colour, rotation, ageing, sheet and printing (tform1_finishing.cpp)
+    void movep();
 
     // --- design state
     std::uint8_t EnglishUi = 0;

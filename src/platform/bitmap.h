@@ -13,6 +13,11 @@ inline constexpr Colour kWhite = 0xFFFFFF;
 inline constexpr Colour kBlack = 0x000000;
 inline constexpr Colour kColourMask = 0xFFFFFF;
 
+// R + G + B, 0..765: how the pictures are split into ink and paper.
+inline int lightness(Colour c) {
+    return static_cast<int>((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF));
+}
+
 // A top-down 32-bit pixel buffer.
 // - width x height pixels, rows stored one after another without padding
 //   (stride == width pixels);

@@ -5,15 +5,20 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 
 namespace orvello::qt {
 
 namespace {
 
-// A4 in device pixels at the given resolution.
+// A4 in device pixels at the given resolution, from its size in
+// millimetres (Qt's own pixel size goes through whole points).
 PrintPage a4At(int dotsPerInch) {
-    const QSize size = QPageSize(QPageSize::A4).sizePixels(dotsPerInch);
-    return {size.width(), size.height(), dotsPerInch};
+    const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    auto pixels = [dotsPerInch](double length) {
+        return static_cast<int>(std::lround(length / 25.4 * dotsPerInch));
+    };
+    return {pixels(mm.width()), pixels(mm.height()), dotsPerInch};
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+// The Qt Gui services: text engine, picture reader and PDF printer.
+#include "platform/qt/services/pdf_printer.h"
+#include "platform/qt/services/qt_convert.h"
+#include "platform/qt/services/qt_image_reader.h"
+#include "platform/qt/services/qt_text_engine.h"
+#include "platform/user_error.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace orvello::qt {
+namespace {
+
+int inkCount(const InkMask& mask) {
+    int n = 0;
+    for (const auto b : mask.ink)
+        n += b != 0 ? 1 : 0;
+    return n;
+}
+
+TEST(QtTextEngine, MeasuresAtNinetySixDotsPerInch) {
+    QtTextEngine engine;
+    engine.setFont({"Liberation Sans", 30});
+    const TextExtent one = engine.measure("W");
+    const TextExtent two = engine.measure("WW");
+    EXPECT_EQ(two.width, 2 * one.width);
+    EXPECT_EQ(one.height, two.height); // the full cell, whatever the text
+    EXPECT_GE(one.height, 40);         // 30 points are a 40-pixel em
+    EXPECT_LE(one.height, 50);
+    EXPECT_EQ(engine.measure("").width, 0);
+    engine.setFont({"Liberation Sans", 60});
+    EXPECT_GT(engine.measure("W").width, one.width); // the cache follows the font
+}
+
+TEST(QtTextEngine, DrawsTurnedTextAsAMaskOfTheTurnedCell) {
+    QtTextEngine engine;
+    engine.setFont({"Liberation Sans", 30, true});
+    const TextExtent cell = engine.measure("HI");
+    TurnedText flat;
+    engine.drawTurned("HI", 0, flat);
+    EXPECT_GE(flat.mask.width, cell.width);
+    EXPECT_GE(flat.mask.height, cell.height);
+    const int ink = inkCount(flat.mask);
+    EXPECT_GT(ink, 100);
+    // A quarter turn counter-clockwise: the cell stands up and lies above
+    // its corner, which stays on the mask's bottom-left edge.
+    TurnedText upright;
+    engine.drawTurned("HI", 900, upright);
+    EXPECT_GE(upright.mask.height, cell.width);
+    EXPECT_GE(upright.mask.width, cell.height);
+    EXPECT_GE(upright.corner.y, cell.width - 1);
+    EXPECT_NEAR(inkCount(upright.mask), ink, ink / 10);
+}
+
+TEST(QtTextEngine, StarBytesOfSymbolFacesDrawTheirSymbol) {
+    QtTextEngine engine;
+    engine.setFont({"Wingdings", 30});
+    TurnedText star;
+    engine.drawTurned("\xAB", 0, star); // a black star
+    EXPECT_GT(inkCount(star.mask), 100);
+    EXPECT_GT(engine.measure("\xAB").width, 10);
+}
+
+TEST(QtImageReader, ReadsPicturesAndNamesTheFileItCannotRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.bmp");
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(1, 1, qRgb(10, 20, 30));
+    ASSERT_TRUE(image.save(path));
+    QtImageReader reader;
+    const Bitmap read = reader.read(fromQ(path));
+    EXPECT_EQ(read.width(), 3);
+    EXPECT_EQ(read.at(1, 1), 0x1E140Au);
+    QFile damaged(dir.filePath("bad.bmp"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("BM not really");
+    damaged.close();
+    for (const QString& name : {dir.filePath("bad.bmp"), dir.filePath("none.bmp")}) {
+        try {
+            (void)reader.read(fromQ(name));
+            ADD_FAILURE() << "read " << fromQ(name);
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(fromQ(name)), std::string::npos);
+        }
+    }
+}
+
+TEST(PdfPrinter, PrintsOneA4PageAtItsResolution) {
+    QTemporaryDir dir;
+    PdfPrinter printer(dir.filePath("seal.pdf"), 600);
+    const auto page = printer.choose();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->dotsPerInch, 600);
+    EXPECT_EQ(page->widthPx, 4961); // 210 mm
+    printer.printSquare(Bitmap(768, 768, kBlack), {0, 0, 767, 767}, 3071, 4961, 944);
+    QFile pdf(dir.filePath("seal.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+}
+
+} // namespace
+} // namespace orvello::qt
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
