@@ -71,13 +71,14 @@ void ContourShapes::traceEllipse(double rx, double ry) {
 }
 
 int segmentDirection(int x1, int y1, int x2, int y2) {
-    const long long dx = static_cast<long long>(x2) - x1;
-    const long long dy = static_cast<long long>(y2) - y1;
-    // The foot parameter is held in single precision, as the trace always had it.
-    const auto u = static_cast<float>(-static_cast<double>(x1 * dx + y1 * dy) /
-                                      static_cast<double>(dx * dx + dy * dy));
-    const int fx = Round(static_cast<double>(dx) * u + x1);
-    const int fy = Round(static_cast<double>(dy) * u + y1);
+    const auto dx = static_cast<double>(static_cast<long long>(x2) - x1);
+    const auto dy = static_cast<double>(static_cast<long long>(y2) - y1);
+    // The foot parameter is held in single precision, as the trace always had
+    // it. The products are exact in double for any seal coordinates and
+    // cannot overflow for any others.
+    const auto u = static_cast<float>(-(x1 * dx + y1 * dy) / (dx * dx + dy * dy));
+    const int fx = Round(dx * u + x1);
+    const int fy = Round(dy * u + y1);
     int a =
         fx == 0 ? 360 : Round(std::atan(std::abs(static_cast<double>(fy) / fx)) * 180 / kPi * 4);
     if (fx < 0) a = 720 - a;

@@ -123,8 +123,11 @@ void stretchAnd(Bitmap& dst, Rect to, const Bitmap& src, Rect from) {
     // least one; source pixels outside the source bitmap are white.
     auto cover = [](long long t, long long srcStart, long long srcLen, long long dstLen,
                     long long srcSize) {
-        const long long lo = t * srcLen / dstLen;
-        const long long hi = std::max((t + 1) * srcLen / dstLen, lo + 1);
+        const auto scaled = [&](long long u) {
+            return static_cast<long long>(static_cast<__int128>(u) * srcLen / dstLen);
+        };
+        const long long lo = scaled(t);
+        const long long hi = std::max(scaled(t + 1), lo + 1);
         return Range{srcStart + lo, srcStart + hi - 1}.clippedTo(srcSize);
     };
     const Range cols = Range{to.left, to.right - 1LL}.clippedTo(dst.width());

@@ -15,8 +15,9 @@ struct Rect {
     int right = 0;
     int bottom = 0;
 
-    [[nodiscard]] int width() const { return right - left; }
-    [[nodiscard]] int height() const { return bottom - top; }
+    // Wide enough for any two int edges.
+    [[nodiscard]] long long width() const { return static_cast<long long>(right) - left; }
+    [[nodiscard]] long long height() const { return static_cast<long long>(bottom) - top; }
 };
 
 struct Point {

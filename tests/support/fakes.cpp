@@ -28,7 +28,7 @@ void BoxTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& ou
         return std::pair{x * std::cos(a) + y * std::sin(a), -x * std::sin(a) + y * std::cos(a)};
     };
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (const auto [x, y] : {std::pair{cell.width, 0}, std::pair{0, cell.height},
+    for (const auto& [x, y] : {std::pair{cell.width, 0}, std::pair{0, cell.height},
                               std::pair{cell.width, cell.height}}) {
         const auto [tx, ty] = turn(x, y);
         minX = std::min(minX, tx), maxX = std::max(maxX, tx);

@@ -48,9 +48,9 @@ void copyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, Rect from, CopyMod
 
 void stretchAnd(Bitmap& dst, Rect to, const Bitmap& src, Rect from) {
     if (from.width() <= 0 || from.height() <= 0 || to.width() <= 0 || to.height() <= 0) return;
-    auto range = [](int t, int srcLen, int dstLen) {
-        const auto lo = static_cast<int>(static_cast<long long>(t) * srcLen / dstLen);
-        const auto hi = static_cast<int>(static_cast<long long>(t + 1) * srcLen / dstLen);
+    auto range = [](long long t, long long srcLen, long long dstLen) {
+        const auto lo = static_cast<int>(t * srcLen / dstLen);
+        const auto hi = static_cast<int>((t + 1) * srcLen / dstLen);
         return std::pair{lo, std::max(hi, lo + 1)};
     };
     for (int j = 0; j < to.height(); ++j)

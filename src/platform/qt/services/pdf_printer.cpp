@@ -24,7 +24,8 @@ PrintPage a4At(int dotsPerInch) {
 } // namespace
 
 void paintSquare(QPainter& painter, const Bitmap& bitmap, Rect from, int x, int y, int side) {
-    const QImage image = toQImage(bitmap).copy(from.left, from.top, from.width(), from.height());
+    const QImage image = toQImage(bitmap).copy(
+        QRect(QPoint(from.left, from.top), QPoint(from.right - 1, from.bottom - 1)));
     painter.drawImage(QRect(x, y, side, side), image);
 }
 
