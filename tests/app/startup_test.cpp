@@ -91,6 +91,37 @@ TEST_F(StartUp, MissingPictureIsReportedOnceAndEveryLaterStepStillRuns) {
     EXPECT_EQ(f.Edit34.text(), "0,2");
 }
 
+// A design saved afterwards must name the pictures the seal shows.
+TEST_F(StartUp, AnUnreadablePictureKeepsThePreviousPictureAndItsName) {
+    TForm1& f = form();
+    const Bitmap thumbnail = f.Image7.picture();
+    const Bitmap preview = f.Image3.picture();
+    const struct {
+        void (TForm1::*load)(const std::string&);
+        std::string (*name)(TForm1&);
+        const Bitmap& (*picture)(TForm1&);
+    } cases[] = {
+        {&TForm1::loadbmp, [](TForm1& t) { return t.centrePicture.CentrePictureFile; },
+         [](TForm1& t) -> const Bitmap& { return t.centrePicture.Image8; }},
+        {&TForm1::loadbmp2, [](TForm1& t) { return t.frame.FramePictureFile; },
+         [](TForm1& t) -> const Bitmap& { return t.frame.Image4; }},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.name(f);
+        const Bitmap picture = c.picture(f);
+        try {
+            (f.*c.load)("gone.bmp");
+            ADD_FAILURE() << "an unreadable picture must be reported";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("gone.bmp"), std::string::npos);
+        }
+        EXPECT_EQ(c.name(f), name);
+        EXPECT_EQ(c.picture(f), picture);
+    }
+    EXPECT_EQ(f.Image7.picture(), thumbnail);
+    EXPECT_EQ(f.Image3.picture(), preview);
+}
+
 TEST_F(StartUp, TheMainWindowForgetsAStartDialogThatIsGone) {
     TForm1& f = form();
     {

@@ -29,7 +29,7 @@ void BoxTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& ou
     };
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (const auto& [x, y] : {std::pair{cell.width, 0}, std::pair{0, cell.height},
-                              std::pair{cell.width, cell.height}}) {
+                               std::pair{cell.width, cell.height}}) {
         const auto [tx, ty] = turn(x, y);
         minX = std::min(minX, tx), maxX = std::max(maxX, tx);
         minY = std::min(minY, ty), maxY = std::max(maxY, ty);
