@@ -95,7 +95,8 @@ constexpr std::array kTable = {
     EnglishText{"N6", P::Caption, "Load parameters"},
     EnglishText{"N7", P::Caption, "Exit"},
     EnglishText{"OpenDialog1", P::Filter, "Unpacked BMP|*.bmp"},
-    EnglishText{"SaveDialog1", P::Filter, "Unpacked BMP|*.bmp"},
+    EnglishText{"SaveDialog1", P::Filter,
+                "Unpacked BMP|*.bmp|PNG with transparent background|*.png"},
     EnglishText{"SaveDialog2", P::Filter, "File of parameters|*.o70"},
     EnglishText{"OpenDialog2", P::Filter, "File of parameters|*.o70"},
 };

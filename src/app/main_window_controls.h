@@ -52,7 +52,8 @@ struct MainWindowControls : ui::ControlRegistry {
     ui::MenuItem N6{this, "N6", "Загрузить параметры"};
     ui::MenuItem N7{this, "N7", "Выход"};
     ui::FileDialog OpenDialog1{this, "OpenDialog1", "Неупакованный BMP|*.bmp"};
-    ui::FileDialog SaveDialog1{this, "SaveDialog1", "Неупакованный BMP|*.bmp"};
+    ui::FileDialog SaveDialog1{this, "SaveDialog1",
+                               "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png"};
     ui::FileDialog SaveDialog2{this, "SaveDialog2", "Файл параметров|*.o70"};
     ui::FileDialog OpenDialog2{this, "OpenDialog2", "Файл параметров|*.o70"};
     ui::PrintDialog PrintDialog1{this, "PrintDialog1"};

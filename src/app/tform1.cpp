@@ -8,7 +8,7 @@
 
 namespace orvello {
 
-TForm1::TForm1(Desktop& desktop) : lettering(desktop.text()), desktop_(desktop) {
+TForm1::TForm1(Desktop& desktop) : glyphs(desktop.text()), desktop_(desktop) {
     wireHandlers();
     wireNumericPairs();
     // The two title banners are pictures of the window itself.
@@ -78,6 +78,9 @@ void TForm1::N7Click() {
 }
 
 void TForm1::wireHandlers() {
+    N4.onClick = [this] { N4Click(); };
+    N5.onClick = [this] { N5Click(); };
+    N6.onClick = [this] { N6Click(); };
     N7.onClick = [this] { N7Click(); };
     TabbedNotebook1.onChange = [this](int page) { TabbedNotebook1Change(page); };
 

@@ -10,12 +10,14 @@
 #include "design/numeric_pairs.h"
 #include "design/trig_tables.h"
 #include "finish/finishing_state.h"
+#include "paramfile/design_file.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "platform/progress_line.h"
 #include "render/centre_picture.h"
 #include "render/frame_pass.h"
 #include "render/glyph_painter.h"
+#include "render/ring_pass.h"
 
 #include <cstdint>
 #include <string>
@@ -99,7 +101,20 @@ public:
     void SpinButton2UpClick();
     void SpinButton2DownClick();
 
-    // --- parameter file and seal export (tform1_files.cpp)
+    // --- parameter file and seal export (tform1_files.cpp, design_file_mapping.cpp)
+    void N5Click();
+    void N6Click();
+    void N4Click();
+    // The design as a design file holds it, and a read file applied to the
+    // form as the load does it. Failures to apply single values are
+    // reported together at the end, after every value had its turn.
+    [[nodiscard]] DesignFile designFile();
+    void applyDesignFile(const DesignFile& design);
+    // Save and load under exactly this name; refused files change nothing.
+    void saveDesign(const std::string& path);
+    void loadDesign(const std::string& path);
+    void savebmp(const std::string& name);
+    void saveTransparentPng(const std::string& name);
 
     // --- frame (tform1_frame.cpp)
     void loadbmp2(const std::string& name);
@@ -120,14 +135,16 @@ public:
     ContourState contour;
     EditorState editor;
     std::uint8_t ZoomOn = 0;
-    Bitmap Image6{768, 768}; // the working seal bitmap, never shown
-    Bitmap Image12;          // the English banner
+    std::int16_t SpareWord = 0; // never used; kept as a design file holds it
+    Bitmap Image6{768, 768};    // the working seal bitmap, never shown
+    Bitmap Image12;             // the English banner
     ProgressLine progress{StatusBar1, EnglishUi};
     TForm2* startDialog = nullptr; // hidden when this window shows
 
     // --- state by area
     FrameState frame;
-    GlyphPainter lettering;
+    LetteringState lettering;
+    GlyphPainter glyphs;
     CentrePictureState centrePicture;
     FinishingState finishing;
 

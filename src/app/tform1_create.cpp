@@ -6,9 +6,10 @@
 namespace orvello {
 
 void TForm1::SpeedButton2Click() {
-    CreateContext context{Image6,   trig, geometry,           contour, lines, lettering,
+    CreateContext context{Image6,   trig, geometry,           contour, lines, glyphs,
                           progress, {},   finishing.InkColour};
     create(context);
+    frame.RingInset = context.RingInset;
     showimage();
     progress.clear();
     SpeedButton15.setVisible(true);

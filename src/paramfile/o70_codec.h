@@ -1,17 +1,32 @@
 #pragma once
 
+#include "paramfile/design_file.h"
+#include "platform/user_error.h"
+
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace orvello {
 
-// The bytes of a design file. The codec turns a design's values into these
-// bytes and back, checking a whole file before anything is applied.
-using O70Bytes = std::vector<std::uint8_t>;
+// Largest counts a design file may hold: the arrays' capacities.
+inline constexpr int kMaxFileVertices = 999;
+inline constexpr int kMaxFileTraceLast = 30000;
+inline constexpr int kMaxFileViewPixels = 133 * 133;
 
-class O70Codec {
+// A design file that cannot be taken: what is wrong with it.
+class DesignFileError : public UserError {
 public:
-    virtual ~O70Codec() = default;
+    using UserError::UserError;
 };
+
+// The .o70 bytes of a design. The outline blocks must already have the
+// lengths the counts in `variables` give.
+std::vector<std::uint8_t> writeDesign(const DesignFile& design);
+
+// Reads and checks a whole file. Throws DesignFileError saying what is wrong
+// when it ends early or holds counts past the arrays' capacities; nothing is
+// applied anywhere, so a refused file changes nothing.
+DesignFile readDesign(std::span<const std::uint8_t> bytes);
 
 } // namespace orvello

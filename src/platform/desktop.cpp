@@ -1,5 +1,7 @@
 #include "platform/desktop.h"
 
+#include "platform/user_error.h"
+
 namespace orvello {
 
 namespace {
@@ -16,14 +18,22 @@ public:
     void printSquare(const Bitmap&, Rect, int, int, int) override {}
 };
 
+class NoPng : public PngEncoder {
+public:
+    std::vector<std::uint8_t> transparentPng(const Bitmap&, int, double) override {
+        throw UserError("This program cannot write PNG pictures.");
+    }
+};
+
 NoDialogs noDialogs;
+NoPng noPng;
 NoPrinter noPrinter;
 
 } // namespace
 
 Desktop::Desktop(ImageReader& images, FontCatalog& fonts, TextEngine& text, std::string dataFolder)
     : pictures_(images, std::move(dataFolder)), fonts_(fonts), text_(text), dialogs_(&noDialogs),
-      printer_(&noPrinter) {}
+      printer_(&noPrinter), png_(&noPng) {}
 
 Desktop& Desktop::withDialogs(FileDialogs& dialogs) {
     dialogs_ = &dialogs;
@@ -32,6 +42,11 @@ Desktop& Desktop::withDialogs(FileDialogs& dialogs) {
 
 Desktop& Desktop::withPrinter(Printer& printer) {
     printer_ = &printer;
+    return *this;
+}
+
+Desktop& Desktop::withPngEncoder(PngEncoder& png) {
+    png_ = &png;
     return *this;
 }
 

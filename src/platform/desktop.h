@@ -4,6 +4,7 @@
 #include "platform/font_catalog.h"
 #include "platform/image_reader.h"
 #include "platform/picture_files.h"
+#include "platform/png_encoder.h"
 #include "platform/printer.h"
 #include "platform/text_engine.h"
 
@@ -16,6 +17,7 @@ namespace orvello {
 // program needs; the rest have stand-ins that do nothing (dialogs are always
 // cancelled, there is no printer, ending does nothing) until a `with` call
 // provides them, so a new service never breaks the places that build one.
+// Without an encoder, saving a PNG says it cannot be done here.
 class Desktop {
 public:
     Desktop(ImageReader& images, FontCatalog& fonts, TextEngine& text, std::string dataFolder = {});
@@ -24,6 +26,7 @@ public:
 
     Desktop& withDialogs(FileDialogs& dialogs);
     Desktop& withPrinter(Printer& printer);
+    Desktop& withPngEncoder(PngEncoder& png);
     // What ends the process at once: no question, nothing saved.
     Desktop& withEndProgram(std::function<void()> endProgram);
 
@@ -32,6 +35,7 @@ public:
     [[nodiscard]] TextEngine& text() const { return text_; }
     [[nodiscard]] FileDialogs& dialogs() const { return *dialogs_; }
     [[nodiscard]] Printer& printer() const { return *printer_; }
+    [[nodiscard]] PngEncoder& png() const { return *png_; }
     void endProgram() const { endProgram_(); }
 
 private:
@@ -40,6 +44,7 @@ private:
     TextEngine& text_;
     FileDialogs* dialogs_;
     Printer* printer_;
+    PngEncoder* png_;
     std::function<void()> endProgram_ = [] {};
 };
 

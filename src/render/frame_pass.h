@@ -2,6 +2,7 @@
 
 #include "render/create_context.h"
 
+#include <cstdint>
 #include <string>
 
 namespace orvello {
@@ -10,6 +11,9 @@ namespace orvello {
 struct FrameState {
     std::string FramePictureFile;
     Bitmap Image4; // the picture as loaded
+    // Depth in pixels at which the first ring band starts, as the last
+    // Create's frame left it.
+    std::int32_t RingInset = 0;
 };
 
 // The decorative frame of repeated pictures along the outline; sets

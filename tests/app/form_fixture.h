@@ -22,7 +22,7 @@ protected:
         images.files["r1.bmp"] = Bitmap(8, 4, kBlack);
         images.files["banner-ru.bmp"] = Bitmap(504, 89, 0x112233);
         images.files["banner-en.bmp"] = Bitmap(504, 89, 0x445566);
-        desktop.withDialogs(dialogs).withPrinter(printer).withEndProgram(
+        desktop.withDialogs(dialogs).withPrinter(printer).withPngEncoder(png).withEndProgram(
             [this] { ++programEnded; });
     }
     ~FormTest() override { setDecimalSeparator(','); }
@@ -37,6 +37,7 @@ protected:
     BoxTextEngine text;
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
+    RecordingPng png;
     int programEnded = 0;
     Desktop desktop{images, fonts, text};
 

@@ -5,6 +5,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/font_catalog.h"
 #include "platform/image_reader.h"
+#include "platform/png_encoder.h"
 #include "platform/printer.h"
 #include "platform/progress_sink.h"
 #include "platform/text_engine.h"
@@ -71,6 +72,18 @@ public:
         int x, y, side;
     };
     std::vector<Square> printed;
+};
+
+// Encodes nothing; keeps what it was asked for.
+class RecordingPng : public PngEncoder {
+public:
+    std::vector<std::uint8_t> transparentPng(const Bitmap&, int s, double ppm) override {
+        side = s;
+        pixelsPerMetre = ppm;
+        return {0x89, 'P', 'N', 'G'};
+    }
+    int side = 0;
+    double pixelsPerMetre = 0;
 };
 
 class RecordingProgress : public ProgressSink {

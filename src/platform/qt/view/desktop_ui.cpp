@@ -17,7 +17,7 @@ void setWindowFont() {
 
 DesktopUi::DesktopUi(const QString& dataFolder)
     : desktop_(images_, fonts_, text_, fromQ(dataFolder)) {
-    desktop_.withDialogs(dialogs_).withPrinter(printer_).withEndProgram(
+    desktop_.withDialogs(dialogs_).withPrinter(printer_).withPngEncoder(png_).withEndProgram(
         [] { QCoreApplication::quit(); });
     form1_ = std::make_unique<TForm1>(desktop_);
     form2_ = std::make_unique<TForm2>(*form1_);

@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
+#include "platform/qt/services/qt_png_encoder.h"
 #include "platform/qt/services/qt_text_engine.h"
 #include "platform/qt/services/startup.h"
 #include "platform/qt/view/dialog_printer.h"
@@ -40,6 +41,7 @@ private:
     QtImageReader images_;
     QtFontCatalog fonts_;
     QtTextEngine text_;
+    QtPngEncoder png_;
     QtFileDialogs dialogs_;
     DialogPrinter printer_;
     Desktop desktop_;

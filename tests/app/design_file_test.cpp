@@ -1,0 +1,241 @@
+// Saving and loading whole designs through the form, as the File menu does.
+#include "form_fixture.h"
+#include "paramfile/o70_codec.h"
+#include "platform/file_io.h"
+#include "support/temp_dir.h"
+
+#include <filesystem>
+
+namespace orvello::testing {
+namespace {
+
+class DesignFiles : public FormTest {
+protected:
+    // Saves through the menu under `name` (".o70" is appended).
+    std::string saveAs(const std::string& name) {
+        dialogs.answers.push_back(dir.file(name));
+        form().N5.click();
+        return dir.file(name) + ".o70";
+    }
+    void load(const std::string& path) {
+        dialogs.answers.push_back(path);
+        form().N6.click();
+    }
+
+    TempDir dir;
+};
+
+TEST_F(DesignFiles, SavingAlwaysAppendsTheExtensionAndCancelDoesNothing) {
+    TForm1& f = form();
+    const std::string first = saveAs("design");
+    EXPECT_TRUE(std::filesystem::exists(first));
+    const auto before = readFile(first);
+    f.Edit1.setText("changed");
+    saveAs("design.o70");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("design.o70.o70")));
+    EXPECT_EQ(readFile(first), before);
+    f.N5.click(); // cancelled: nothing asked is nothing written
+    f.N6.click();
+    EXPECT_EQ(dialogs.filtersAsked.back(), "Файл параметров|*.o70");
+}
+
+TEST_F(DesignFiles, ValuesComeBackAsSavedNegativesAndClearedFlagsIncluded) {
+    TForm1& f = form();
+    f.SpinEdit16.setValue(-90);
+    f.TrackBar1.setPosition(-100);
+    f.lines.RingLines[7].angle = -30;
+    f.finishing.SmudgeDx = -1;
+    f.lines.CentreLines[2].bold = false;
+    f.contour.ContourIsEllipse = 1;
+    f.editor.ShapeTracking = 0;
+    const std::string path = saveAs("values");
+
+    f.SpinEdit16.setValue(10);
+    f.TrackBar1.setPosition(5);
+    f.lines.RingLines[7].angle = 4;
+    f.finishing.SmudgeDx = 1;
+    f.lines.CentreLines[2].bold = true;
+    f.contour.ContourIsEllipse = 0;
+    f.editor.ShapeTracking = 1;
+    load(path);
+    EXPECT_EQ(f.SpinEdit16.value(), -90);
+    EXPECT_EQ(f.TrackBar1.position(), -100);
+    EXPECT_EQ(f.lines.RingLines[7].angle, -30);
+    EXPECT_EQ(f.finishing.SmudgeDx, -1);
+    EXPECT_FALSE(f.lines.CentreLines[2].bold);
+    EXPECT_EQ(f.contour.ContourIsEllipse, 1);
+    EXPECT_EQ(f.editor.ShapeTracking, 0);
+}
+
+TEST_F(DesignFiles, ACircleRestoresTheTracePointsItsBlocksHoldAndKeepsTheRest) {
+    TForm1& f = form();
+    ASSERT_EQ(f.contour.TraceLast, 1439);
+    const ContourState saved = f.contour;
+    const std::string path = saveAs("circle");
+    for (int i = 0; i <= 1439; ++i)
+        f.contour.TraceX[static_cast<std::size_t>(i)] = -7;
+    load(path);
+    EXPECT_EQ(f.contour.TraceX[726], saved.TraceX[726]);
+    EXPECT_EQ(f.contour.TraceX[0], saved.TraceX[0]);
+    EXPECT_EQ(f.contour.TraceX[727], -7);
+    EXPECT_EQ(f.contour.TraceX[1439], -7);
+}
+
+TEST_F(DesignFiles, APolylineWithAGapSurvivesASaveAndALoad) {
+    TForm1& f = form();
+    f.SpeedButton3.click();
+    for (const auto [x, y] : {std::pair{20, 20}, {60, 20}, {60, 60}})
+        f.Image2.mouseUp(ui::MouseButton::Left, x, y);
+    f.Image2.mouseUp(ui::MouseButton::Right, 60, 60); // ends the stroke
+    f.Image2.mouseUp(ui::MouseButton::Left, 100,
+                     100); // a second stroke: its first segment is a gap
+    f.Image2.mouseUp(ui::MouseButton::Left, 100, 120);
+    f.Image2.mouseUp(ui::MouseButton::Right, 100, 120);
+    const ContourState drawn = f.contour;
+    ASSERT_EQ(drawn.ContourGap[3], 1);
+    const DesignFile file = f.designFile();
+    // Two zeros, then the flags of segments 0, 1, 2, 3, ...
+    EXPECT_EQ(file.vertexGaps.whole[2 + 3], 1);
+    EXPECT_EQ(file.vertexGaps.whole[2 + 2], 0);
+
+    const std::string path = saveAs("polyline");
+    f.SpeedButton6.click();
+    f.Image2.mouseUp(ui::MouseButton::Left, 90, 90);
+    load(path);
+    EXPECT_EQ(f.contour.ContourVertexCount, drawn.ContourVertexCount);
+    for (int k = 1; k <= drawn.ContourVertexCount; ++k) {
+        EXPECT_EQ(f.contour.ContourX[k], drawn.ContourX[k]) << k;
+        EXPECT_EQ(f.contour.ContourGap[k], drawn.ContourGap[k]) << k;
+    }
+    EXPECT_EQ(f.contour.TraceLast, drawn.TraceLast);
+}
+
+TEST_F(DesignFiles, TheContourViewComesBackInBlackWithItsCross) {
+    TForm1& f = form();
+    f.SpeedButton7.click(); // a wiped view with its red cross
+    ASSERT_EQ(f.Image2.picture().at(66, 66), 0x0000FFu);
+    load(saveAs("view"));
+    EXPECT_EQ(f.Image2.picture().at(66, 66), kBlack);
+    EXPECT_EQ(f.Image2.picture().at(66, 70), kWhite);
+}
+
+TEST_F(DesignFiles, SavingKeepsThePageWindowsAndLoadingShowsRecordsOneToThree) {
+    TForm1& f = form();
+    f.SpeedButton9.click(); // "Строки" at records 2..4
+    f.SpeedButton9.click();
+    f.SpeedButton9.click();
+    ASSERT_EQ(f.lines.LinesTop, 4);
+    f.Edit1.setText("four");
+    const std::string path = saveAs("pages");
+    EXPECT_EQ(f.lines.RingLines[4].text[0], "four");
+    f.Edit1.setText("four again");
+    f.SpeedButton9.click();
+    EXPECT_EQ(f.lines.RingLines[4].text[0], "four again"); // still working on 4..6
+
+    load(path);
+    EXPECT_EQ(f.lines.LinesTop, 1);
+    EXPECT_EQ(f.lines.ParamsTop, 1);
+    EXPECT_EQ(f.Label1.caption(), "1:");
+    EXPECT_EQ(f.lines.RingLines[4].text[0], "four");
+}
+
+TEST_F(DesignFiles, ALoadThenASaveGivesTheSameBytes) {
+    TForm1& f = form();
+    f.Edit1.setText("ОРВЕЛЛО");
+    f.SpeedButton7.click();
+    f.Image2.mouseUp(ui::MouseButton::Left, 90, 100);
+    const std::string first = saveAs("first");
+    load(first);
+    const std::string second = saveAs("second");
+    // The view's red cross is stored as drawn pixels and comes back black,
+    // so it is drawn in both; field 27 is always written the same.
+    EXPECT_EQ(readFile(first), readFile(second));
+}
+
+TEST_F(DesignFiles, ABadFileChangesNothingAndSaysWhatIsWrong) {
+    TForm1& f = form();
+    const std::string good = saveAs("good");
+    const auto bytes = readFile(good);
+    f.Edit1.setText("before");
+    f.savepages();
+    const DesignFile before = f.designFile();
+
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> content;
+        const char* says;
+    } cases[] = {
+        {"empty.o70", {}, "ends too early"},
+        {"cut.o70",
+         {bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 3)},
+         "ends too early"},
+        {"text.o70", {5, 'a', 'b'}, "ends too early"},
+    };
+    for (const auto& c : cases) {
+        writeFileAtomically(dir.file(c.name), c.content);
+        try {
+            f.loadDesign(dir.file(c.name));
+            ADD_FAILURE() << c.name;
+        } catch (const DesignFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(dir.file(c.name)), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(f.designFile(), before) << c.name;
+    }
+    EXPECT_THROW(f.loadDesign(dir.file("missing.o70")), FileError);
+    EXPECT_EQ(f.designFile(), before);
+}
+
+TEST_F(DesignFiles, AnUnreadablePictureKeepsTheDesignsNameAndThePreviousPicture) {
+    TForm1& f = form();
+    f.centrePicture.CentrePictureFile = "gone.bmp";
+    const std::string path = saveAs("gone");
+    f.centrePicture.CentrePictureFile = "rusgerb.bmp";
+    const Bitmap shown = f.centrePicture.Image8;
+    try {
+        f.loadDesign(path);
+        ADD_FAILURE() << "the missing picture must be reported";
+    } catch (const UserError& e) {
+        EXPECT_NE(std::string(e.what()).find("gone.bmp"), std::string::npos);
+    }
+    EXPECT_EQ(f.centrePicture.CentrePictureFile, "gone.bmp");
+    EXPECT_EQ(f.centrePicture.Image8, shown);
+    EXPECT_EQ(f.lines.LinesTop, 1); // everything else was applied
+}
+
+TEST_F(DesignFiles, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
+    TForm1& f = form();
+    const std::string path = saveAs("kept");
+    const auto before = readFile(path);
+    std::filesystem::create_directory(dir.file("folder.o70"));
+    EXPECT_THROW(f.saveDesign(dir.file("folder.o70")), FileError);
+    EXPECT_THROW(f.saveDesign(dir.file("no-such-folder/x.o70")), FileError);
+    EXPECT_EQ(readFile(path), before);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".kept"), std::string::npos)
+            << "a temporary file was left behind";
+}
+
+TEST_F(DesignFiles, TheSealIsSavedUnderTheNameAsTypedAsBmpOrTransparentPng) {
+    TForm1& f = form();
+    f.SpeedButton2Click();
+    dialogs.answers.push_back(dir.file("seal"));
+    f.N4.click();
+    EXPECT_EQ(readFile(dir.file("seal")).size(), 590902u); // no extension added
+    EXPECT_EQ(f.StatusBar1.text(), "");
+    EXPECT_EQ(dialogs.filtersAsked.back(), "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png");
+
+    f.SpinEdit7.setValue(50);
+    dialogs.answers.push_back(dir.file("seal.PNG"));
+    f.N4.click();
+    EXPECT_EQ(readFile(dir.file("seal.PNG")).size(), 4u);
+    EXPECT_EQ(png.side, 768);
+    EXPECT_DOUBLE_EQ(png.pixelsPerMetre, 768 * 1000.0 / 50);
+
+    std::filesystem::create_directory(dir.file("taken"));
+    EXPECT_THROW(f.savebmp(dir.file("taken")), FileError);
+    EXPECT_EQ(f.StatusBar1.text(), "");
+}
+
+} // namespace
+} // namespace orvello::testing

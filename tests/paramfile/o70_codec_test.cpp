@@ -1,0 +1,187 @@
+#include "paramfile/o70_codec.h"
+#include "paramfile/outline_blocks.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace orvello {
+namespace {
+
+// A design with every text empty, no vertices and no traced points.
+DesignFile emptyDesign() {
+    DesignFile d;
+    d.variables.ContourVertexCount = 0;
+    d.variables.TraceLast = -1;
+    auto zero = [](int) { return 0; };
+    d.vertexX = d.vertexY = cutBlock(kVertexLeadingZeros, blockBytes(0), zero);
+    d.vertexGaps = cutBlock(kGapLeadingZeros, blockBytes(0), zero);
+    d.traceX = d.traceY = d.traceDirs = cutBlock(0, blockBytes(-1), zero);
+    return d;
+}
+
+// A design with something in every section, negative values included.
+DesignFile fullDesign() {
+    DesignFile d = emptyDesign();
+    d.rings[0].text = {"ОРВЕЛЛО", "* МОСКВА *"};
+    d.rings[0].font = {"Arial", "Times New Roman"};
+    d.rings[0].size = {30, -2};
+    d.rings[0].bold = {true, false};
+    d.rings[0].angle = -30;
+    d.rings[0].star = 16;
+    d.rings[0].underline = 0.3;
+    d.rings[49].inverse = true;
+    d.centres[2] = {"центр", "Arial", true, false, 0, 1.5, 0, 24};
+    d.variables.ImagePx = 768;
+    d.variables.SealMm = 40;
+    d.variables.ContourIsEllipse = true;
+    d.variables.ViewScale = 768.0 / 132;
+    d.variables.SmudgeDx = -1;
+    d.variables.InkColour = 0x00FF0000;
+    d.variables.ContourVertexCount = 5;
+    d.variables.TraceLast = 13;
+    auto count = [](int i) { return 100 + i; };
+    d.vertexX = cutBlock(kVertexLeadingZeros, blockBytes(5), count);
+    d.vertexY = cutBlock(kVertexLeadingZeros, blockBytes(5), [](int i) { return -i; });
+    d.vertexGaps = cutBlock(kGapLeadingZeros, blockBytes(5), [](int i) { return i == 3 ? 1 : 0; });
+    d.traceX = d.traceY = d.traceDirs = cutBlock(0, blockBytes(13), count);
+    d.controls.checkBoxes[29] = true;
+    d.controls.edits[33] = "0,2";
+    d.controls.spins[15] = -90;
+    d.controls.trackBars[0] = -100;
+    d.controls.upDowns[23] = 2;
+    d.centrePicture = "rusgerb.bmp";
+    d.framePicture = "/home/a/r1.bmp";
+    d.viewPixels = {{0, 0}, {132, 66}};
+    return d;
+}
+
+TEST(DesignFileCodec, AnAllEmptyDesignIs3284Bytes) {
+    EXPECT_EQ(writeDesign(emptyDesign()).size(), 3284u);
+}
+
+TEST(DesignFileCodec, EverySectionComesBackAsWritten) {
+    const DesignFile d = fullDesign();
+    const auto bytes = writeDesign(d);
+    // 3290 + 6V + 6N + 2P plus the texts.
+    std::size_t texts = 0;
+    for (const auto& r : d.rings)
+        texts += r.text[0].size() + r.text[1].size() + r.font[0].size() + r.font[1].size();
+    for (const auto& c : d.centres)
+        texts += c.text.size() + c.font.size();
+    for (const auto& e : d.controls.edits)
+        texts += e.size();
+    texts += d.centrePicture.size() + d.framePicture.size();
+    EXPECT_EQ(bytes.size(), 3290 + 6 * 5 + 6 * 13 + 2 * 2 + texts);
+    EXPECT_EQ(readDesign(bytes), d);
+}
+
+TEST(DesignFileCodec, TextsKeepTheirLengthModulo256) {
+    DesignFile d = emptyDesign();
+    d.rings[0].text[0] = std::string(300, 'x');
+    d.rings[0].text[0][43] = 'y';
+    const auto bytes = writeDesign(d);
+    EXPECT_EQ(bytes.size(), 3284u + 44);
+    EXPECT_EQ(bytes[0], 44);
+    EXPECT_EQ(readDesign(bytes).rings[0].text[0], std::string(43, 'x') + "y");
+}
+
+TEST(DesignFileCodec, OnlyAFlagByteOfOneIsTrue) {
+    DesignFile d = emptyDesign();
+    d.rings[0].bold[0] = true;
+    auto bytes = writeDesign(d);
+    const std::size_t boldAt = 1 + 1 + 2; // empty text, empty font, size
+    ASSERT_EQ(bytes[boldAt], 1);
+    bytes[boldAt] = 2;
+    EXPECT_FALSE(readDesign(bytes).rings[0].bold[0]);
+}
+
+TEST(DesignFileCodec, BlocksCarryTheLeadingPartAndAHalfInteger) {
+    // V = 1: 32 bytes, the leading zero and elements 0..6.
+    const IntBlock even = cutBlock(kVertexLeadingZeros, blockBytes(1), [](int i) { return i + 1; });
+    EXPECT_EQ(even.whole, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(even.lowHalf);
+    // V = 0: 30 bytes end with the low half of element 6.
+    const IntBlock odd =
+        cutBlock(kVertexLeadingZeros, blockBytes(0), [](int) { return 0x12345678; });
+    EXPECT_EQ(odd.whole.size(), 7u);
+    EXPECT_EQ(odd.lowHalf, 0x5678);
+    std::array<std::int32_t, 10> target;
+    target.fill(static_cast<std::int32_t>(0xAAAABBBB));
+    applyBlock(odd, kVertexLeadingZeros, [&](int i) -> std::int32_t& { return target[i]; });
+    EXPECT_EQ(target[5], 0x12345678);
+    EXPECT_EQ(target[6], static_cast<std::int32_t>(0xAAAA5678)); // only the low half
+    EXPECT_EQ(target[7], static_cast<std::int32_t>(0xAAAABBBB)); // past the block
+    // The gap block starts with two zeros, then segment 0, 1, 2, ...
+    const IntBlock gaps = cutBlock(kGapLeadingZeros, blockBytes(1), [](int i) { return i == 1; });
+    EXPECT_EQ(gaps.whole, (std::vector<std::int32_t>{0, 0, 0, 1, 0, 0, 0, 0}));
+}
+
+// A file cut after `keep` bytes, and what the message must name.
+struct Cut {
+    const char* name;
+    std::size_t keep;
+    const char* says;
+};
+
+TEST(DesignFileCodec, AFileThatEndsEarlySaysWhere) {
+    const DesignFile d = fullDesign();
+    const auto bytes = writeDesign(d);
+    std::size_t ringBytes = 50 * 41;
+    for (const auto& r : d.rings)
+        ringBytes += r.text[0].size() + r.text[1].size() + r.font[0].size() + r.font[1].size();
+    const Cut cuts[] = {
+        {"empty", 0, "ring line 1"},
+        {"inside the first text", 5, "ring line 1"},
+        {"after the ring lines", ringBytes, "centre line 1"},
+        {"in the middle", bytes.size() / 2, "the "},
+        {"before the view pixels", bytes.size() - 6, "the contour view"},
+        {"one byte short", bytes.size() - 1, "the contour view"},
+    };
+    for (const Cut& c : cuts) {
+        try {
+            (void)readDesign(std::span(bytes).first(c.keep));
+            ADD_FAILURE() << c.name;
+        } catch (const DesignFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos)
+                << c.name << ": " << e.what();
+        }
+    }
+    // Every shorter length is refused, none read past the end.
+    for (std::size_t n = 0; n < bytes.size(); n += 7)
+        EXPECT_THROW((void)readDesign(std::span(bytes).first(n)), DesignFileError) << n;
+}
+
+TEST(DesignFileCodec, CountsPastTheArraysAreRefused) {
+    const struct {
+        const char* name;
+        void (*spoil)(DesignFile&);
+        const char* says;
+    } cases[] = {
+        {"V = 1000", [](DesignFile& d) { d.variables.ContourVertexCount = 1000; },
+         "1000 outline vertices"},
+        {"V = -1", [](DesignFile& d) { d.variables.ContourVertexCount = -1; },
+         "-1 outline vertices"},
+        {"N = 30001", [](DesignFile& d) { d.variables.TraceLast = 30001; }, "30001"},
+        {"N = -2", [](DesignFile& d) { d.variables.TraceLast = -2; }, "-2"},
+        {"P = 17690", [](DesignFile& d) { d.viewPixels.resize(17690); },
+         "17690 contour view pixels"},
+    };
+    for (const auto& c : cases) {
+        DesignFile d = emptyDesign();
+        c.spoil(d);
+        try {
+            (void)readDesign(writeDesign(d));
+            ADD_FAILURE() << c.name;
+        } catch (const DesignFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    auto bytes = writeDesign(emptyDesign());
+    const std::size_t field26 = 50 * 41 + 50 * 16 + 2 * 5 + 2 + 8 + 4 * 15 + 2 * 2;
+    ASSERT_EQ(bytes[field26], 4);
+    bytes[field26] = 5;
+    EXPECT_THROW((void)readDesign(bytes), DesignFileError);
+}
+
+} // namespace
+} // namespace orvello
