@@ -1,62 +1,56 @@
-// orvello-render: renders a design to a picture file without any window.
-#include "app/tform1.h"
+// orvello-render: renders designs to seal pictures without any window.
+#include "app/render_command.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
+#include "platform/qt/services/qt_png_encoder.h"
 #include "platform/qt/services/qt_text_engine.h"
 #include "platform/qt/services/startup.h"
 
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
-#include <exception>
+#include <iostream>
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: orvello-render -o OUTPUT.png\n"
-    "Renders the start design, as the window shows it after pressing Create,\n"
-    "into a 768 x 768 PNG picture. Needs no display.\n";
-
-int fail(const QString& message) {
-    std::fprintf(stderr, "orvello-render: %s\n%s", qPrintable(message), kUsage);
-    return 2;
+// Qt's own notices (a missing runtime folder and the like) are not the
+// renderer's business: its stderr carries one line per failed design.
+void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "orvello-render: " << message.toStdString() << '\n';
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quietQt);
     // Never shows a window: the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     orvello::qt::applyLocale();
 
-    const QStringList args = QGuiApplication::arguments().mid(1);
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        std::fputs(kUsage, stdout);
+    std::vector<std::string> args;
+    for (const QString& a : QGuiApplication::arguments().mid(1))
+        args.push_back(orvello::qt::fromQ(a));
+    orvello::RenderJob job;
+    try {
+        job = orvello::parseRenderArguments(args);
+    } catch (const orvello::UsageError& e) {
+        std::cerr << "orvello-render: " << e.what() << "\n\n" << orvello::kRenderUsage;
+        return 2;
+    }
+    if (job.help) {
+        std::cout << orvello::kRenderUsage;
         return 0;
     }
-    if (args.size() != 2 || args[0] != QStringLiteral("-o"))
-        return fail(QStringLiteral("expected -o OUTPUT.png"));
-    const QString output = args[1];
 
-    try {
-        orvello::qt::QtImageReader images;
-        orvello::qt::QtFontCatalog fonts;
-        orvello::qt::QtTextEngine text;
-        orvello::Desktop desktop(images, fonts, text,
-                                 orvello::qt::fromQ(orvello::qt::defaultDataFolder()));
-        orvello::TForm1 form(desktop);
-        for (const std::string& failure : form.startupFailures())
-            std::fprintf(stderr, "orvello-render: %s\n", failure.c_str());
-        form.SpeedButton2Click();
-        if (!orvello::qt::toQImage(form.Image6).save(output, "PNG")) {
-            std::fprintf(stderr, "orvello-render: cannot write \"%s\"\n", qPrintable(output));
-            return 1;
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "orvello-render: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    orvello::qt::QtImageReader images;
+    orvello::qt::QtFontCatalog fonts;
+    orvello::qt::QtTextEngine text;
+    orvello::qt::QtPngEncoder png;
+    orvello::Desktop desktop(images, fonts, text,
+                             orvello::qt::fromQ(orvello::qt::defaultDataFolder()));
+    desktop.withPngEncoder(png);
+    return orvello::runRenderJob(job, desktop, std::cerr);
 }

@@ -84,7 +84,7 @@ TEST_F(DesignFiles, ACircleRestoresTheTracePointsItsBlocksHoldAndKeepsTheRest) {
 TEST_F(DesignFiles, APolylineWithAGapSurvivesASaveAndALoad) {
     TForm1& f = form();
     f.SpeedButton3.click();
-    for (const auto [x, y] : {std::pair{20, 20}, {60, 20}, {60, 60}})
+    for (const auto& [x, y] : {std::pair{20, 20}, {60, 20}, {60, 60}})
         f.Image2.mouseUp(ui::MouseButton::Left, x, y);
     f.Image2.mouseUp(ui::MouseButton::Right, 60, 60); // ends the stroke
     f.Image2.mouseUp(ui::MouseButton::Left, 100,

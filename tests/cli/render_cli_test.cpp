@@ -1,34 +1,102 @@
 // orvello-render run as a user runs it: a separate process, no display.
+#include "app/tform1.h"
+#include "paramfile/o70_codec.h"
+#include "platform/file_io.h"
+#include "platform/numbers.h"
+#include "support/fakes.h"
+#include "support/temp_dir.h"
+
 #include <QImage>
-#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
+namespace orvello::testing {
 namespace {
 
 int runRenderer(const std::string& args) {
-    const std::string command =
-        std::string("env -u DISPLAY -u QT_QPA_PLATFORM '") + ORVELLO_RENDER + "' " + args;
+    const std::string command = std::string("env -u DISPLAY -u QT_QPA_PLATFORM LC_ALL=C LANG=C '") +
+                                ORVELLO_RENDER + "' " + args;
     return WEXITSTATUS(std::system(command.c_str()));
 }
 
-TEST(RenderCommand, WithoutADesignWritesTheStartDesignAsAWhite768Picture) {
-    QTemporaryDir dir;
-    const QString out = dir.filePath("seal.png");
-    ASSERT_EQ(runRenderer("-o '" + out.toStdString() + "' 2>/dev/null"), 0);
-    const QImage seal(out);
+std::string quoted(const std::string& path) {
+    return "'" + path + "'";
+}
+
+// A design saved by the program itself, with its ink recoloured, under the
+// renderer's locale (numbers in the fields are written as the locale has them).
+std::string savedDesign(const TempDir& dir, const std::string& name) {
+    struct CLocale {
+        CLocale() { setDecimalSeparator('.'); }
+        ~CLocale() { setDecimalSeparator(','); }
+    } locale;
+    MemoryImages images;
+    images.files["rusgerb.bmp"] = Bitmap(20, 20, kBlack);
+    images.files["r1.bmp"] = Bitmap(8, 4, kBlack);
+    ListedFonts fonts;
+    BoxTextEngine text;
+    Desktop desktop(images, fonts, text);
+    TForm1 form(desktop);
+    form.TrackBar2.setPosition(200);
+    form.Edit1.setText("ОРВЕЛЛО");
+    const std::string path = dir.file(name);
+    form.saveDesign(path);
+    return path;
+}
+
+TEST(RenderCommand, WithoutADesignWritesTheStartDesign) {
+    TempDir dir;
+    ASSERT_EQ(runRenderer("-o " + quoted(dir.file("seal.png")) + " 2>/dev/null"), 0);
+    const QImage seal(QString::fromStdString(dir.file("seal.png")));
     ASSERT_EQ(seal.size(), QSize(768, 768));
-    // Create whitens pixels 0..766; the last row and column are never drawn.
-    for (int y = 0; y < 767; ++y)
-        for (int x = 0; x < 767; ++x)
-            ASSERT_EQ(seal.pixel(x, y) & 0xFFFFFFu, 0xFFFFFFu) << x << ',' << y;
+    // The start design draws nothing yet: white everywhere, so transparent.
+    for (int y = 0; y < 768; y += 3)
+        for (int x = 0; x < 768; x += 3)
+            ASSERT_EQ(qAlpha(seal.pixel(x, y)), 0) << x << ',' << y;
+}
+
+TEST(RenderCommand, RendersASavedDesignToItsBmpAndSavesItBack) {
+    TempDir dir;
+    const std::string design = savedDesign(dir, "a.o70");
+    ASSERT_EQ(runRenderer(quoted(design) + " --save " + quoted(dir.file("copy.o70"))), 0);
+    const auto bmp = readFile(dir.file("a.bmp"));
+    ASSERT_EQ(bmp.size(), 590902u);
+    EXPECT_EQ(bmp[56], 200); // palette entry 0 takes the red track bar
+    EXPECT_EQ(std::count(bmp.begin() + 1078, bmp.end(), 1), 768 * 768);
+    // The copy is the design as loaded; only the view gained the centre
+    // cross that a load draws.
+    DesignFile copy = readDesign(readFile(dir.file("copy.o70")));
+    const DesignFile original = readDesign(readFile(design));
+    EXPECT_GT(copy.viewPixels.size(), original.viewPixels.size());
+    copy.viewPixels = original.viewPixels;
+    EXPECT_EQ(copy, original);
+}
+
+TEST(RenderCommand, ABadDesignIsReportedAndTheOthersStillRender) {
+    TempDir dir;
+    const std::string good = savedDesign(dir, "good.o70");
+    writeFileAtomically(dir.file("bad.o70"), std::vector<std::uint8_t>{1, 2, 3});
+    EXPECT_EQ(runRenderer("--format png " + quoted(dir.file("bad.o70")) + " " + quoted(good) +
+                          " 2>" + quoted(dir.file("errors.txt"))),
+              1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("good.png")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("bad.png")));
+    const auto errors = readFile(dir.file("errors.txt"));
+    const std::string text(errors.begin(), errors.end());
+    EXPECT_NE(text.find("bad.o70"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }
 
 TEST(RenderCommand, BadArgumentsAndUnwritableOutputsFail) {
     EXPECT_EQ(runRenderer("--help >/dev/null"), 0);
     EXPECT_EQ(runRenderer("2>/dev/null"), 2);
+    EXPECT_EQ(runRenderer("--format gif a.o70 2>/dev/null"), 2);
+    EXPECT_EQ(runRenderer("a.o70 b.o70 -o x.bmp 2>/dev/null"), 2);
     EXPECT_EQ(runRenderer("-o /nonexistent-folder/seal.png 2>/dev/null"), 1);
 }
 
 } // namespace
+} // namespace orvello::testing

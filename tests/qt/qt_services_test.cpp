@@ -2,6 +2,7 @@
 #include "platform/qt/services/pdf_printer.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_image_reader.h"
+#include "platform/qt/services/qt_png_encoder.h"
 #include "platform/qt/services/qt_text_engine.h"
 #include "platform/user_error.h"
 
@@ -86,6 +87,22 @@ TEST(QtImageReader, ReadsPicturesAndNamesTheFileItCannotRead) {
             EXPECT_NE(std::string(e.what()).find(fromQ(name)), std::string::npos);
         }
     }
+}
+
+TEST(QtPngEncoder, WhiteIsTransparentInkOpaqueAndTheSealKeepsItsSize) {
+    Bitmap seal(4, 4);
+    seal.set(1, 2, 0x0000FF); // red
+    seal.set(3, 3, 0xFEFFFF); // nearly white is ink too
+    QtPngEncoder encoder;
+    const auto bytes = encoder.transparentPng(seal, 3, 768 * 1000.0 / 40);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG"));
+    EXPECT_EQ(png.size(), QSize(3, 3));
+    EXPECT_TRUE(png.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
+    EXPECT_EQ(png.pixel(1, 2), qRgba(255, 0, 0, 255));
+    EXPECT_EQ(png.dotsPerMeterX(), 19200); // 768 pixels over 40 mm
+    EXPECT_EQ(png.dotsPerMeterY(), 19200);
 }
 
 TEST(PdfPrinter, PrintsOneA4PageAtItsResolution) {

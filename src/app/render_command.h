@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/desktop.h"
+#include "platform/user_error.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace orvello {
+
+// What orvello-render is asked to do.
+struct RenderJob {
+    enum class Format { Bmp, Png };
+    std::vector<std::string> designs; // none: the start design
+    std::string output;               // one design or none: where the seal goes
+    std::string saveCopy;             // one design: where the design is saved back
+    Format format = Format::Bmp;      // for seals written beside their designs
+    bool help = false;
+};
+
+class UsageError : public UserError {
+public:
+    using UserError::UserError;
+};
+
+extern const char* const kRenderUsage;
+
+// Throws UsageError for arguments that do not make a job.
+RenderJob parseRenderArguments(const std::vector<std::string>& args);
+
+// Renders each design with a fresh form, as the window would after loading
+// it and pressing Create, and writes its seal. A design that fails is
+// reported on `errors` in one line and the others still render. Returns the
+// process's exit status: 0 when everything was written.
+int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& errors);
+
+} // namespace orvello
