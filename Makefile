@@ -8,7 +8,7 @@ PACKAGES := cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libgm
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build test-asan bench format clean
+.PHONY: run test deps build test-asan bench fuzz format clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -41,8 +41,21 @@ bench: deps
 	cmake --build --preset release -j $(JOBS)
 	for b in build-release/bin/bench_*; do $$b; done
 
+# The design file reader under libFuzzer, seeded with designs the program
+# saved itself. clang is needed by this target only. FUZZ_RUNS executions.
+FUZZ_RUNS ?= 10000000
+fuzz: deps
+	@dpkg-query -W -f='$${Status}' clang 2>/dev/null | grep -q "ok installed" || \
+	  ($(SUDO) apt-get update -qq && \
+	   DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends clang)
+	mkdir -p build-fuzz/corpus
+	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -Isrc \
+	  fuzz/o70_read_fuzz.cpp src/paramfile/o70_codec.cpp -o build-fuzz/o70_read_fuzz
+	build-fuzz/o70_read_fuzz -runs=$(FUZZ_RUNS) -print_final_stats=1 \
+	  build-fuzz/corpus tests/data/designs
+
 format:
-	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-release
+	rm -rf $(BUILD_DIR) build-asan build-release build-fuzz

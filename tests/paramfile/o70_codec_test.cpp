@@ -1,7 +1,10 @@
 #include "paramfile/o70_codec.h"
 #include "paramfile/outline_blocks.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 namespace orvello {
@@ -181,6 +184,18 @@ TEST(DesignFileCodec, CountsPastTheArraysAreRefused) {
     ASSERT_EQ(bytes[field26], 4);
     bytes[field26] = 5;
     EXPECT_THROW((void)readDesign(bytes), DesignFileError);
+}
+
+// Designs the program saved itself read and write back byte for byte.
+TEST(DesignFileCodec, SavedDesignsWriteBackAsTheyWereRead) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ORVELLO_TEST_DESIGNS)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(writeDesign(readDesign(bytes)), bytes) << entry.path();
+        ++files;
+    }
+    EXPECT_GE(files, 3);
 }
 
 } // namespace
