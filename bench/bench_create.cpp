@@ -8,6 +8,7 @@
 #include "platform/qt/services/qt_image_reader.h"
 #include "platform/qt/services/qt_text_engine.h"
 #include "platform/qt/services/startup.h"
+#include "render/frame_pass.h"
 #include "render/preview.h"
 
 #include <QGuiApplication>
@@ -49,18 +50,51 @@ void BM_ShowImageShrunk(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowImageShrunk);
 
-void BM_CreateStartDesign(benchmark::State& state) {
+// The start design's form over the Qt services, as orvello-render has it.
+struct StartForm {
     qt::QtImageReader images;
     qt::QtFontCatalog fonts;
     qt::QtTextEngine text;
-    Desktop desktop(images, fonts, text, qt::fromQ(qt::defaultDataFolder()));
-    TForm1 form(desktop);
+    Desktop desktop{images, fonts, text, qt::fromQ(qt::defaultDataFolder())};
+    TForm1 form{desktop};
+};
+
+void BM_CreateStartDesign(benchmark::State& state) {
+    StartForm start;
     for (auto _ : state) {
-        form.SpeedButton2Click();
-        benchmark::DoNotOptimize(form.Image6.data());
+        start.form.SpeedButton2Click();
+        benchmark::DoNotOptimize(start.form.Image6.data());
     }
 }
 BENCHMARK(BM_CreateStartDesign);
+
+// The frame pass alone: the start frame (a circle, 10 pictures of r1.bmp,
+// 1 mm), and preset 3 (r3.bmp, convex, 40 pictures, 1,5 mm) on a rectangle.
+void BM_FrameStartDesign(benchmark::State& state) {
+    StartForm start;
+    CreateContext context = start.form.createContext();
+    for (auto _ : state) {
+        makeram(context);
+        benchmark::DoNotOptimize(start.form.Image6.data());
+    }
+}
+BENCHMARK(BM_FrameStartDesign);
+
+void BM_FramePreset3Rectangle(benchmark::State& state) {
+    StartForm start;
+    TForm1& f = start.form;
+    f.SpeedButton7.click();
+    f.Image2.mouseMove(118, 100);
+    f.Image2.mouseUp(ui::MouseButton::Left, 118, 100);
+    f.UpDown18.setPosition(3);
+    f.UpDown18Click();
+    CreateContext context = f.createContext();
+    for (auto _ : state) {
+        makeram(context);
+        benchmark::DoNotOptimize(f.Image6.data());
+    }
+}
+BENCHMARK(BM_FramePreset3Rectangle);
 
 } // namespace
 } // namespace orvello

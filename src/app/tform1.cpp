@@ -112,6 +112,10 @@ void TForm1::wireHandlers() {
     UpDown15.onClick = [this](ui::UpDownButton) { UpDown15Click(); };
     UpDown16.onClick = [this](ui::UpDownButton) { UpDown16Click(); };
 
+    SpeedButton1.onClick = [this] { SpeedButton1Click(); };
+    UpDown18.onClick = [this](ui::UpDownButton) { UpDown18Click(); };
+    UpDown1.onClick = [this](ui::UpDownButton b) { UpDown1Click(b); };
+
     SpeedButton3.onClick = [this] { SpeedButton3Click(); };
     SpeedButton4.onClick = [this] { SpeedButton4Click(); };
     SpeedButton5.onClick = [this] { SpeedButton5Click(); };

@@ -15,6 +15,7 @@
 #include "platform/desktop.h"
 #include "platform/progress_line.h"
 #include "render/centre_picture.h"
+#include "render/create_context.h"
 #include "render/frame_pass.h"
 #include "render/glyph_painter.h"
 #include "render/ring_pass.h"
@@ -52,6 +53,8 @@ public:
 
     // --- Create, preview, zoom and undo
     void SpeedButton2Click();
+    // What the passes of Create share, over this form's state and controls.
+    [[nodiscard]] CreateContext createContext();
     void showimage();
     void SpeedButton15Click();
     void ScrollBar1Change();
@@ -118,6 +121,9 @@ public:
 
     // --- frame (tform1_frame.cpp)
     void loadbmp2(const std::string& name);
+    void SpeedButton1Click();
+    void UpDown18Click();
+    void UpDown1Click(ui::UpDownButton button);
 
     // --- ring lettering (tform1_lettering.cpp)
 

@@ -5,9 +5,20 @@
 
 namespace orvello {
 
+CreateContext TForm1::createContext() {
+    return {Image6,
+            trig,
+            geometry,
+            contour,
+            lines,
+            glyphs,
+            progress,
+            {{Edit9, CheckBox14, CheckBox15, CheckBox16, SpinEdit10, frame.Image4}, {}, {}},
+            finishing.InkColour};
+}
+
 void TForm1::SpeedButton2Click() {
-    CreateContext context{Image6,   trig, geometry,           contour, lines, glyphs,
-                          progress, {},   finishing.InkColour};
+    CreateContext context = createContext();
     create(context);
     frame.RingInset = context.RingInset;
     showimage();

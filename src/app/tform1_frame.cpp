@@ -1,5 +1,8 @@
 #include "app/tform1.h"
+#include "platform/numbers.h"
 
+#include <array>
+#include <string>
 #include <utility>
 
 namespace orvello {
@@ -8,7 +11,53 @@ namespace {
 
 constexpr Colour kGrey = 0x808080;
 
+// The built-in frames: the picture r<position>.bmp and these settings.
+struct FramePreset {
+    bool convex;
+    bool uniform;
+    bool bySide;
+    int thicknessTenths; // also the thickness arrows' position
+    int pictures;
+};
+
+constexpr std::array<FramePreset, 4> kFramePresets{{
+    {false, true, false, 10, 10},
+    {false, true, false, 3, 10},
+    {true, false, true, 15, 40},
+    {true, false, true, 15, 40},
+}};
+
 } // namespace
+
+void TForm1::SpeedButton1Click() {
+    const auto name = desktop_.dialogs().openFile(OpenDialog1.filter());
+    if (name && !name->empty()) loadbmp2(*name);
+}
+
+void TForm1::UpDown18Click() {
+    const int position = UpDown18.position();
+    // A picture that cannot be read throws here: the preset is not applied.
+    std::string picture = "r";
+    picture += std::to_string(position); // r1.bmp ... r4.bmp
+    picture += ".bmp";
+    loadbmp2(picture);
+    const FramePreset& preset = kFramePresets[static_cast<std::size_t>(position - 1)];
+    CheckBox14.setChecked(preset.convex);
+    CheckBox15.setChecked(preset.uniform);
+    CheckBox16.setChecked(preset.bySide);
+    // "1", "0,3", "1,5": written with the locale's separator.
+    Edit9.setText(numtext(preset.thicknessTenths / 10.0));
+    UpDown1.setPosition(preset.thicknessTenths);
+    SpinEdit10.setValue(preset.pictures);
+}
+
+// The arrows step the thickness text by 0.1 mm, never below "0"; their own
+// position is not read.
+void TForm1::UpDown1Click(ui::UpDownButton button) {
+    const double step = button == ui::UpDownButton::Up ? 0.1 : -0.1;
+    const double value = num(Edit9.text()) + step;
+    Edit9.setText(value < 0 ? "0" : numtext(value));
+}
 
 void TForm1::loadbmp2(const std::string& name) {
     Bitmap picture = desktop_.pictures().load(name); // throws before anything changes

@@ -177,6 +177,10 @@ void Canvas::line(int x0, int y0, int x1, int y1) {
     // k-th pixel is k steps out; across it, (2kB + A) div 2A steps, where A and
     // B are the major and minor extents. That closed form lets the walk start
     // and stop where the line enters and leaves the bitmap.
+    if (bmp_->contains(x0, y0) && bmp_->contains(x1, y1)) {
+        insideLine(x0, y0, x1, y1);
+        return;
+    }
     const long long adx = std::llabs(static_cast<long long>(x1) - x0);
     const long long ady = std::llabs(static_cast<long long>(y1) - y0);
     const bool xMajor = adx >= ady;
@@ -235,6 +239,40 @@ void Canvas::line(int x0, int y0, int x1, int y1) {
             if (rest >= 2 * a) {
                 rest -= 2 * a;
                 ++minor;
+            }
+        }
+    };
+    const Colour pen = penColour & kColourMask;
+    if (penMode == PenMode::Copy)
+        walk([pen](Colour* p) { *p = pen; });
+    else
+        walk([pen](Colour* p) { *p = notXor(pen, *p); });
+}
+
+void Canvas::insideLine(int x0, int y0, int x1, int y1) {
+    // Both ends lie in the bitmap, so every pixel between does: the plain
+    // walk, which paints the same pixels as the clipped one.
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int stepX = x0 < x1 ? 1 : -1;
+    const int stepY = y0 < y1 ? 1 : -1;
+    const int stride = stepY * bmp_->width();
+    Colour* const start = bmp_->row(y0).data() + x0;
+    auto walk = [&](auto paint) {
+        Colour* p = start;
+        int err = dx + dy;
+        for (int x = x0, y = y0; x != x1 || y != y1;) {
+            paint(p);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += stepX;
+                p += stepX;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += stepY;
+                p += stride;
             }
         }
     };

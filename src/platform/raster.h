@@ -101,6 +101,7 @@ public:
 
 private:
     void line(int x0, int y0, int x1, int y1);
+    void insideLine(int x0, int y0, int x1, int y1);
     void span(std::span<Colour> row, int from, int to, Colour c) const;
     Bitmap* bmp_;
     int penX_ = 0;

@@ -4,6 +4,8 @@
 #include "design/lines.h"
 #include "design/trig_tables.h"
 #include "platform/bitmap.h"
+#include "platform/controls/text_controls.h"
+#include "platform/controls/value_controls.h"
 #include "platform/progress_sink.h"
 #include "render/glyph_painter.h"
 
@@ -11,7 +13,14 @@ namespace orvello {
 
 // The controls each pass of Create reads, at the moment the pass runs (a
 // field that is not a number ends Create there).
-struct FrameControls {};
+struct FrameControls {
+    const ui::Edit& thickness;   // millimetres, as typed
+    const ui::CheckBox& convex;  // the band lies outside the outline
+    const ui::CheckBox& uniform; // mitred corners on vertex outlines
+    const ui::CheckBox& bySide;  // pictures shared among the sides by length
+    const ui::SpinEdit& count;   // number of pictures
+    const Bitmap& picture;       // the frame picture
+};
 struct RingControls {};
 struct CentreControls {};
 
@@ -27,7 +36,7 @@ struct CreateContext {
     Bitmap& work;
     const TrigTables& trig;
     const SealGeometry& geometry;
-    const ContourState& contour;
+    ContourState& contour; // the frame writes the vertex wrap-around copies
     const LineTables& lines;
     GlyphPainter& glyphs;
     ProgressSink& progress;

@@ -1,9 +1,203 @@
 #include "render/frame_pass.h"
 
+#include "platform/numbers.h"
+#include "render/frame_geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 namespace orvello {
 
+namespace {
+
+Point operator+(Point a, Point b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Point operator-(Point a, Point b) {
+    return {a.x - b.x, a.y - b.y};
+}
+
+// A point plus (d * i) div h, componentwise, truncating.
+Point along(Point from, Point d, int i, int h) {
+    return {from.x + static_cast<int>(static_cast<long long>(d.x) * i / h),
+            from.y + static_cast<int>(static_cast<long long>(d.y) * i / h)};
+}
+
+// One frame pass: the values it shares between its steps.
+class FrameBuilder {
+public:
+    FrameBuilder(CreateContext& c, int thickness, int sign)
+        : c_(c), canvas_(c.work), T_(thickness), sign_(sign),
+          count_(c.controls.frame.count.value()), picture_(c.controls.frame.picture),
+          shift_(c.geometry.ImagePx / 2) {
+        canvas_.penColour = canvas_.brushColour = c.ink;
+        // Ink is R + G + B <= 384; read once, not per band and step.
+        ink_.resize(static_cast<std::size_t>(picture_.width()) * picture_.height());
+        for (int y = 0; y < picture_.height(); ++y)
+            for (int x = 0; x < picture_.width(); ++x)
+                ink_[static_cast<std::size_t>(y) * picture_.width() + x] =
+                    lightness(picture_.at(x, y)) <= 384;
+    }
+
+    void circle();
+    void ellipse();
+    void vertices();
+
+private:
+    [[nodiscard]] Point tracePoint(int i) const {
+        return {c_.contour.TraceX[static_cast<std::size_t>(i)],
+                c_.contour.TraceY[static_cast<std::size_t>(i)]};
+    }
+    [[nodiscard]] Point vertex(int k) const {
+        return {c_.contour.ContourX[k], c_.contour.ContourY[k]};
+    }
+    void progress(long long step, long long last) {
+        c_.progress.write(Stage::Frame, static_cast<int>(step * 100 / last));
+    }
+    void ramside(int k, long long sidesLength);
+    void ramstep(Point a, Point aOut, Point b, Point bOut, int n, int k);
+    void polygon(const std::array<Point, 4>& corners);
+
+    CreateContext& c_;
+    Canvas canvas_;
+    int T_;
+    int sign_;
+    int count_;
+    const Bitmap& picture_;
+    int shift_;
+    std::vector<std::uint8_t> ink_;
+    // ramstep's a and b: the side's steps and what the pictures are shared over.
+    long long a_ = 1;
+    long long b_ = 1;
+};
+
+void FrameBuilder::circle() {
+    auto outer = [&](int i) {
+        const long long t = static_cast<long long>(sign_) * T_;
+        return tracePoint(i) + Point{static_cast<int>(t * c_.trig.CosTab[360 + i] / 1000),
+                                     static_cast<int>(t * c_.trig.SinTab[360 + i] / 1000)};
+    };
+    for (int k = 0; k <= 1438; ++k) {
+        progress(k, 1438);
+        ramstep(tracePoint(k), outer(k), tracePoint(k + 1), outer(k + 1), 1440, k);
+    }
+    ramstep(tracePoint(1439), outer(1439), tracePoint(0), outer(0), 1440, 1439);
+}
+
+void FrameBuilder::ellipse() {
+    const int m = c_.contour.TraceLast;
+    if (m < 0) return; // nothing traced
+    auto outer = [&](int i) {
+        const Point p = tracePoint(i);
+        const double length = std::hypot(static_cast<double>(p.x), static_cast<double>(p.y));
+        const long long d = std::max<long long>(Round(length), 1);
+        const long long t = static_cast<long long>(sign_) * T_;
+        return p + Point{static_cast<int>(p.x * t / d), static_cast<int>(p.y * t / d)};
+    };
+    for (int k = 0; k < m; ++k) {
+        if (m > 1) progress(k, m - 1); // fewer than three points: no share to report
+        ramstep(tracePoint(k), outer(k), tracePoint(k + 1), outer(k + 1), m, k);
+    }
+    ramstep(tracePoint(m), outer(m), tracePoint(0), outer(0), m, m);
+}
+
+void FrameBuilder::vertices() {
+    ContourState& c = c_.contour;
+    const int n = c.ContourVertexCount;
+    // The outline is closed: the neighbours of the end vertices wrap round.
+    c.ContourX[0] = c.ContourX[n - 1];
+    c.ContourY[0] = c.ContourY[n - 1];
+    c.ContourX[n + 1] = c.ContourX[2];
+    c.ContourY[n + 1] = c.ContourY[2];
+    long long sidesLength = 0;
+    for (int k = 1; k < n; ++k)
+        if (c.ContourGap[k] == 0) {
+            const Point d = vertex(k + 1) - vertex(k);
+            sidesLength += Round(std::hypot(static_cast<double>(d.x), static_cast<double>(d.y)));
+        }
+    for (int k = 1; k < n; ++k)
+        if (c.ContourGap[k] == 0) ramside(k, sidesLength);
+}
+
+void FrameBuilder::ramside(int k, long long sidesLength) {
+    const Point p1 = vertex(k);
+    const Point p2 = vertex(k + 1);
+    const Point d = p2 - p1;
+    const int n = Round(std::hypot(static_cast<double>(d.x), static_cast<double>(d.y)) * 1.5);
+    a_ = n;
+    b_ = c_.controls.frame.bySide.checked() ? sidesLength : a_;
+    auto signed_ = [&](Point v) { return Point{v.x * sign_, v.y * sign_}; };
+    const Point normal = signed_(sidenormal(p1, p2, T_));
+    const Point before = signed_(sidenormal(vertex(k - 1), vertex(k), T_));
+    const Point after = signed_(sidenormal(vertex(k + 1), vertex(k + 2), T_));
+    const LineCoef previous = linecoef(vertex(k - 1) + before, vertex(k) + before);
+    const LineCoef current = linecoef(p1 + normal, p2 + normal);
+    const LineCoef next = linecoef(vertex(k + 1) + after, vertex(k + 2) + after);
+    const Point cornerA = linecross(previous, current);
+    const Point cornerB = linecross(next, current);
+    const bool uniform = c_.controls.frame.uniform.checked();
+    auto base = [&](int j) { return along(p1, d, j, n); };
+    auto outer = [&](int j) {
+        return uniform ? along(cornerA, cornerB - cornerA, j, n) : base(j) + normal;
+    };
+    for (int j = 0; j < n; ++j) {
+        progress(j, n);
+        ramstep(base(j), outer(j), base(j + 1), outer(j + 1), n, j);
+    }
+}
+
+void FrameBuilder::ramstep(Point a, Point aOut, Point b, Point bOut, int n, int k) {
+    const int w = picture_.width();
+    const int h = picture_.height();
+    if (w == 0 || h == 0) return;
+    const Point da = a - aOut;
+    const Point db = b - bOut;
+    const long long q = count_ * (a_ + 1) * 2 / (3 * std::max<long long>(b_, 1));
+    // Every picture spans at least one step, however many there are.
+    const long long steps = std::max<long long>(q == 0 ? n : n / q, 1);
+    const auto x = static_cast<int>((k % steps) * w / steps);
+    for (int i = 0; i < h; ++i) {
+        const int row = sign_ < 0 ? h - 1 - i : i;
+        if (ink_[static_cast<std::size_t>(row) * w + x] == 0) continue;
+        polygon({along(a, da, i, h), along(a, da, i + 1, h), along(b, db, i + 1, h),
+                 along(b, db, i, h)});
+    }
+}
+
+void FrameBuilder::polygon(const std::array<Point, 4>& corners) {
+    std::array<Point, 4> shifted{};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        shifted[i] = corners[i] + Point{shift_, shift_};
+    canvas_.polygon(shifted);
+}
+
+} // namespace
+
 void makeram(CreateContext& context) {
-    context.RingInset = 0;
+    const FrameControls& controls = context.controls.frame;
+    const double mm = num(controls.thickness.text());
+    const int thickness = Round(mm * context.geometry.ImagePx / context.geometry.SealMm);
+    // A thickness typed negative draws nothing, like 0.
+    if (thickness <= 0) {
+        context.RingInset = 0;
+        return;
+    }
+    const int sign = controls.convex.checked() ? -1 : 1;
+    context.RingInset = sign < 0 ? 0 : thickness;
+    FrameBuilder frame(context, thickness, sign);
+    switch (context.contour.ContourKind) {
+    case kShapeCircle:
+        frame.circle();
+        break;
+    case kShapeEllipse:
+        frame.ellipse();
+        break;
+    default:
+        frame.vertices();
+        break;
+    }
 }
 
 } // namespace orvello

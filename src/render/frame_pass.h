@@ -16,8 +16,11 @@ struct FrameState {
     std::int32_t RingInset = 0;
 };
 
-// The decorative frame of repeated pictures along the outline; sets
-// RingInset to the depth the frame takes.
+// The decorative frame: the picture repeated along the outline and
+// stretched across a band of the chosen thickness, inward (or outward when
+// convex), in the ink colour. Sets RingInset to the depth the ring text
+// starts at. A thickness that is not a number throws ConversionError before
+// anything is drawn.
 void makeram(CreateContext& context);
 
 } // namespace orvello

@@ -1,0 +1,48 @@
+#include "render/frame_geometry.h"
+
+#include "platform/numbers.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace orvello {
+
+Point sidenormal(Point p1, Point p2, int length) {
+    const long long dx = static_cast<long long>(p2.x) - p1.x;
+    const long long dy = static_cast<long long>(p2.y) - p1.y;
+    long long vx = length;
+    long long vy = 0;
+    if (dx != 0) {
+        const double ratio = static_cast<double>(dy) * static_cast<double>(dy) /
+                             (static_cast<double>(dx) * static_cast<double>(dx));
+        vy = Round(length / std::sqrt(ratio + 1));
+        vx = std::llabs(vy * dy / dx);
+        if (dy != 0) vy = -vy * dy / std::llabs(dy);
+        vx = vx * dx / std::llabs(dx);
+    }
+    auto distance2 = [](long long x, long long y) { return x * x + y * y; };
+    if (distance2(p1.x + vx, p1.y + vy) < distance2(p1.x - vx, p1.y - vy)) {
+        vx = -vx;
+        vy = -vy;
+    }
+    return {static_cast<int>(vx), static_cast<int>(vy)};
+}
+
+LineCoef linecoef(Point p1, Point p2) {
+    const double dy = static_cast<double>(p2.y) - p1.y;
+    const double dx = p2.x == p1.x ? 0.5 : static_cast<double>(p2.x) - p1.x;
+    LineCoef line;
+    line.m = static_cast<float>(dy / dx);
+    line.c = static_cast<float>(p1.y - p1.x * static_cast<double>(line.m));
+    return line;
+}
+
+Point linecross(LineCoef line1, LineCoef line2) {
+    const double dc = static_cast<double>(line2.c) - line1.c;
+    const double dm = line1.m == line2.m ? 1e-05 : static_cast<double>(line1.m) - line2.m;
+    const auto x = static_cast<float>(dc / dm);
+    const double y = static_cast<double>(line1.m) * x + line1.c;
+    return {Round(x), Round(y)};
+}
+
+} // namespace orvello
