@@ -8,6 +8,7 @@ using CreateAndPreview = FormTest;
 
 TEST_F(CreateAndPreview, CreateStartsFromWhiteAndShowsTheFinishingButtons) {
     TForm1& f = form();
+    f.Edit9.setText("0"); // no frame
     fillRect(f.Image6, {0, 0, 768, 768}, kBlack);
     f.StatusBar1.setText("something");
     f.SpeedButton31.setVisible(true);

@@ -52,10 +52,15 @@ TEST(RenderCommand, WithoutADesignWritesTheStartDesign) {
     ASSERT_EQ(runRenderer("-o " + quoted(dir.file("seal.png")) + " 2>/dev/null"), 0);
     const QImage seal(QString::fromStdString(dir.file("seal.png")));
     ASSERT_EQ(seal.size(), QSize(768, 768));
-    // The start design draws nothing yet: white everywhere, so transparent.
-    for (int y = 0; y < 768; y += 3)
-        for (int x = 0; x < 768; x += 3)
-            ASSERT_EQ(qAlpha(seal.pixel(x, y)), 0) << x << ',' << y;
+    // The frame's ink is opaque black round the edge; the paper is transparent.
+    EXPECT_EQ(qAlpha(seal.pixel(384, 384)), 0);
+    int ink = 0;
+    for (int y = 0; y < 40; ++y)
+        if (qAlpha(seal.pixel(384, y)) == 255) {
+            EXPECT_EQ(seal.pixel(384, y), qRgba(0, 0, 0, 255));
+            ++ink;
+        }
+    EXPECT_GT(ink, 4);
 }
 
 TEST(RenderCommand, RendersASavedDesignToItsBmpAndSavesItBack) {
@@ -65,7 +70,9 @@ TEST(RenderCommand, RendersASavedDesignToItsBmpAndSavesItBack) {
     const auto bmp = readFile(dir.file("a.bmp"));
     ASSERT_EQ(bmp.size(), 590902u);
     EXPECT_EQ(bmp[56], 200); // palette entry 0 takes the red track bar
-    EXPECT_EQ(std::count(bmp.begin() + 1078, bmp.end(), 1), 768 * 768);
+    const auto ink = std::count(bmp.begin() + 1078, bmp.end(), 0);
+    EXPECT_GT(ink, 10000);                     // the frame
+    EXPECT_EQ(bmp[1078 + 384 * 768 + 384], 1); // the middle is paper
     // The copy is the design as loaded; only the view gained the centre
     // cross that a load draws.
     DesignFile copy = readDesign(readFile(dir.file("copy.o70")));
