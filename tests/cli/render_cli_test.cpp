@@ -73,12 +73,14 @@ TEST(RenderCommand, RendersASavedDesignToItsBmpAndSavesItBack) {
     const auto ink = std::count(bmp.begin() + 1078, bmp.end(), 0);
     EXPECT_GT(ink, 10000);                     // the frame
     EXPECT_EQ(bmp[1078 + 384 * 768 + 384], 1); // the middle is paper
-    // The copy is the design as loaded; only the view gained the centre
-    // cross that a load draws.
+    // The copy is the design as loaded and rendered: the view gained the
+    // centre cross that a load draws, and the frame set the ring inset.
     DesignFile copy = readDesign(readFile(dir.file("copy.o70")));
     const DesignFile original = readDesign(readFile(design));
     EXPECT_GT(copy.viewPixels.size(), original.viewPixels.size());
     copy.viewPixels = original.viewPixels;
+    EXPECT_EQ(copy.variables.RingInset, 19); // Create's frame set it
+    copy.variables.RingInset = original.variables.RingInset;
     EXPECT_EQ(copy, original);
 }
 
