@@ -2,6 +2,7 @@
 // glyph or picture pixel, and the preview shrink at the end. Create runs on
 // the start design through the Qt services, as orvello-render does.
 #include "app/tform1.h"
+#include "platform/cp1251.h"
 #include "platform/progress_line.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_font_catalog.h"
@@ -67,6 +68,24 @@ void BM_CreateStartDesign(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CreateStartDesign);
+
+// Two rings of about 25 characters above and below with stars, the second
+// inverted, over the start frame and the inner outline ring.
+void BM_CreateTwoRings(benchmark::State& state) {
+    StartForm start;
+    TForm1& f = start.form;
+    linetype& first = f.lines.RingLines[1];
+    first.text = {toCp1251("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"), toCp1251("* ОТВЕТСТВЕННОСТЬЮ МОСКВА *")};
+    linetype& second = f.lines.RingLines[2];
+    second.text = {toCp1251("* ОРВЕЛЛО ПЕЧАТИ И ШТАМПЫ *"), toCp1251("* ДЛЯ ДОКУМЕНТОВ 2026 *")};
+    second.size = {24, 24};
+    second.inverse = true;
+    for (auto _ : state) {
+        f.SpeedButton2Click();
+        benchmark::DoNotOptimize(f.Image6.data());
+    }
+}
+BENCHMARK(BM_CreateTwoRings);
 
 // The frame pass alone: the start frame (a circle, 10 pictures of r1.bmp,
 // 1 mm), and preset 3 (r3.bmp, convex, 40 pictures, 1,5 mm) on a rectangle.

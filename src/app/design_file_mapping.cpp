@@ -41,8 +41,8 @@ DesignFile TForm1::designFile() {
         d.centres[static_cast<std::size_t>(k - 1)] = lines.CentreLines[k];
     }
     DesignVariables& v = d.variables;
-    v.RingCharTotal = lettering.RingCharTotal;
-    v.RingCharsPlaced = lettering.RingCharsPlaced;
+    v.RingCharTotal = static_cast<std::int16_t>(lettering.RingCharTotal);
+    v.RingCharsPlaced = static_cast<std::int16_t>(lettering.RingCharsPlaced);
     v.ImagePx = static_cast<std::int16_t>(geometry.ImagePx);
     v.SealMm = static_cast<std::int16_t>(geometry.SealMm);
     v.SpareWord = SpareWord;
@@ -122,8 +122,8 @@ void TForm1::applyDesignFile(const DesignFile& d) {
         lines.CentreLines[k] = d.centres[static_cast<std::size_t>(k - 1)];
     }
     const DesignVariables& v = d.variables;
-    lettering.RingCharTotal = v.RingCharTotal;
-    lettering.RingCharsPlaced = v.RingCharsPlaced;
+    lettering.RingCharTotal = static_cast<std::uint16_t>(v.RingCharTotal);
+    lettering.RingCharsPlaced = static_cast<std::uint16_t>(v.RingCharsPlaced);
     geometry.ImagePx = static_cast<std::uint16_t>(v.ImagePx);
     geometry.SealMm = static_cast<std::uint16_t>(v.SealMm);
     SpareWord = v.SpareWord;

@@ -12,8 +12,11 @@ CreateContext TForm1::createContext() {
             contour,
             lines,
             glyphs,
+            lettering,
             progress,
-            {{Edit9, CheckBox14, CheckBox15, CheckBox16, SpinEdit10, frame.Image4}, {}, {}},
+            {{Edit9, CheckBox14, CheckBox15, CheckBox16, SpinEdit10, frame.Image4},
+             {UpDown17, CheckBox21, CheckBox20, CheckBox1, CheckBox30, Edit34, CheckBox28},
+             {}},
             finishing.InkColour};
 }
 

@@ -51,7 +51,10 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     namespace fs = std::filesystem;
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    TemporaryFile temp{(folder / ("." + target.filename().string() + ".XXXXXX")).string()};
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    TemporaryFile temp{(folder / hidden).string()};
     temp.fd = ::mkstemp(temp.path.data());
     if (temp.fd < 0) {
         temp.kept = true; // nothing was created

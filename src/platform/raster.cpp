@@ -86,32 +86,34 @@ void copyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, Rect from, CopyMod
     }
 }
 
-void mergeMask(Bitmap& dst, int left, int top, const InkMask& mask, CopyMode mode) {
+void mergeMask(Bitmap& dst, int left, int top, const InkMask& mask, CopyMode mode, Colour ink) {
     auto rows = [&](auto combine) {
         forClippedRows(dst, left, top, mask, mask.width, mask.height,
                        {0, 0, mask.width, mask.height},
                        [&](Colour* out, const InkMask& m, long long sx, long long sy,
                            std::size_t n) { combine(out, m.ink.data() + sy * m.width + sx, n); });
     };
-    // The block is black where the mask inks and white elsewhere.
+    const Colour inkColour = ink & kColourMask;
+    const Colour lighten = ~ink & kColourMask;
+    // Branch-free, so the loops vectorise: a blank mask byte selects all
+    // ones (And) or zero (OrNotSrc).
     switch (mode) {
     case CopyMode::Copy:
-        rows([](Colour* out, const std::uint8_t* ink, std::size_t n) {
+        rows([inkColour](Colour* out, const std::uint8_t* on, std::size_t n) {
             for (std::size_t i = 0; i < n; ++i)
-                out[i] = ink[i] != 0 ? kBlack : kWhite;
+                out[i] = on[i] != 0 ? inkColour : kWhite;
         });
         break;
     case CopyMode::And:
-        rows([](Colour* out, const std::uint8_t* ink, std::size_t n) {
-            // Branch-free, so the loop vectorises: all ones where blank.
+        rows([inkColour](Colour* out, const std::uint8_t* on, std::size_t n) {
             for (std::size_t i = 0; i < n; ++i)
-                out[i] &= static_cast<Colour>(ink[i] != 0) - 1U;
+                out[i] &= inkColour | (static_cast<Colour>(on[i] != 0) - 1U);
         });
         break;
     case CopyMode::OrNotSrc:
-        rows([](Colour* out, const std::uint8_t* ink, std::size_t n) {
+        rows([lighten](Colour* out, const std::uint8_t* on, std::size_t n) {
             for (std::size_t i = 0; i < n; ++i)
-                out[i] |= (0U - static_cast<Colour>(ink[i] != 0)) & kColourMask;
+                out[i] |= lighten & (0U - static_cast<Colour>(on[i] != 0));
         });
         break;
     }

@@ -56,9 +56,11 @@ void fillRect(Bitmap& bmp, Rect r, Colour c);
 void copyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, Rect from, CopyMode mode);
 
 // Merges the mask with its top-left corner at (left, top) as a copy of the
-// black-on-white block it stands for: And inks the bitmap black where the mask
-// inks, OrNotSrc whitens it there, Copy writes the whole block.
-void mergeMask(Bitmap& dst, int left, int top, const InkMask& mask, CopyMode mode);
+// block it stands for, `ink` where the mask inks and white elsewhere: And
+// darkens the bitmap to the ink there, OrNotSrc lightens it by the ink's
+// complement (white where it carries the ink), Copy writes the whole block.
+void mergeMask(Bitmap& dst, int left, int top, const InkMask& mask, CopyMode mode,
+               Colour ink = kBlack);
 
 // Shrinks (or stretches) `from` of src onto `to` of dst. Every target pixel
 // is the AND of all source pixels that map onto it, so dark wins and a thin

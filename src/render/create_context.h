@@ -8,6 +8,9 @@
 #include "platform/controls/value_controls.h"
 #include "platform/progress_sink.h"
 #include "render/glyph_painter.h"
+#include "render/ring_path.h"
+
+#include <cstdint>
 
 namespace orvello {
 
@@ -21,13 +24,31 @@ struct FrameControls {
     const ui::SpinEdit& count;   // number of pictures
     const Bitmap& picture;       // the frame picture
 };
-struct RingControls {};
+struct RingControls {
+    const ui::UpDown& letterSpacing;      // tenths of a millimetre
+    const ui::CheckBox& smallerHeight;    // band height from the smaller text
+    const ui::CheckBox& autoDistribution; // both texts fill one turn
+    const ui::CheckBox& splitBySides;     // per-side strings on vertex outlines
+    const ui::CheckBox& cornerStars;      // star symbols at the corners
+    const ui::Edit& outlineThickness;     // the inner outline ring, millimetres
+    const ui::CheckBox& centrePicture;    // impose the centre picture
+};
 struct CentreControls {};
 
 struct CreateControls {
     FrameControls frame;
     RingControls rings;
     CentreControls centre;
+};
+
+// The ring lettering's working state: its counters (kept in the design
+// file) and the paths it reuses from record to record.
+struct LetteringState {
+    std::uint16_t RingCharTotal = 0; // wrapping, as counted
+    std::uint16_t RingCharsPlaced = 0;
+    RingPath path;  // the current record's path
+    RingPath outer; // a band's edges on vertex outlines
+    RingPath inner;
 };
 
 // What the passes of Create share. The design parts are read only; the
@@ -39,6 +60,7 @@ struct CreateContext {
     ContourState& contour; // the frame writes the vertex wrap-around copies
     const LineTables& lines;
     GlyphPainter& glyphs;
+    LetteringState& lettering;
     ProgressSink& progress;
     CreateControls controls;
     Colour ink = kBlack;

@@ -1,19 +1,41 @@
 #pragma once
 
+#include "design/lines.h"
+#include "design/trig_tables.h"
+#include "platform/bitmap.h"
 #include "platform/text_engine.h"
+
+#include <string_view>
 
 namespace orvello {
 
-// The glyph font state of Create over the text engine: the font every
-// measurement and every drawn glyph of the lettering uses.
+// The glyph primitive of all lettering: the current glyph font over the
+// text engine, and a text drawn turned so that a reference point of its
+// cell lands on a pixel, with only its ink merged into the seal.
 class GlyphPainter {
 public:
     explicit GlyphPainter(TextEngine& engine) : engine_(engine) {}
 
     [[nodiscard]] TextEngine& engine() const { return engine_; }
 
+    // The glyph font: `size` points at a 768-pixel seal, scaled by the
+    // bitmap's side (size x imagePx div 768).
+    void setsf(int size, std::string_view face, FontStyle style, int imagePx);
+    // Advance width and full cell height in the current font; both 0 for an
+    // empty text.
+    [[nodiscard]] int width(std::string_view text) const;
+    [[nodiscard]] int height(std::string_view text) const;
+
+    // Draws `text` turned to `angle` (quarter degrees, counter-clockwise) with
+    // the middle of its cell's bottom edge on (x, y), or, with `flip`, turned
+    // half a turn further with the middle of its top edge there. Ink ANDs
+    // into the target; with `invert` it whitens ink instead.
+    void putchar(std::string_view text, int angle, int x, int y, bool flip, bool invert,
+                 Bitmap& target, Colour ink, const TrigTables& trig);
+
 private:
     TextEngine& engine_;
+    TurnedText turned_; // reused from glyph to glyph
 };
 
 } // namespace orvello

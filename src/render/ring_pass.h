@@ -8,20 +8,19 @@ namespace orvello {
 
 inline constexpr int kRingRecords = 50;
 
-// What the last ring lettering counted.
-struct LetteringState {
-    std::int16_t RingCharTotal = 0;
-    std::int16_t RingCharsPlaced = 0;
-};
-
 // The ring records 1..50 in order, each a band of text along the outline;
-// after the last one the inner outline ring, then the centre picture inside it.
+// after the last one the inner outline ring, then, when asked for, the
+// centre picture inside it.
 void puttext(CreateContext& context);
 
 // One ring record's band of text.
 void circleline(CreateContext& context, int record);
 
-// The outline ring drawn inside the last ring record.
+// The outline ring drawn inside the last ring record, as thick as the
+// outline field says; a field that is not a number throws ConversionError.
 void innerOutlineRing(CreateContext& context);
+
+// A solid ring of ink from depth RingInset to RingInset + h; RingInset stays.
+void putband(CreateContext& context, int h);
 
 } // namespace orvello

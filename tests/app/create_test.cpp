@@ -8,7 +8,8 @@ using CreateAndPreview = FormTest;
 
 TEST_F(CreateAndPreview, CreateStartsFromWhiteAndShowsTheFinishingButtons) {
     TForm1& f = form();
-    f.Edit9.setText("0"); // no frame
+    f.Edit9.setText("0");  // no frame
+    f.Edit34.setText("0"); // and no outline ring
     fillRect(f.Image6, {0, 0, 768, 768}, kBlack);
     f.StatusBar1.setText("something");
     f.SpeedButton31.setVisible(true);

@@ -1,5 +1,6 @@
 // The frame pass of Create and the frame controls.
 #include "form_fixture.h"
+#include "platform/raster.h"
 #include "render/frame_geometry.h"
 #include "render/frame_pass.h"
 
@@ -57,6 +58,14 @@ protected:
         form().Image2.mouseMove(x, y);
         form().Image2.mouseUp(ui::MouseButton::Left, x, y);
     }
+    // The frame pass alone on a white bitmap; returns the ring inset it sets.
+    int drawFrame() {
+        TForm1& f = form();
+        fillRect(f.Image6, {0, 0, 768, 768}, kWhite);
+        CreateContext context = f.createContext();
+        makeram(context);
+        return context.RingInset;
+    }
     // The top of the traced outline, in bitmap rows.
     int outlineTop() {
         const ContourState& c = form().contour;
@@ -66,22 +75,20 @@ protected:
 
 TEST_F(Frame, ThicknessOfOneMillimetreIsNineteenPixelsAndSetsTheRingInset) {
     TForm1& f = form();
-    f.SpeedButton2Click();
-    EXPECT_EQ(f.frame.RingInset, 19); // Round(1 x 768 / 40)
+    EXPECT_EQ(drawFrame(), 19); // Round(1 x 768 / 40)
     EXPECT_GT(inkCount(f.Image6), 0);
     f.CheckBox14.setChecked(true);
-    f.SpeedButton2Click();
-    EXPECT_EQ(f.frame.RingInset, 0);
+    EXPECT_EQ(drawFrame(), 0);
 }
 
 TEST_F(Frame, TenPicturesRoundACircleAreThirteenAndTenStepsOfAFourteenth) {
     TForm1& f = form();
     // Each picture spans 1440 div 13 = 110 steps; column c shows on step c.
     usePicture(110, 1, [](int x, int) { return x == 109; });
-    f.SpeedButton2Click();
+    drawFrame();
     EXPECT_EQ(inkBlobs(f.Image6), 13); // the fourteenth never reaches its last column
     usePicture(110, 1, [](int x, int) { return x == 9; });
-    f.SpeedButton2Click();
+    drawFrame();
     EXPECT_EQ(inkBlobs(f.Image6), 14); // but it shows its first ten
 }
 
@@ -91,11 +98,11 @@ TEST_F(Frame, ConvexFramesTurnThePictureSoItsFirstRowStaysOutside) {
     f.Edit7.setText("15"); // a circle well inside the bitmap
     f.Edit7.exit();
     const int top = outlineTop();
-    f.SpeedButton2Click();
+    drawFrame();
     EXPECT_NE(f.Image6.at(384, top + 3), kWhite); // inward: row 0 at the outline
     EXPECT_EQ(f.Image6.at(384, top + 15), kWhite);
     f.CheckBox14.setChecked(true);
-    f.SpeedButton2Click();
+    drawFrame();
     EXPECT_NE(f.Image6.at(384, top - 16), kWhite); // outward: row 0 at the far edge
     EXPECT_EQ(f.Image6.at(384, top - 3), kWhite);
 }
@@ -111,7 +118,7 @@ TEST_F(Frame, APolylineGapCarriesNoBand) {
     click(20, 110);
     f.Image2.mouseUp(ui::MouseButton::Right, 20, 110);
     ASSERT_EQ(f.contour.ContourGap[2], 1);
-    f.SpeedButton2Click();
+    drawFrame();
     const Point mid{384 + (f.contour.ContourX[2] + f.contour.ContourX[3]) / 2,
                     384 + (f.contour.ContourY[2] + f.contour.ContourY[3]) / 2};
     for (int dx = -25; dx <= 25; ++dx)
@@ -129,11 +136,11 @@ TEST_F(Frame, GreyOf384IsInkOnTheSealAndWhiteInThePreview) {
     images.files["grey.bmp"] = Bitmap(4, 4, 0x808080);
     f.loadbmp2("grey.bmp");
     EXPECT_EQ(f.Image3.picture().at(10, 10), kWhite);
-    f.SpeedButton2Click();
+    drawFrame();
     EXPECT_GT(inkCount(f.Image6), 1000);
     images.files["light.bmp"] = Bitmap(4, 4, 0x818080);
     f.loadbmp2("light.bmp");
-    f.SpeedButton2Click();
+    drawFrame();
     EXPECT_EQ(inkCount(f.Image6), 0);
 }
 
@@ -144,24 +151,23 @@ TEST_F(Frame, ThicknessArrowsStopAtZeroWhichDrawsNothing) {
     EXPECT_EQ(f.Edit9.text(), "0");
     f.UpDown1.click(ui::UpDownButton::Down);
     EXPECT_EQ(f.Edit9.text(), "0");
-    f.SpeedButton2Click();
+    EXPECT_EQ(drawFrame(), 0);
     EXPECT_EQ(inkCount(f.Image6), 0);
-    EXPECT_EQ(f.frame.RingInset, 0);
     f.UpDown1.click(ui::UpDownButton::Up);
     EXPECT_EQ(f.Edit9.text(), "0,1");
     f.Edit9.setText("-2"); // typed negative: no frame either
-    f.SpeedButton2Click();
+    EXPECT_EQ(drawFrame(), 0);
     EXPECT_EQ(inkCount(f.Image6), 0);
-    EXPECT_EQ(f.frame.RingInset, 0);
 }
 
 TEST_F(Frame, AThicknessThatIsNotANumberStopsCreateBeforeTheFrame) {
     TForm1& f = form();
     f.SpeedButton2Click();
+    const int inset = f.frame.RingInset;
     f.Edit9.setText("abc");
     f.progress.write(Stage::RingLines, 5);
     EXPECT_THROW(f.SpeedButton2Click(), ConversionError);
-    EXPECT_EQ(f.frame.RingInset, 19); // from the Create before
+    EXPECT_EQ(f.frame.RingInset, inset); // from the Create before
     EXPECT_EQ(inkCount(f.Image6), 0);
     EXPECT_EQ(f.StatusBar1.text(), "Наложение строк: 5%");
 }
@@ -219,12 +225,12 @@ TEST_F(Frame, ManyPicturesOnShortRunsStillGetAStepEach) {
     f.SpinEdit10.setValue(1000);
     f.SpeedButton5.click();
     click(120, 90);
-    f.SpeedButton2Click(); // an ellipse: steps would be 0
+    drawFrame(); // an ellipse: steps would be 0
     EXPECT_GT(inkCount(f.Image6), 0);
     f.SpeedButton7.click();
     click(70, 70); // a tiny rectangle
     f.CheckBox16.setChecked(true);
-    f.SpeedButton2Click();
+    drawFrame();
     EXPECT_GT(inkCount(f.Image6), 0);
 }
 

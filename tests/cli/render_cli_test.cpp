@@ -74,13 +74,17 @@ TEST(RenderCommand, RendersASavedDesignToItsBmpAndSavesItBack) {
     EXPECT_GT(ink, 10000);                     // the frame
     EXPECT_EQ(bmp[1078 + 384 * 768 + 384], 1); // the middle is paper
     // The copy is the design as loaded and rendered: the view gained the
-    // centre cross that a load draws, and the frame set the ring inset.
+    // centre cross that a load draws.
     DesignFile copy = readDesign(readFile(dir.file("copy.o70")));
     const DesignFile original = readDesign(readFile(design));
     EXPECT_GT(copy.viewPixels.size(), original.viewPixels.size());
     copy.viewPixels = original.viewPixels;
-    EXPECT_EQ(copy.variables.RingInset, 19); // Create's frame set it
+    // Create set the ring depth and counted the lettering.
+    EXPECT_GT(copy.variables.RingInset, 27); // frame 19, ring 1's indent and text, outline 4
+    EXPECT_EQ(copy.variables.RingCharsPlaced, 7);
     copy.variables.RingInset = original.variables.RingInset;
+    copy.variables.RingCharTotal = original.variables.RingCharTotal;
+    copy.variables.RingCharsPlaced = original.variables.RingCharsPlaced;
     EXPECT_EQ(copy, original);
 }
 

@@ -91,8 +91,9 @@ TEST(RasterAgainstReference, BlockCopiesMasksAndShrinksMatch) {
         mask.ink.resize(static_cast<std::size_t>(mask.width * mask.height));
         for (auto& b : mask.ink)
             b = shapes.rng() % 3 == 0 ? 1 : 0;
-        mergeMask(fast, dx, dy, mask, mode);
-        reference::mergeMask(slow, dx, dy, mask, mode);
+        const Colour ink = shapes.colour();
+        mergeMask(fast, dx, dy, mask, mode, ink);
+        reference::mergeMask(slow, dx, dy, mask, mode, ink);
         ASSERT_EQ(fast, slow) << "mask " << round;
 
         const Rect to{shapes.coord(), shapes.coord(), shapes.coord(), shapes.coord()};

@@ -65,11 +65,11 @@ void stretchAnd(Bitmap& dst, Rect to, const Bitmap& src, Rect from) {
         }
 }
 
-void mergeMask(Bitmap& dst, int left, int top, const InkMask& mask, CopyMode mode) {
+void mergeMask(Bitmap& dst, int left, int top, const InkMask& mask, CopyMode mode, Colour ink) {
     Bitmap glyph(mask.width, mask.height);
     for (int y = 0; y < mask.height; ++y)
         for (int x = 0; x < mask.width; ++x)
-            if (mask.inked(x, y)) glyph.set(x, y, kBlack);
+            if (mask.inked(x, y)) glyph.set(x, y, ink);
     reference::copyRect(dst, left, top, glyph, {0, 0, mask.width, mask.height}, mode);
 }
 

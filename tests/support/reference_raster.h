@@ -11,7 +11,7 @@ namespace orvello::reference {
 
 void copyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, Rect from, CopyMode mode);
 void stretchAnd(Bitmap& dst, Rect to, const Bitmap& src, Rect from);
-void mergeMask(Bitmap& dst, int left, int top, const InkMask& mask, CopyMode mode);
+void mergeMask(Bitmap& dst, int left, int top, const InkMask& mask, CopyMode mode, Colour ink);
 
 struct Pen {
     Colour colour = kBlack;

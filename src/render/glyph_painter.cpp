@@ -1,0 +1,55 @@
+#include "render/glyph_painter.h"
+
+#include "platform/raster.h"
+
+namespace orvello {
+
+namespace {
+
+int normalised(int angle) {
+    return ((angle % 1440) + 1440) % 1440;
+}
+
+} // namespace
+
+void GlyphPainter::setsf(int size, std::string_view face, FontStyle style, int imagePx) {
+    FontSpec font;
+    font.face = std::string(face);
+    font.points = size * imagePx / 768;
+    font.bold = (style & kBold) != 0;
+    font.italic = (style & kItalic) != 0;
+    engine_.setFont(font);
+}
+
+int GlyphPainter::width(std::string_view text) const {
+    return text.empty() ? 0 : engine_.measure(text).width;
+}
+
+int GlyphPainter::height(std::string_view text) const {
+    return text.empty() ? 0 : engine_.measure(text).height;
+}
+
+void GlyphPainter::putchar(std::string_view text, int angle, int x, int y, bool flip, bool invert,
+                           Bitmap& target, Colour ink, const TrigTables& trig) {
+    if (text.empty()) return;
+    const int a = normalised(flip ? angle + 720 : angle);
+    const TextExtent cell = engine_.measure(text);
+    const long long w = cell.width;
+    const long long h = cell.height;
+    const auto& S = trig.SinTab;
+    const auto& C = trig.CosTab;
+    // From the reference point to the top-left corner of the turned cell.
+    long long dx = -(w * C[a]) / 2000;
+    long long dy = (w * S[a]) / 2000;
+    if (!flip) {
+        dx -= (h * C[a + 1080]) / 1000;
+        dy += (h * S[a + 1080]) / 1000;
+    }
+    // Every glyph turns a tenth of a degree further than its angle.
+    engine_.drawTurned(text, a * 10 / 4 + 1, turned_);
+    mergeMask(target, static_cast<int>(x + dx - turned_.corner.x),
+              static_cast<int>(y + dy - turned_.corner.y), turned_.mask,
+              invert ? CopyMode::OrNotSrc : CopyMode::And, ink);
+}
+
+} // namespace orvello

@@ -1,0 +1,108 @@
+#include "render/ring_path.h"
+
+#include "platform/numbers.h"
+#include "render/frame_geometry.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace orvello {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Vertex k of the closed outline: before vertex 1 comes vertex N - 1, after
+// vertex N comes vertex 2.
+Point vertex(const ContourState& c, int k) {
+    const int n = c.ContourVertexCount;
+    if (k == 0) k = n - 1;
+    if (k == n + 1) k = 2;
+    return {c.ContourX[k], c.ContourY[k]};
+}
+
+Point operator+(Point a, Point b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Point negated(Point p) {
+    return {-p.x, -p.y};
+}
+
+void offsetSide(RingPath& path, const ContourState& c, int k, int depth) {
+    const Point p0 = vertex(c, k - 1);
+    const Point p1 = vertex(c, k);
+    const Point p2 = vertex(c, k + 1);
+    const Point p3 = vertex(c, k + 2);
+    const int n =
+        Round(1.5 * std::hypot(static_cast<double>(p2.x) - p1.x, static_cast<double>(p2.y) - p1.y));
+    if (n == 0) return; // vertices less than a third of a pixel apart
+    // The normals point away from the centre; inward is the other way.
+    const Point before = negated(sidenormal(p0, p1, depth));
+    const Point side = negated(sidenormal(p1, p2, depth));
+    const Point after = negated(sidenormal(p2, p3, depth));
+    const LineCoef previous = linecoef(p0 + before, p1 + before);
+    const LineCoef current = linecoef(p1 + side, p2 + side);
+    const LineCoef next = linecoef(p2 + after, p3 + after);
+    const Point s = linecross(previous, current);
+    const Point e = linecross(next, current);
+
+    const double phi = std::atan(static_cast<double>(current.m));
+    int code = Round(phi * 180 * 4 / kPi) + 1080;
+    auto distance2 = [&](double angle) {
+        const double px = s.x + 10 * std::cos(angle);
+        const double py = s.y + 10 * std::sin(angle);
+        return px * px + py * py;
+    };
+    if (distance2(phi) > distance2(phi + kPi)) code += 720;
+
+    const long long ex = static_cast<long long>(e.x) - s.x;
+    const long long ey = static_cast<long long>(e.y) - s.y;
+    for (int i = 0; i <= n; ++i)
+        path.append(static_cast<int>(s.x + i * ex / n), static_cast<int>(s.y + i * ey / n), code);
+    path.length += std::hypot(static_cast<double>(ex), static_cast<double>(ey));
+}
+
+} // namespace
+
+void polygonPath(RingPath& path, const ContourState& contour, int depth,
+                 const std::function<void()>& afterSide) {
+    path.clear();
+    for (int k = 1; k < contour.ContourVertexCount; ++k) {
+        if (contour.ContourGap[k] == 0) offsetSide(path, contour, k, depth);
+        if (afterSide) afterSide();
+    }
+}
+
+void singleSidePath(RingPath& path, const ContourState& contour, int k, int depth) {
+    path.clear();
+    offsetSide(path, contour, k, depth);
+}
+
+void ellipsePath(RingPath& path, const ContourState& contour, int depth) {
+    // The walk stops after the sample at which theta reaches 2.5 pi - 0.005.
+    constexpr double kEnd = 7.848981633974483;
+    const double a = contour.RadiusXPx - depth;
+    const double b = contour.RadiusYPx - depth;
+    path.clear();
+    double theta = kPi / 2;
+    path.append(Round(a * std::cos(theta)), Round(b * std::sin(theta)),
+                Round(theta * 1440 / (2 * kPi)) % 1440);
+    double fx = a * std::cos(theta);
+    double fy = b * std::sin(theta);
+    double walked = 0;
+    do {
+        theta += 0.005;
+        const double nx = a * std::cos(theta);
+        const double ny = b * std::sin(theta);
+        walked += std::hypot(nx - fx, ny - fy);
+        fx = nx;
+        fy = ny;
+        if (walked >= 0.2) {
+            path.length += walked;
+            walked = 0;
+            path.append(Round(nx), Round(ny), Round(theta * 1440 / kPi / 2));
+        }
+    } while (theta < kEnd);
+}
+
+} // namespace orvello

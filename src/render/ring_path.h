@@ -1,0 +1,51 @@
+#pragma once
+
+#include "contour/contour_state.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace orvello {
+
+// The outline moved inward by a depth, as a dense list of points (about 1.5
+// per pixel) with a direction code each: 4 x the direction of travel in
+// degrees + 1080, modulo 1440, not reduced. A glyph at angle 1080 - dir
+// stands along the travel. Seal coordinates: pixels from the centre.
+struct RingPath {
+    static constexpr int kCapacity = 40001;
+
+    RingPath() : x(kCapacity), y(kCapacity), dir(kCapacity) {}
+
+    int L = -1; // index of the last point; -1 when empty
+    std::vector<std::int32_t> x, y, dir;
+    double length = 0;
+
+    void clear() {
+        L = -1;
+        length = 0;
+    }
+    // Appends a point; a full path takes no more.
+    void append(int px, int py, int code) {
+        if (L + 1 >= kCapacity) return;
+        ++L;
+        x[static_cast<std::size_t>(L)] = px;
+        y[static_cast<std::size_t>(L)] = py;
+        dir[static_cast<std::size_t>(L)] = code;
+    }
+};
+
+// Every non-gap side of the vertex outline offset inward by `depth`, joined
+// at the crossings of the offset lines; `afterSide` runs after each side, a
+// gap side included.
+void polygonPath(RingPath& path, const ContourState& contour, int depth,
+                 const std::function<void()>& afterSide = {});
+
+// Side k alone, offset inward by `depth`.
+void singleSidePath(RingPath& path, const ContourState& contour, int k, int depth);
+
+// The ellipse with semi-axes RadiusXPx - depth and RadiusYPx - depth, from
+// the bottom of the seal clockwise on screen.
+void ellipsePath(RingPath& path, const ContourState& contour, int depth);
+
+} // namespace orvello
