@@ -113,6 +113,7 @@ void TForm1::wireHandlers() {
     UpDown16.onClick = [this](ui::UpDownButton) { UpDown16Click(); };
 
     SpeedButton1.onClick = [this] { SpeedButton1Click(); };
+    SpeedButton14.onClick = [this] { SpeedButton14Click(); };
     UpDown18.onClick = [this](ui::UpDownButton) { UpDown18Click(); };
     UpDown1.onClick = [this](ui::UpDownButton b) { UpDown1Click(b); };
 

@@ -129,6 +129,7 @@ public:
 
     // --- centre lines and centre picture (tform1_centre.cpp)
     void loadbmp(const std::string& name);
+    void SpeedButton14Click();
 
     // --- finishing: colour, rotation, ageing, sheet and printing (tform1_finishing.cpp)
     void movep();

@@ -31,4 +31,9 @@ void TForm1::loadbmp(const std::string& name) {
     progress.clear();
 }
 
+void TForm1::SpeedButton14Click() {
+    const auto name = desktop_.dialogs().openFile(OpenDialog1.filter());
+    if (name && !name->empty()) loadbmp(*name);
+}
+
 } // namespace orvello

@@ -16,7 +16,7 @@ CreateContext TForm1::createContext() {
             progress,
             {{Edit9, CheckBox14, CheckBox15, CheckBox16, SpinEdit10, frame.Image4},
              {UpDown17, CheckBox21, CheckBox20, CheckBox1, CheckBox30, Edit34, CheckBox28},
-             {}},
+             {CheckBox29, SpinEdit14, SpinEdit15, Edit32, Edit33, TrackBar1, centrePicture.Image8}},
             finishing.InkColour};
 }
 

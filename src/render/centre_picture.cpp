@@ -1,7 +1,84 @@
 #include "render/centre_picture.h"
 
+#include "platform/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace orvello {
 
-void imposeCentrePicture(CreateContext&) {}
+namespace {
+
+// Half the side of the largest centred square inside the innermost ring.
+int autosizeHalf(CreateContext& c) {
+    const int d = c.RingInset;
+    const ContourState& contour = c.contour;
+    if (contour.ContourIsEllipse != 0)
+        return contour.RadiusXPx < contour.RadiusYPx ? contour.RadiusXPx - d
+                                                     : contour.RadiusYPx - d;
+    RingPath& path = c.lettering.outer;
+    polygonPath(path, contour, d);
+    // The nearest path point, but never more than 316 pixels out.
+    long long nearest = 100000;
+    for (int i = 0; i <= path.L; ++i) {
+        const long long x = path.x[static_cast<std::size_t>(i)];
+        const long long y = path.y[static_cast<std::size_t>(i)];
+        nearest = std::min(nearest, x * x + y * y);
+    }
+    return Round(std::sqrt(static_cast<double>(nearest)));
+}
+
+// Nearest-pixel source index for target offset t in -r..r over n pixels.
+int source(long long t, long long r, long long n) {
+    const long long s = (t + r) * n / r / 2;
+    return static_cast<int>(s > n - 1 ? s - 1 : s);
+}
+
+} // namespace
+
+void imposeCentrePicture(CreateContext& c) {
+    const CentreControls& controls = c.controls.centre;
+    const Bitmap& picture = controls.picture;
+    const int w = picture.width();
+    const int h = picture.height();
+    long long rx = w / 2;
+    long long ry = h / 2;
+    if (controls.autosize.checked()) rx = ry = autosizeHalf(c);
+    rx = rx * controls.sizeX.value() / 100;
+    ry = ry * controls.sizeY.value() / 100;
+    if (rx == 0) rx = 1;
+    if (ry == 0) ry = 1;
+    const int px = c.geometry.ImagePx;
+    const long long cx = Round(num(controls.offsetX.text()) * px / c.geometry.SealMm) + px / 2;
+    const long long cy = Round(num(controls.offsetY.text()) * px / c.geometry.SealMm) + px / 2;
+    if (w == 0 || h == 0 || rx < 0 || ry < 0) return; // an empty picture imposes nothing
+
+    // Dark is below 384 - brightness; read once, then sample row by row.
+    const int threshold = 384 - controls.brightness.position();
+    std::vector<std::uint8_t> dark(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            dark[static_cast<std::size_t>(y) * w + x] = lightness(picture.at(x, y)) < threshold;
+    // Columns that land on the bitmap, and the picture column each reads.
+    const long long firstI = std::max(-rx, -cx);
+    const long long lastI = std::min(rx, c.work.width() - 1 - cx);
+    std::vector<int> columns;
+    for (long long i = firstI; i <= lastI; ++i)
+        columns.push_back(source(i, rx, w));
+    // Progress by the rows laid, written when the percentage changes.
+    int shown = -1;
+    const Colour ink = c.ink & kColourMask;
+    for (long long j = -ry; j <= ry; ++j) {
+        const auto pct = static_cast<int>((j + ry) * 100 / (2 * ry));
+        if (pct != shown) c.progress.write(Stage::CentrePicture, shown = pct);
+        const long long y = cy + j;
+        if (y < 0 || y >= c.work.height()) continue;
+        const std::uint8_t* row = dark.data() + static_cast<std::size_t>(source(j, ry, h)) * w;
+        Colour* out = c.work.row(static_cast<int>(y)).data() + (cx + firstI);
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            if (row[columns[k]] != 0) out[k] = ink;
+    }
+}
 
 } // namespace orvello

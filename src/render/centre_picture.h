@@ -12,7 +12,10 @@ struct CentrePictureState {
     Bitmap Image8; // the picture as loaded
 };
 
-// The centre picture imposed in ink inside the innermost ring.
+// The centre picture imposed in ink inside the innermost ring: every
+// picture pixel darker than the brightness threshold becomes an ink pixel,
+// the picture resampled to the chosen size around the chosen centre. An
+// offset that is not a number throws ConversionError before anything is drawn.
 void imposeCentrePicture(CreateContext& context);
 
 } // namespace orvello

@@ -33,7 +33,15 @@ struct RingControls {
     const ui::Edit& outlineThickness;     // the inner outline ring, millimetres
     const ui::CheckBox& centrePicture;    // impose the centre picture
 };
-struct CentreControls {};
+struct CentreControls {
+    const ui::CheckBox& autosize; // the picture fills the space inside the rings
+    const ui::SpinEdit& sizeX;    // per cent
+    const ui::SpinEdit& sizeY;
+    const ui::Edit& offsetX; // millimetres from the seal centre
+    const ui::Edit& offsetY;
+    const ui::TrackBar& brightness; // dark is below 384 - position
+    const Bitmap& picture;          // the centre picture
+};
 
 struct CreateControls {
     FrameControls frame;

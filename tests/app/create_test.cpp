@@ -8,8 +8,9 @@ using CreateAndPreview = FormTest;
 
 TEST_F(CreateAndPreview, CreateStartsFromWhiteAndShowsTheFinishingButtons) {
     TForm1& f = form();
-    f.Edit9.setText("0");  // no frame
-    f.Edit34.setText("0"); // and no outline ring
+    f.Edit9.setText("0");           // no frame
+    f.Edit34.setText("0");          // no outline ring
+    f.CheckBox28.setChecked(false); // and no centre picture
     fillRect(f.Image6, {0, 0, 768, 768}, kBlack);
     f.StatusBar1.setText("something");
     f.SpeedButton31.setVisible(true);

@@ -64,6 +64,7 @@ TEST_F(RingText, TheRingAngleTurnsTheTextClockwiseAlongThePath) {
     f.Edit9.setText("0");
     f.Edit34.setText("0");
     f.CheckBox20.setChecked(false); // natural spacing: the text keeps together
+    f.CheckBox28.setChecked(false); // and no emblem
     record(1).text[0] = "ABC";
     f.SpeedButton2Click();
     const auto [x0, y0] = inkCentre();

@@ -53,7 +53,7 @@ TEST(RenderCommand, WithoutADesignWritesTheStartDesign) {
     const QImage seal(QString::fromStdString(dir.file("seal.png")));
     ASSERT_EQ(seal.size(), QSize(768, 768));
     // The frame's ink is opaque black round the edge; the paper is transparent.
-    EXPECT_EQ(qAlpha(seal.pixel(384, 384)), 0);
+    EXPECT_EQ(qAlpha(seal.pixel(5, 5)), 0);
     int ink = 0;
     for (int y = 0; y < 40; ++y)
         if (qAlpha(seal.pixel(384, y)) == 255) {
@@ -71,8 +71,8 @@ TEST(RenderCommand, RendersASavedDesignToItsBmpAndSavesItBack) {
     ASSERT_EQ(bmp.size(), 590902u);
     EXPECT_EQ(bmp[56], 200); // palette entry 0 takes the red track bar
     const auto ink = std::count(bmp.begin() + 1078, bmp.end(), 0);
-    EXPECT_GT(ink, 10000);                     // the frame
-    EXPECT_EQ(bmp[1078 + 384 * 768 + 384], 1); // the middle is paper
+    EXPECT_GT(ink, 10000);                 // the frame
+    EXPECT_EQ(bmp[1078 + 5 * 768 + 5], 1); // outside the seal is paper
     // The copy is the design as loaded and rendered: the view gained the
     // centre cross that a load draws.
     DesignFile copy = readDesign(readFile(dir.file("copy.o70")));

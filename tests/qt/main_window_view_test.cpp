@@ -79,7 +79,11 @@ TEST_F(MainWindowViewTest, ContinueThenCreateShowsTheEnglishWindowAndThePreview)
     create->click();
     const QImage preview = widget<QWidget>(ui.form1().Image5)->grab().toImage();
     EXPECT_EQ(preview.pixelColor(0, 0), QColor(Qt::white));
-    EXPECT_EQ(preview.pixelColor(75, 75), QColor(Qt::white));
+    int ink = 0; // the start seal: frame, outline ring and emblem
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 150; ++x)
+            ink += preview.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+    EXPECT_GT(ink, 500);
     EXPECT_TRUE(widget<QWidget>(ui.form1().SpeedButton15)->isVisible());
     const auto actions = ui.mainWindow().menuBar()->actions().first()->menu()->actions();
     EXPECT_TRUE(actions.first()->isVisible());
