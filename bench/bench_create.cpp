@@ -87,6 +87,29 @@ void BM_CreateTwoRings(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateTwoRings);
 
+// The two rings above with three centre lines and the emblem at autosize:
+// everything Create draws.
+void BM_CreateFullDesign(benchmark::State& state) {
+    StartForm start;
+    TForm1& f = start.form;
+    f.lines.RingLines[1].text = {toCp1251("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"),
+                                 toCp1251("* ОТВЕТСТВЕННОСТЬЮ МОСКВА *")};
+    linetype& second = f.lines.RingLines[2];
+    second.text = {toCp1251("* ОРВЕЛЛО ПЕЧАТИ И ШТАМПЫ *"), toCp1251("* ДЛЯ ДОКУМЕНТОВ 2026 *")};
+    second.size = {24, 24};
+    second.inverse = true;
+    const char* centre[] = {"ОГРН 1027700132195", "ИНН 7701234567", "для документов"};
+    for (int i = 0; i < 3; ++i) {
+        f.lines.CentreLines[i + 1].text = toCp1251(centre[i]);
+        f.lines.CentreLines[i + 1].size = 16;
+    }
+    for (auto _ : state) {
+        f.SpeedButton2Click();
+        benchmark::DoNotOptimize(f.Image6.data());
+    }
+}
+BENCHMARK(BM_CreateFullDesign);
+
 // The frame pass alone: the start frame (a circle, 10 pictures of r1.bmp,
 // 1 mm), and preset 3 (r3.bmp, convex, 40 pictures, 1,5 mm) on a rectangle.
 void BM_FrameStartDesign(benchmark::State& state) {

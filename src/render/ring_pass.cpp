@@ -4,6 +4,7 @@
 #include "platform/raster.h"
 #include "render/centre_picture.h"
 #include "render/ring_placement.h"
+#include "render/split_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,16 @@ Point onSeal(const CreateContext& c, const RingPath& path, int i) {
     return {path.x[static_cast<std::size_t>(i)] + half, path.y[static_cast<std::size_t>(i)] + half};
 }
 
+// The height of a text's first character in its line's font; 0 when empty.
+int firstCharHeight(CreateContext& c, const linetype& record, int line) {
+    const auto j = static_cast<std::size_t>(line);
+    c.glyphs.setsf(record.size[j], record.font[j], lineStyle(record, line), c.geometry.ImagePx);
+    return record.text[j].empty() ? 0
+                                  : c.glyphs.height(std::string_view(record.text[j]).substr(0, 1));
+}
+
+} // namespace
+
 // The record's star at the path's last point, standing on it with its top
 // away from the seal centre.
 void cornerStar(CreateContext& c, const linetype& record) {
@@ -49,16 +60,6 @@ void cornerStar(CreateContext& c, const linetype& record) {
     const char symbol[] = {static_cast<char>(StarChars(star)), '\0'};
     c.glyphs.putchar(symbol, angle, at.x, at.y, false, record.inverse, c.work, c.ink, c.trig);
 }
-
-// The height of a text's first character in its line's font; 0 when empty.
-int firstCharHeight(CreateContext& c, const linetype& record, int line) {
-    const auto j = static_cast<std::size_t>(line);
-    c.glyphs.setsf(record.size[j], record.font[j], lineStyle(record, line), c.geometry.ImagePx);
-    return record.text[j].empty() ? 0
-                                  : c.glyphs.height(std::string_view(record.text[j]).substr(0, 1));
-}
-
-} // namespace
 
 void putband(CreateContext& c, int h) {
     const int d = c.RingInset;
@@ -123,13 +124,16 @@ void circleline(CreateContext& c, int index) {
         if (placement.elliptic) {
             ellipsePath(c.lettering.path, c.contour, c.RingInset);
             placement.F = record.text[0].empty() || record.text[1].empty();
+            putpair(placement, record.text[0], record.text[1]);
+        } else if (controls.splitBySides.checked()) {
+            splitBySides(c, placement);
         } else {
             const bool stars = controls.cornerStars.checked();
             polygonPath(c.lettering.path, c.contour, c.RingInset, [&] {
                 if (stars) cornerStar(c, record);
             });
+            putpair(placement, record.text[0], record.text[1]);
         }
-        putpair(placement, record.text[0], record.text[1]);
         c.RingInset += pixels(c, record.downindent);
     }
 

@@ -20,6 +20,10 @@ void circleline(CreateContext& context, int record);
 // outline field says; a field that is not a number throws ConversionError.
 void innerOutlineRing(CreateContext& context);
 
+// The record's star at the current path's last point, standing on it with
+// its top away from the seal centre.
+void cornerStar(CreateContext& context, const linetype& record);
+
 // A solid ring of ink from depth RingInset to RingInset + h; RingInset stays.
 void putband(CreateContext& context, int h);
 

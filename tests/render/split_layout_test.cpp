@@ -1,0 +1,103 @@
+#include "render/split_layout.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+
+namespace orvello {
+namespace {
+
+TEST(SplitLayout, WordsKeepPartOfTheSpacesAroundThem) {
+    const struct {
+        const char* text;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"AB CD", {"AB", "CD"}},
+        {"AB  CD", {"AB", " CD"}},
+        {"AB   CD", {"AB ", " CD"}},
+        {"  AB CD", {"  AB", "CD"}},
+        {"AB CD  ", {"AB", "CD  "}},
+        {"AB    ", {"AB   "}},
+        {"", {""}},
+        {"   ", {"   "}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitwords(c.text), c.words) << '"' << c.text << '"';
+}
+
+TEST(SplitLayout, EqualTextsOnARectangleTakeTheSidesRoundTheSeamAndTheRest) {
+    EXPECT_EQ(spanSearch({100, 100, 100, 100}, 500, 500), (std::pair{1, 1}));
+}
+
+TEST(SplitLayout, WordsGoWhereTheSumOfLengthPerWidthIsSmallest) {
+    // 10, 20, 30 on two equal sides: l/30 + l/30 beats l/10 + l/50.
+    EXPECT_EQ(spreadwords({100, 100}, {10, 20, 30}), (std::vector<int>{1, 3}));
+    // One word: the first side only.
+    EXPECT_EQ(spreadwords({100, 100, 100}, {40}), (std::vector<int>{1, 0, 0}));
+}
+
+// The sharing as written: every assignment in order, the first best kept.
+std::vector<int> enumerated(const std::vector<double>& lengths, const std::vector<int>& widths) {
+    const int n = static_cast<int>(lengths.size());
+    const int nw = static_cast<int>(widths.size());
+    double best = std::numeric_limits<double>::infinity();
+    std::vector<int> bestFirst, first(static_cast<std::size_t>(n));
+    std::function<void(int, int, double)> walk = [&](int s, int w, double score) {
+        auto take = [&](int j) {
+            long long width = 0;
+            for (int k = w; k < w + j; ++k)
+                width += widths[static_cast<std::size_t>(k - 1)];
+            first[static_cast<std::size_t>(s)] = j == 0 ? 0 : w;
+            const double l = lengths[static_cast<std::size_t>(s)];
+            return score + (width == 0 ? l * 1000 : l / static_cast<double>(width));
+        };
+        if (s == n - 1) {
+            const double total = take(nw + 1 - w);
+            if (total < best) {
+                best = total;
+                bestFirst = first;
+            }
+            return;
+        }
+        if (w > nw) {
+            walk(s + 1, w, take(0));
+            return;
+        }
+        for (int j = 1; j <= nw + 1 - w; ++j)
+            walk(s + 1, w + j, take(j));
+    };
+    walk(0, 1, 0);
+    return bestFirst;
+}
+
+TEST(SplitLayout, TheFastSharingAgreesWithTheEnumeration) {
+    std::mt19937 rng(12);
+    for (int round = 0; round < 400; ++round) {
+        const int n = 1 + static_cast<int>(rng() % 5);
+        const int nw = 1 + static_cast<int>(rng() % 7);
+        std::vector<double> lengths;
+        for (int s = 0; s < n; ++s)
+            lengths.push_back(static_cast<double>(rng() % 4 == 0 ? 0 : 50 + rng() % 3 * 25));
+        std::vector<int> widths;
+        for (int w = 0; w < nw; ++w)
+            widths.push_back(static_cast<int>(10 + rng() % 3 * 10)); // ties are common
+        ASSERT_EQ(spreadwords(lengths, widths), enumerated(lengths, widths)) << round;
+    }
+}
+
+TEST(SplitLayout, ManyWordsOnManySidesStayQuick) {
+    const std::vector<double> lengths(100, 60);
+    const std::vector<int> widths(200, 20);
+    const std::vector<int> first = spreadwords(lengths, widths);
+    EXPECT_EQ(first.size(), 100u);
+    EXPECT_EQ(first[0], 1);
+    EXPECT_EQ(splitwords(std::string(600, 'x').replace(1, 1, " ").c_str()).size(), 2u);
+    std::string many;
+    for (int w = 0; w < 250; ++w)
+        many += "w ";
+    EXPECT_EQ(splitwords(many).size(), 200u); // the rest stays in the last word
+}
+
+} // namespace
+} // namespace orvello
