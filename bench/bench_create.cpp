@@ -1,16 +1,12 @@
 // Create and the hot paths around it: the progress line, written once per
 // glyph or picture pixel, and the preview shrink at the end. Create runs on
 // the start design through the Qt services, as orvello-render does.
-#include "app/tform1.h"
 #include "platform/cp1251.h"
 #include "platform/progress_line.h"
-#include "platform/qt/services/qt_convert.h"
-#include "platform/qt/services/qt_font_catalog.h"
-#include "platform/qt/services/qt_image_reader.h"
-#include "platform/qt/services/qt_text_engine.h"
 #include "platform/qt/services/startup.h"
 #include "render/frame_pass.h"
 #include "render/preview.h"
+#include "start_form.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -50,15 +46,6 @@ void BM_ShowImageShrunk(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowImageShrunk);
-
-// The start design's form over the Qt services, as orvello-render has it.
-struct StartForm {
-    qt::QtImageReader images;
-    qt::QtFontCatalog fonts;
-    qt::QtTextEngine text;
-    Desktop desktop{images, fonts, text, qt::fromQ(qt::defaultDataFolder())};
-    TForm1 form{desktop};
-};
 
 void BM_CreateStartDesign(benchmark::State& state) {
     StartForm start;
@@ -141,12 +128,4 @@ BENCHMARK(BM_FramePreset3Rectangle);
 } // namespace
 } // namespace orvello
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    orvello::qt::applyLocale();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORVELLO_BENCHMARK_MAIN()

@@ -11,6 +11,7 @@ namespace orvello {
 TForm1::TForm1(Desktop& desktop) : glyphs(desktop.text()), desktop_(desktop) {
     wireHandlers();
     wireNumericPairs();
+    wireDirectionPad();
     // The two title banners are pictures of the window itself.
     startupStep([this] { Image1.picture() = desktop_.pictures().load("banner-ru.bmp"); });
     startupStep([this] { Image12 = desktop_.pictures().load("banner-en.bmp"); });
@@ -113,6 +114,16 @@ void TForm1::wireHandlers() {
     UpDown16.onClick = [this](ui::UpDownButton) { UpDown16Click(); };
 
     SpeedButton1.onClick = [this] { SpeedButton1Click(); };
+    for (ui::TrackBar* bar : {&TrackBar2, &TrackBar3, &TrackBar4})
+        bar->onChange = [this] { TrackBar2Change(); };
+    SpeedButton16.onClick = [this] { SpeedButton16Click(); };
+    SpeedButton17.onClick = [this] { SpeedButton17Click(); };
+    SpeedButton27.onClick = [this] { SpeedButton27Click(); };
+    SpeedButton28.onClick = [this] { SpeedButton28Click(); };
+    SpeedButton29.onClick = [this] { SpeedButton29Click(); };
+    SpeedButton30.onClick = [this] { SpeedButton30Click(); };
+    Panel1.onMouseUp = [this](ui::MouseButton, int x, int y) { Panel1MouseUp(x, y); };
+    SpeedButton32.onClick = [this] { SpeedButton32Click(); };
     SpeedButton14.onClick = [this] { SpeedButton14Click(); };
     UpDown18.onClick = [this](ui::UpDownButton) { UpDown18Click(); };
     UpDown1.onClick = [this](ui::UpDownButton b) { UpDown1Click(b); };

@@ -9,6 +9,7 @@
 #include "design/lines.h"
 #include "design/numeric_pairs.h"
 #include "design/trig_tables.h"
+#include "finish/ageing.h"
 #include "finish/finishing_state.h"
 #include "paramfile/design_file.h"
 #include "platform/bitmap.h"
@@ -133,6 +134,15 @@ public:
 
     // --- finishing: colour, rotation, ageing, sheet and printing (tform1_finishing.cpp)
     void movep();
+    void TrackBar2Change();
+    void SpeedButton16Click();
+    void SpeedButton17Click();
+    void SpeedButton27Click();
+    void SpeedButton28Click();
+    void SpeedButton29Click();
+    void SpeedButton30Click();
+    void Panel1MouseUp(int x, int y);
+    void SpeedButton32Click();
 
     // --- design state
     std::uint8_t EnglishUi = 0;
@@ -158,6 +168,8 @@ public:
 private:
     void wireHandlers();
     void wireNumericPairs();
+    void wireDirectionPad();
+    void chordEffect(ChordMode mode, bool takeUndo);
     void chooseShapeTool(std::uint8_t tool, bool tracking, bool radiusControls, bool sidesControls,
                          bool vertexOptions);
     void pageRingLines(int step);

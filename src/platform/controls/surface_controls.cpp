@@ -23,6 +23,11 @@ void Shape::setBrushColour(Colour c) {
     touched();
 }
 
+void Shape::setPenColour(Colour c) {
+    pen_ = c;
+    touched();
+}
+
 void StatusBar::setText(const std::string& text) {
     if (text_ == text) return;
     text_ = text;

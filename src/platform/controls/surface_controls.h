@@ -68,6 +68,7 @@ public:
     [[nodiscard]] Colour penColour() const { return pen_; }
     [[nodiscard]] Colour brushColour() const { return brush_; }
     void setBrushColour(Colour c);
+    void setPenColour(Colour c);
 
 private:
     bool rounded_;
