@@ -78,7 +78,7 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* e) {
 PanelWidget::PanelWidget(ui::Panel& panel, QWidget* parent,
                          std::function<void(std::function<void()>)> run)
     : QFrame(parent), panel_(panel), run_(std::move(run)) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setFrameStyle(QFrame::NoFrame);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -88,7 +88,9 @@ PanelWidget::PanelWidget(ui::Panel& panel, QWidget* parent,
 void PanelWidget::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
     QPainter p(this);
-    p.setPen(Qt::gray);
+    // The whole sheet's edge, and a caption that reads clearly.
+    p.setPen(QColor(0x50, 0x50, 0x50));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, toQ(panel_.caption()));
 }
 

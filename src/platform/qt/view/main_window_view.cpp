@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <cmath>
+#include <numbers>
 
 namespace orvello::qt {
 
@@ -26,6 +28,7 @@ MainWindowView::MainWindowView(TForm1& form, EventBoundary& boundary)
     buildMenu();
     buildPages();
     decorateShapeButtons();
+    decoratePadButtons();
     form_.StatusBar1.onRepaint = [this] { showStatus(); };
     sync();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -116,6 +119,44 @@ void MainWindowView::decorateShapeButtons() {
         f.draw(p);
         p.end();
         auto* button = qobject_cast<QToolButton*>(controls_.widgetFor(*f.button));
+        button->setIcon(icon);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+}
+
+// The direction pad: eight arrows and a centre dot, all drawn alike rather
+// than taken from whatever fonts carry the arrow characters.
+void MainWindowView::decoratePadButtons() {
+    struct PadArrow {
+        ui::Button* button;
+        int dx, dy; // 0, 0: the centre
+    };
+    const PadArrow pad[] = {
+        {&form_.SpeedButton26, -1, -1}, {&form_.SpeedButton25, 0, -1},
+        {&form_.SpeedButton24, 1, -1},  {&form_.SpeedButton23, -1, 0},
+        {&form_.SpeedButton22, 0, 0},   {&form_.SpeedButton21, 1, 0},
+        {&form_.SpeedButton20, -1, 1},  {&form_.SpeedButton19, 0, 1},
+        {&form_.SpeedButton18, 1, 1},
+    };
+    constexpr int kSize = 12;
+    for (const PadArrow& a : pad) {
+        QPixmap icon(kSize, kSize);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(kSize / 2.0, kSize / 2.0);
+        p.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::black);
+        if (a.dx == 0 && a.dy == 0) {
+            p.drawEllipse(QPointF(0, 0), 2.2, 2.2);
+        } else {
+            p.rotate(std::atan2(a.dy, a.dx) * 180 / std::numbers::pi);
+            p.drawLine(QPointF(-4.5, 0), QPointF(3.5, 0));
+            const QPointF head[] = {{4.8, 0}, {1.2, -3}, {1.2, 3}};
+            p.drawPolygon(head, 3);
+        }
+        p.end();
+        auto* button = qobject_cast<QToolButton*>(controls_.widgetFor(*a.button));
         button->setIcon(icon);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }

@@ -43,6 +43,7 @@ private:
     void buildMenu();
     void buildPages();
     void decorateShapeButtons();
+    void decoratePadButtons();
     void pageChosen(int page);
     void showStatus();
 
