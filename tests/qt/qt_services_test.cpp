@@ -1,10 +1,12 @@
 // The Qt Gui services: text engine, picture reader and PDF printer.
+#include "app/tform1.h"
 #include "platform/qt/services/pdf_printer.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_image_reader.h"
 #include "platform/qt/services/qt_png_encoder.h"
 #include "platform/qt/services/qt_text_engine.h"
 #include "platform/user_error.h"
+#include "support/fakes.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -113,6 +115,24 @@ TEST(PdfPrinter, PrintsOneA4PageAtItsResolution) {
     EXPECT_EQ(page->dotsPerInch, 600);
     EXPECT_EQ(page->widthPx, 4961); // 210 mm
     printer.printSquare(Bitmap(768, 768, kBlack), {0, 0, 767, 767}, 3071, 4961, 944);
+    QFile pdf(dir.filePath("seal.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+}
+
+// The print handler's square, at a printer's resolution, into a PDF file:
+// the path a user takes with "Print to File".
+TEST(PdfPrinter, TheFormPrintsTheRenderedSealIntoAPdf) {
+    QTemporaryDir dir;
+    QtImageReader images;
+    testing::ListedFonts fonts;
+    QtTextEngine text;
+    PdfPrinter printer(dir.filePath("seal.pdf"), 600);
+    Desktop desktop(images, fonts, text, ORVELLO_DATA_DIR);
+    desktop.withPrinter(printer);
+    TForm1 form(desktop);
+    form.SpeedButton2Click();
+    form.SpeedButton32Click();
     QFile pdf(dir.filePath("seal.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
