@@ -59,8 +59,9 @@ struct LetteringState {
     RingPath inner;
 };
 
-// What the passes of Create share. The design parts are read only; the
-// passes draw on `work` and hand RingInset from the frame to the rings.
+// What the passes of Create share. The design is read only but for the
+// contour's wrap-around vertices; the passes draw on `work`, keep their
+// working state in `lettering` and hand RingInset from pass to pass.
 struct CreateContext {
     Bitmap& work;
     const TrigTables& trig;
@@ -72,8 +73,8 @@ struct CreateContext {
     ProgressSink& progress;
     CreateControls controls;
     Colour ink = kBlack;
-    // Depth in pixels, from the outline inwards, at which the first ring band
-    // starts; the frame sets it.
+    // Depth in pixels, from the outline inwards, at which the next ring band
+    // starts: the frame sets it, every ring record adds to it.
     int RingInset = 0;
 };
 
