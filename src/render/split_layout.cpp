@@ -219,6 +219,28 @@ void layText(CreateContext& c, Placement& pl, int line, const std::vector<int>& 
 
 } // namespace
 
+SideLists sideLists(const std::vector<double>& len, unsigned upperWidth, unsigned lowerWidth,
+                    bool upperEmpty) {
+    const int m = static_cast<int>(len.size());
+    auto [a, b] = spanSearch(len, upperWidth, lowerWidth);
+    if (lowerWidth == 0) {
+        a = 0;
+        b = m;
+    }
+    SideLists lists;
+    for (int k = m - a + 1; k <= m; ++k)
+        lists.upper.push_back(wrapped(k, m));
+    for (int k = 1; k <= b; ++k)
+        lists.upper.push_back(wrapped(k, m));
+    if (upperEmpty)
+        for (int k = m; k >= 1; --k)
+            lists.lower.push_back(k);
+    else
+        for (int k = m - a; k >= b + 1; --k)
+            lists.lower.push_back(k);
+    return lists;
+}
+
 void splitBySides(CreateContext& c, Placement& pl) {
     const int m = c.contour.ContourVertexCount - 1;
     if (m < 1) return; // no side to lay on
@@ -235,27 +257,10 @@ void splitBySides(CreateContext& c, Placement& pl) {
         before = path.length;
         if (stars) cornerStar(c, record);
     });
-    const auto upperWidth = static_cast<std::uint16_t>(pl.W[0]);
-    const auto lowerWidth = static_cast<std::uint16_t>(pl.W[1]);
-    auto [a, b] = spanSearch(len, upperWidth, lowerWidth);
-    if (lowerWidth == 0) {
-        a = 0;
-        b = m;
-    }
-    std::vector<int> upper;
-    for (int k = m - a + 1; k <= m; ++k)
-        upper.push_back(wrapped(k, m));
-    for (int k = 1; k <= b; ++k)
-        upper.push_back(wrapped(k, m));
-    std::vector<int> lower;
-    if (record.text[0].empty())
-        for (int k = m; k >= 1; --k)
-            lower.push_back(k);
-    else
-        for (int k = m - a; k >= b + 1; --k)
-            lower.push_back(k);
-    layText(c, pl, 0, upper);
-    layText(c, pl, 1, lower);
+    const SideLists sides = sideLists(len, static_cast<std::uint16_t>(pl.W[0]),
+                                      static_cast<std::uint16_t>(pl.W[1]), record.text[0].empty());
+    layText(c, pl, 0, sides.upper);
+    layText(c, pl, 1, sides.lower);
 }
 
 } // namespace orvello

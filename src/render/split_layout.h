@@ -22,6 +22,17 @@ std::vector<std::string> splitwords(std::string_view text);
 std::pair<int, int> spanSearch(const std::vector<double>& len, unsigned upperWidth,
                                unsigned lowerWidth);
 
+// The sides each text goes on, in placing order: the upper text on the sides
+// round the seam (all of them, from side 1, when there is no lower text),
+// the lower text on the rest walked backward (all of them when there is no
+// upper text).
+struct SideLists {
+    std::vector<int> upper;
+    std::vector<int> lower;
+};
+SideLists sideLists(const std::vector<double>& len, unsigned upperWidth, unsigned lowerWidth,
+                    bool upperEmpty);
+
 // Shares the words (by width) out over the sides (by length), in order, so
 // that the sum over sides of length / words' width is smallest; the first
 // such sharing in the order that gives early sides the fewest words wins a

@@ -30,6 +30,18 @@ TEST(SplitLayout, EqualTextsOnARectangleTakeTheSidesRoundTheSeamAndTheRest) {
     EXPECT_EQ(spanSearch({100, 100, 100, 100}, 500, 500), (std::pair{1, 1}));
 }
 
+TEST(SplitLayout, SideListsForBothTextsOrOnlyOne) {
+    const std::vector<double> square{100, 100, 100, 100};
+    SideLists both = sideLists(square, 500, 500, false);
+    EXPECT_EQ(both.upper, (std::vector<int>{4, 1}));
+    EXPECT_EQ(both.lower, (std::vector<int>{3, 2}));
+    SideLists upperOnly = sideLists(square, 500, 0, false);
+    EXPECT_EQ(upperOnly.upper, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(upperOnly.lower.empty());
+    SideLists lowerOnly = sideLists(square, 0, 500, true);
+    EXPECT_EQ(lowerOnly.lower, (std::vector<int>{4, 3, 2, 1}));
+}
+
 TEST(SplitLayout, WordsGoWhereTheSumOfLengthPerWidthIsSmallest) {
     // 10, 20, 30 on two equal sides: l/30 + l/30 beats l/10 + l/50.
     EXPECT_EQ(spreadwords({100, 100}, {10, 20, 30}), (std::vector<int>{1, 3}));
