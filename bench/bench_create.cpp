@@ -47,53 +47,50 @@ void BM_ShowImageShrunk(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowImageShrunk);
 
+void pressCreate(benchmark::State& state, TForm1& f) {
+    for (auto _ : state) {
+        f.SpeedButton2Click();
+        benchmark::DoNotOptimize(f.Image6.data());
+    }
+}
+
 void BM_CreateStartDesign(benchmark::State& state) {
     StartForm start;
-    for (auto _ : state) {
-        start.form.SpeedButton2Click();
-        benchmark::DoNotOptimize(start.form.Image6.data());
-    }
+    pressCreate(state, start.form);
 }
 BENCHMARK(BM_CreateStartDesign);
 
 // Two rings of about 25 characters above and below with stars, the second
-// inverted, over the start frame and the inner outline ring.
-void BM_CreateTwoRings(benchmark::State& state) {
-    StartForm start;
-    TForm1& f = start.form;
+// inverted.
+void addTwoRings(TForm1& f) {
     linetype& first = f.lines.RingLines[1];
     first.text = {toCp1251("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"), toCp1251("* ОТВЕТСТВЕННОСТЬЮ МОСКВА *")};
     linetype& second = f.lines.RingLines[2];
     second.text = {toCp1251("* ОРВЕЛЛО ПЕЧАТИ И ШТАМПЫ *"), toCp1251("* ДЛЯ ДОКУМЕНТОВ 2026 *")};
     second.size = {24, 24};
     second.inverse = true;
-    for (auto _ : state) {
-        f.SpeedButton2Click();
-        benchmark::DoNotOptimize(f.Image6.data());
-    }
+}
+
+// The two rings over the start design: frame, inner outline ring, emblem.
+void BM_CreateTwoRings(benchmark::State& state) {
+    StartForm start;
+    addTwoRings(start.form);
+    pressCreate(state, start.form);
 }
 BENCHMARK(BM_CreateTwoRings);
 
-// The two rings above with three centre lines and the emblem at autosize:
+// The two rings with three centre lines and the emblem at autosize:
 // everything Create draws.
 void BM_CreateFullDesign(benchmark::State& state) {
     StartForm start;
     TForm1& f = start.form;
-    f.lines.RingLines[1].text = {toCp1251("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"),
-                                 toCp1251("* ОТВЕТСТВЕННОСТЬЮ МОСКВА *")};
-    linetype& second = f.lines.RingLines[2];
-    second.text = {toCp1251("* ОРВЕЛЛО ПЕЧАТИ И ШТАМПЫ *"), toCp1251("* ДЛЯ ДОКУМЕНТОВ 2026 *")};
-    second.size = {24, 24};
-    second.inverse = true;
+    addTwoRings(f);
     const char* centre[] = {"ОГРН 1027700132195", "ИНН 7701234567", "для документов"};
     for (int i = 0; i < 3; ++i) {
         f.lines.CentreLines[i + 1].text = toCp1251(centre[i]);
         f.lines.CentreLines[i + 1].size = 16;
     }
-    for (auto _ : state) {
-        f.SpeedButton2Click();
-        benchmark::DoNotOptimize(f.Image6.data());
-    }
+    pressCreate(state, f);
 }
 BENCHMARK(BM_CreateFullDesign);
 

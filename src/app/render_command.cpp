@@ -20,15 +20,6 @@ const char* const kRenderUsage =
 
 namespace {
 
-bool endsWith(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-RenderJob::Format formatOf(const std::string& output) {
-    return endsWith(output, ".png") || endsWith(output, ".PNG") ? RenderJob::Format::Png
-                                                                : RenderJob::Format::Bmp;
-}
-
 std::string besideDesign(const std::string& design, RenderJob::Format format) {
     std::filesystem::path out(design);
     out.replace_extension(format == RenderJob::Format::Png ? ".png" : ".bmp");
@@ -81,13 +72,7 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& errors) {
                 errors << "orvello-render: " << failure << '\n';
             if (!design.empty()) form.loadDesign(design);
             form.SpeedButton2Click();
-            const std::string output =
-                job.output.empty() ? besideDesign(design, job.format) : job.output;
-            const auto format = job.output.empty() ? job.format : formatOf(job.output);
-            if (format == RenderJob::Format::Png)
-                form.saveTransparentPng(output);
-            else
-                form.savebmp(output);
+            form.saveSeal(job.output.empty() ? besideDesign(design, job.format) : job.output);
             if (!job.saveCopy.empty()) form.saveDesign(job.saveCopy);
         } catch (const UserError& e) {
             ++failures;

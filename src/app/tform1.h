@@ -117,6 +117,9 @@ public:
     // Save and load under exactly this name; refused files change nothing.
     void saveDesign(const std::string& path);
     void loadDesign(const std::string& path);
+    // The seal under the name as given: a transparent PNG for ".png", the
+    // two-colour BMP for any other name.
+    void saveSeal(const std::string& name);
     void savebmp(const std::string& name);
     void saveTransparentPng(const std::string& name);
 

@@ -57,10 +57,14 @@ void TForm1::loadDesign(const std::string& path) {
 void TForm1::N4Click() {
     const auto name = desktop_.dialogs().saveFile(SaveDialog1.filter());
     if (!name || name->empty()) return;
-    if (endsWithNoCase(*name, ".png"))
-        saveTransparentPng(*name);
+    saveSeal(*name);
+}
+
+void TForm1::saveSeal(const std::string& name) {
+    if (endsWithNoCase(name, ".png"))
+        saveTransparentPng(name);
     else
-        savebmp(*name);
+        savebmp(name);
 }
 
 void TForm1::savebmp(const std::string& name) {

@@ -13,6 +13,10 @@ using FontStyle = std::uint8_t;
 inline constexpr FontStyle kBold = 1;
 inline constexpr FontStyle kItalic = 2;
 
+inline FontStyle fontStyle(bool bold, bool italic) {
+    return static_cast<FontStyle>((bold ? kBold : 0) | (italic ? kItalic : 0));
+}
+
 // One ring of text: [0] the upper line, [1] the lower line. Texts and font
 // names are Windows-1251 bytes. Sizes are points at a 768-pixel bitmap;
 // underline and indents are millimetres, the angle degrees.

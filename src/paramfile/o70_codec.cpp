@@ -3,13 +3,15 @@
 #include "paramfile/outline_blocks.h"
 
 #include <bit>
-#include <cstring>
 #include <string>
 
 namespace orvello {
 
 namespace {
 
+// The two directions of the format share one walk per section: the same
+// calls on a writer, whose methods take values, or on a reader, whose
+// methods fill them in. A field's place in the file is written down once.
 class ByteWriter {
 public:
     void text(const std::string& t) {
@@ -20,15 +22,24 @@ public:
     }
     void flag(bool f) { out.push_back(f ? 1 : 0); }
     void byte(std::uint8_t b) { out.push_back(b); }
-    void i16(std::int32_t v) { little(static_cast<std::uint32_t>(v), 2); }
-    void i32(std::int32_t v) { little(static_cast<std::uint32_t>(v), 4); }
+    template <class T> void i16(const T& v) { little(static_cast<std::uint32_t>(v), 2); }
+    template <class T> void i32(const T& v) { little(static_cast<std::uint32_t>(v), 4); }
     void r64(double v) { little(std::bit_cast<std::uint64_t>(v), 8); }
-    void block(const IntBlock& b) {
+    void block(const IntBlock& b, int /*bytes: the block's own*/) {
         for (const std::int32_t v : b.whole)
             i32(v);
         if (b.lowHalf) i16(*b.lowHalf);
     }
+    // Field 27: its size, then four bytes that carry nothing.
+    void spare() {
+        byte(kSpareSize);
+        i32(0);
+    }
+    template <class List> void listSize(const List& list, int /*capacity*/, const char* /*what*/) {
+        i16(list.size());
+    }
 
+    static constexpr std::uint8_t kSpareSize = 4;
     std::vector<std::uint8_t> out;
 
 private:
@@ -38,6 +49,12 @@ private:
     }
 };
 
+void checkCount(const char* what, std::int64_t count, std::int64_t lowest, std::int64_t highest) {
+    if (count < lowest || count > highest)
+        throw DesignFileError("it holds " + std::to_string(count) + " " + what + ", where " +
+                              std::to_string(lowest) + " to " + std::to_string(highest) + " fit.");
+}
+
 class ByteReader {
 public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : in_(bytes) {}
@@ -45,24 +62,37 @@ public:
     // Names the part being read, for the message when the file ends in it.
     std::string where;
 
-    std::string text() {
+    void text(std::string& t) {
         const std::size_t n = take(1)[0];
         const auto b = take(n);
-        return {reinterpret_cast<const char*>(b.data()), n};
+        t.assign(reinterpret_cast<const char*>(b.data()), n);
     }
-    bool flag() { return take(1)[0] == 1; }
-    std::uint8_t byte() { return take(1)[0]; }
-    std::int16_t i16() { return static_cast<std::int16_t>(little(2)); }
-    std::int32_t i32() { return static_cast<std::int32_t>(little(4)); }
-    double r64() { return std::bit_cast<double>(little(8)); }
-    void skip(std::size_t n) { take(n); }
-    IntBlock block(int bytes) {
-        IntBlock b;
-        b.whole.reserve(static_cast<std::size_t>(bytes / 4));
-        for (int i = 0; i < bytes / 4; ++i)
-            b.whole.push_back(i32());
-        if (bytes % 4 != 0) b.lowHalf = static_cast<std::uint16_t>(i16());
-        return b;
+    void flag(bool& f) { f = take(1)[0] == 1; }
+    void byte(std::uint8_t& b) { b = take(1)[0]; }
+    // Sign-extended into the whole target.
+    template <class T> void i16(T& v) { v = static_cast<T>(static_cast<std::int16_t>(little(2))); }
+    template <class T> void i32(T& v) { v = static_cast<T>(static_cast<std::int32_t>(little(4))); }
+    void r64(double& v) { v = std::bit_cast<double>(little(8)); }
+    void block(IntBlock& b, int bytes) {
+        b.whole.resize(static_cast<std::size_t>(bytes / 4));
+        for (std::int32_t& v : b.whole)
+            i32(v);
+        b.lowHalf.reset();
+        if (bytes % 4 != 0) b.lowHalf = static_cast<std::uint16_t>(little(2));
+    }
+    void spare() {
+        std::uint8_t size = 0;
+        byte(size);
+        if (size != ByteWriter::kSpareSize)
+            throw DesignFileError("the design variables hold " + std::to_string(size) +
+                                  " where 4 is expected; this is not a design file.");
+        take(size);
+    }
+    template <class List> void listSize(List& list, int capacity, const char* what) {
+        int size = 0;
+        i16(size);
+        checkCount(what, size, 0, capacity);
+        list.resize(static_cast<std::size_t>(size));
     }
 
 private:
@@ -85,153 +115,103 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Each section is one function over a writer or a reader, so the two walk
-// the same fields in the same order.
-void ring(ByteWriter& w, const linetype& r) {
-    for (int i = 0; i < 2; ++i) {
-        w.text(r.text[i]);
-        w.text(r.font[i]);
-        w.i16(r.size[i]);
-        w.flag(r.bold[i]);
-        w.flag(r.italic[i]);
+// A ring record: both lines, then the record's own fields.
+template <class Stream, class Ring> void ring(Stream& s, Ring& r) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        s.text(r.text[i]);
+        s.text(r.font[i]);
+        s.i16(r.size[i]);
+        s.flag(r.bold[i]);
+        s.flag(r.italic[i]);
     }
-    w.flag(r.inverse);
-    w.i16(r.star);
-    w.i16(r.angle);
-    w.r64(r.underline);
-    w.r64(r.upindent);
-    w.r64(r.downindent);
+    s.flag(r.inverse);
+    s.i16(r.star);
+    s.i16(r.angle);
+    s.r64(r.underline);
+    s.r64(r.upindent);
+    s.r64(r.downindent);
 }
 
-linetype ring(ByteReader& r) {
-    linetype l;
-    for (int i = 0; i < 2; ++i) {
-        l.text[i] = r.text();
-        l.font[i] = r.text();
-        l.size[i] = r.i16();
-        l.bold[i] = r.flag();
-        l.italic[i] = r.flag();
+template <class Stream, class Centre> void centre(Stream& s, Centre& c) {
+    s.text(c.text);
+    s.text(c.font);
+    s.i16(c.size);
+    s.flag(c.bold);
+    s.flag(c.italic);
+    s.i16(c.reserved);
+    s.r64(c.indent);
+}
+
+template <class Stream, class Variables> void variables(Stream& s, Variables& v) {
+    s.i16(v.RingCharTotal);
+    s.i16(v.RingCharsPlaced);
+    s.i16(v.ImagePx);
+    s.i16(v.SealMm);
+    s.i16(v.SpareWord);
+    s.flag(v.ContourIsEllipse);
+    s.flag(v.ShapeTracking);
+    s.r64(v.ViewScale);
+    s.i32(v.SpareTop);
+    s.i32(v.LinesTop);
+    s.i32(v.ParamsTop);
+    s.i32(v.RingInset);
+    s.i32(v.TraceLast);
+    s.i32(v.RadiusXPx);
+    s.i32(v.RadiusYPx);
+    s.i32(v.AnchorX);
+    s.i32(v.AnchorY);
+    s.i32(v.LastUpX);
+    s.i32(v.LastUpY);
+    s.i32(v.MouseRadius);
+    s.i32(v.ClickX);
+    s.i32(v.ClickY);
+    s.i32(v.ContourVertexCount);
+    s.i16(v.SmudgeDx);
+    s.i16(v.SmudgeDy);
+    s.spare();
+    s.i32(v.InkColour);
+    s.byte(v.ContourKind);
+    s.byte(v.ShapeTool);
+}
+
+// The blocks' lengths come from the counts of the design variables.
+template <class Stream, class Design> void outline(Stream& s, Design& d) {
+    const int vertexBytes = blockBytes(d.variables.ContourVertexCount);
+    const int traceBytes = blockBytes(d.variables.TraceLast);
+    s.block(d.vertexX, vertexBytes);
+    s.block(d.vertexY, vertexBytes);
+    s.block(d.vertexGaps, vertexBytes);
+    s.block(d.traceX, traceBytes);
+    s.block(d.traceY, traceBytes);
+    s.block(d.traceDirs, traceBytes);
+}
+
+template <class Stream, class Controls> void controls(Stream& s, Controls& c) {
+    for (auto& b : c.checkBoxes)
+        s.flag(b);
+    for (auto& b : c.shapeButtons)
+        s.flag(b);
+    for (auto& t : c.edits)
+        s.text(t);
+    for (auto& v : c.spins)
+        s.i16(v);
+    for (auto& v : c.trackBars)
+        s.i16(v);
+    for (auto& v : c.upDowns)
+        s.i16(v);
+}
+
+template <class Stream, class Design> void pictures(Stream& s, Design& d) {
+    s.text(d.centrePicture);
+    s.text(d.framePicture);
+}
+
+template <class Stream, class Pixels> void view(Stream& s, Pixels& pixels) {
+    s.listSize(pixels, kMaxFileViewPixels, "contour view pixels");
+    for (auto& p : pixels) {
+        s.byte(p.x);
+        s.byte(p.y);
     }
-    l.inverse = r.flag();
-    l.star = r.i16();
-    l.angle = r.i16();
-    l.underline = r.r64();
-    l.upindent = r.r64();
-    l.downindent = r.r64();
-    return l;
-}
-
-void centre(ByteWriter& w, const clinetype& c) {
-    w.text(c.text);
-    w.text(c.font);
-    w.i16(c.size);
-    w.flag(c.bold);
-    w.flag(c.italic);
-    w.i16(c.reserved);
-    w.r64(c.indent);
-}
-
-clinetype centre(ByteReader& r) {
-    clinetype c;
-    c.text = r.text();
-    c.font = r.text();
-    c.size = r.i16();
-    c.bold = r.flag();
-    c.italic = r.flag();
-    c.reserved = r.i16();
-    c.indent = r.r64();
-    return c;
-}
-
-constexpr std::uint8_t kField27Size = 4;
-
-void variables(ByteWriter& w, const DesignVariables& v) {
-    w.i16(v.RingCharTotal);
-    w.i16(v.RingCharsPlaced);
-    w.i16(v.ImagePx);
-    w.i16(v.SealMm);
-    w.i16(v.SpareWord);
-    w.flag(v.ContourIsEllipse);
-    w.flag(v.ShapeTracking);
-    w.r64(v.ViewScale);
-    for (const std::int32_t x :
-         {v.SpareTop, v.LinesTop, v.ParamsTop, v.RingInset, v.TraceLast, v.RadiusXPx, v.RadiusYPx,
-          v.AnchorX, v.AnchorY, v.LastUpX, v.LastUpY, v.MouseRadius, v.ClickX, v.ClickY,
-          v.ContourVertexCount})
-        w.i32(x);
-    w.i16(v.SmudgeDx);
-    w.i16(v.SmudgeDy);
-    w.byte(kField27Size);
-    w.i32(0); // field 27 carries nothing
-    w.i32(v.InkColour);
-    w.byte(v.ContourKind);
-    w.byte(v.ShapeTool);
-}
-
-DesignVariables variables(ByteReader& r) {
-    DesignVariables v;
-    v.RingCharTotal = r.i16();
-    v.RingCharsPlaced = r.i16();
-    v.ImagePx = r.i16();
-    v.SealMm = r.i16();
-    v.SpareWord = r.i16();
-    v.ContourIsEllipse = r.flag();
-    v.ShapeTracking = r.flag();
-    v.ViewScale = r.r64();
-    for (std::int32_t* x :
-         {&v.SpareTop, &v.LinesTop, &v.ParamsTop, &v.RingInset, &v.TraceLast, &v.RadiusXPx,
-          &v.RadiusYPx, &v.AnchorX, &v.AnchorY, &v.LastUpX, &v.LastUpY, &v.MouseRadius, &v.ClickX,
-          &v.ClickY, &v.ContourVertexCount})
-        *x = r.i32();
-    v.SmudgeDx = r.i16();
-    v.SmudgeDy = r.i16();
-    const std::uint8_t skipped = r.byte();
-    if (skipped != kField27Size)
-        throw DesignFileError("the design variables hold " + std::to_string(skipped) +
-                              " where 4 is expected; this is not a design file.");
-    r.skip(skipped);
-    v.InkColour = r.i32();
-    v.ContourKind = r.byte();
-    v.ShapeTool = r.byte();
-    return v;
-}
-
-void checkCount(const char* what, std::int64_t count, std::int64_t lowest, std::int64_t highest) {
-    if (count < lowest || count > highest)
-        throw DesignFileError("it holds " + std::to_string(count) + " " + what + ", where " +
-                              std::to_string(lowest) + " to " + std::to_string(highest) + " fit.");
-}
-
-void controls(ByteWriter& w, const ControlStates& c) {
-    for (const bool b : c.checkBoxes)
-        w.flag(b);
-    for (const bool b : c.shapeButtons)
-        w.flag(b);
-    for (const std::string& t : c.edits)
-        w.text(t);
-    for (const std::int16_t v : c.spins)
-        w.i16(v);
-    for (const std::int16_t v : c.trackBars)
-        w.i16(v);
-    for (const std::int16_t v : c.upDowns)
-        w.i16(v);
-}
-
-ControlStates controls(ByteReader& r) {
-    ControlStates c;
-    for (bool& b : c.checkBoxes)
-        b = r.flag();
-    for (bool& b : c.shapeButtons)
-        b = r.flag();
-    for (std::string& t : c.edits)
-        t = r.text();
-    for (std::int16_t& v : c.spins)
-        v = r.i16();
-    for (std::int16_t& v : c.trackBars)
-        v = r.i16();
-    for (std::int16_t& v : c.upDowns)
-        v = r.i16();
-    return c;
 }
 
 } // namespace
@@ -243,17 +223,10 @@ std::vector<std::uint8_t> writeDesign(const DesignFile& d) {
     for (const clinetype& c : d.centres)
         centre(w, c);
     variables(w, d.variables);
-    for (const IntBlock* b :
-         {&d.vertexX, &d.vertexY, &d.vertexGaps, &d.traceX, &d.traceY, &d.traceDirs})
-        w.block(*b);
+    outline(w, d);
     controls(w, d.controls);
-    w.text(d.centrePicture);
-    w.text(d.framePicture);
-    w.i16(static_cast<std::int32_t>(d.viewPixels.size()));
-    for (const ViewPixel p : d.viewPixels) {
-        w.byte(p.x);
-        w.byte(p.y);
-    }
+    pictures(w, d);
+    view(w, d.viewPixels);
     return std::move(w.out);
 }
 
@@ -262,36 +235,24 @@ DesignFile readDesign(std::span<const std::uint8_t> bytes) {
     DesignFile d;
     for (std::size_t i = 0; i < d.rings.size(); ++i) {
         r.where = "ring line " + std::to_string(i + 1);
-        d.rings[i] = ring(r);
+        ring(r, d.rings[i]);
     }
     for (std::size_t i = 0; i < d.centres.size(); ++i) {
         r.where = "centre line " + std::to_string(i + 1);
-        d.centres[i] = centre(r);
+        centre(r, d.centres[i]);
     }
     r.where = "the design variables";
-    d.variables = variables(r);
-    const int v = d.variables.ContourVertexCount;
-    const int n = d.variables.TraceLast;
-    checkCount("outline vertices", v, 0, kMaxFileVertices);
-    checkCount("as the last traced point", n, -1, kMaxFileTraceLast);
+    variables(r, d.variables);
+    checkCount("outline vertices", d.variables.ContourVertexCount, 0, kMaxFileVertices);
+    checkCount("as the last traced point", d.variables.TraceLast, -1, kMaxFileTraceLast);
     r.where = "the outline";
-    for (IntBlock* b : {&d.vertexX, &d.vertexY, &d.vertexGaps})
-        *b = r.block(blockBytes(v));
-    for (IntBlock* b : {&d.traceX, &d.traceY, &d.traceDirs})
-        *b = r.block(blockBytes(n));
+    outline(r, d);
     r.where = "the control states";
-    d.controls = controls(r);
+    controls(r, d.controls);
     r.where = "the picture names";
-    d.centrePicture = r.text();
-    d.framePicture = r.text();
+    pictures(r, d);
     r.where = "the contour view";
-    const int pixels = r.i16();
-    checkCount("contour view pixels", pixels, 0, kMaxFileViewPixels);
-    d.viewPixels.resize(static_cast<std::size_t>(pixels));
-    for (ViewPixel& p : d.viewPixels) {
-        p.x = r.byte();
-        p.y = r.byte();
-    }
+    view(r, d.viewPixels);
     return d;
 }
 

@@ -25,6 +25,16 @@ struct Point {
     int y = 0;
 };
 
+inline Point operator+(Point a, Point b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Point operator-(Point a, Point b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Point operator-(Point p) {
+    return {-p.x, -p.y};
+}
+
 // A glyph mask: width x height bytes, row after row, non-zero where the glyph
 // inks. Merged into a bitmap it acts as a black-on-white source block.
 struct InkMask {

@@ -6,14 +6,6 @@
 
 namespace orvello {
 
-namespace {
-
-FontStyle centreStyle(const clinetype& line) {
-    return static_cast<FontStyle>((line.bold ? kBold : 0) | (line.italic ? kItalic : 0));
-}
-
-} // namespace
-
 void putcenter(CreateContext& c) {
     const int px = c.geometry.ImagePx;
     auto indent = [&](const clinetype& line) {
@@ -24,7 +16,7 @@ void putcenter(CreateContext& c) {
     long long T = 0;
     for (int i = 1; i <= kLineRecords; ++i) {
         const clinetype& line = c.lines.CentreLines[i];
-        c.glyphs.setsf(line.size, line.font, centreStyle(line), px);
+        c.glyphs.setsf(line.size, line.font, fontStyle(line.bold, line.italic), px);
         h[static_cast<std::size_t>(i)] = line.text.empty() ? 0 : c.glyphs.height("Q");
         T += h[static_cast<std::size_t>(i)] + indent(line);
     }
@@ -36,7 +28,7 @@ void putcenter(CreateContext& c) {
         const clinetype& line = c.lines.CentreLines[i];
         progress();
         y += h[static_cast<std::size_t>(i)];
-        c.glyphs.setsf(line.size, line.font, centreStyle(line), px);
+        c.glyphs.setsf(line.size, line.font, fontStyle(line.bold, line.italic), px);
         // The middle of the line's bottom edge on the seal's vertical axis.
         c.glyphs.putchar(line.text, 0, px / 2, static_cast<int>(px / 2 + y), false, false, c.work,
                          c.ink, c.trig);

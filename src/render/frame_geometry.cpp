@@ -45,4 +45,23 @@ Point linecross(LineCoef line1, LineCoef line2) {
     return {Round(x), Round(y)};
 }
 
+int sideSteps(Point p1, Point p2) {
+    return Round(std::hypot(static_cast<double>(p2.x) - p1.x, static_cast<double>(p2.y) - p1.y) *
+                 1.5);
+}
+
+MovedSide moveSide(Point p0, Point p1, Point p2, Point p3, int length, int direction) {
+    auto moved = [&](Point a, Point b) {
+        const Point n = sidenormal(a, b, length);
+        return Point{n.x * direction, n.y * direction};
+    };
+    const Point before = moved(p0, p1);
+    const Point normal = moved(p1, p2);
+    const Point after = moved(p2, p3);
+    const LineCoef previous = linecoef(p0 + before, p1 + before);
+    const LineCoef current = linecoef(p1 + normal, p2 + normal);
+    const LineCoef next = linecoef(p2 + after, p3 + after);
+    return {normal, current, linecross(previous, current), linecross(next, current)};
+}
+
 } // namespace orvello

@@ -12,13 +12,6 @@ namespace orvello {
 
 namespace {
 
-Point operator+(Point a, Point b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Point operator-(Point a, Point b) {
-    return {a.x - b.x, a.y - b.y};
-}
-
 // A point plus (d * i) div h, componentwise, truncating.
 Point along(Point from, Point d, int i, int h) {
     return {from.x + static_cast<int>(static_cast<long long>(d.x) * i / h),
@@ -125,18 +118,13 @@ void FrameBuilder::ramside(int k, long long sidesLength) {
     const Point p1 = vertex(k);
     const Point p2 = vertex(k + 1);
     const Point d = p2 - p1;
-    const int n = Round(std::hypot(static_cast<double>(d.x), static_cast<double>(d.y)) * 1.5);
+    const int n = sideSteps(p1, p2);
     a_ = n;
     b_ = c_.controls.frame.bySide.checked() ? sidesLength : a_;
-    auto signed_ = [&](Point v) { return Point{v.x * sign_, v.y * sign_}; };
-    const Point normal = signed_(sidenormal(p1, p2, T_));
-    const Point before = signed_(sidenormal(vertex(k - 1), vertex(k), T_));
-    const Point after = signed_(sidenormal(vertex(k + 1), vertex(k + 2), T_));
-    const LineCoef previous = linecoef(vertex(k - 1) + before, vertex(k) + before);
-    const LineCoef current = linecoef(p1 + normal, p2 + normal);
-    const LineCoef next = linecoef(vertex(k + 1) + after, vertex(k + 2) + after);
-    const Point cornerA = linecross(previous, current);
-    const Point cornerB = linecross(next, current);
+    const MovedSide band = moveSide(vertex(k - 1), p1, p2, vertex(k + 2), T_, sign_);
+    const Point normal = band.normal;
+    const Point cornerA = band.start;
+    const Point cornerB = band.end;
     const bool uniform = c_.controls.frame.uniform.checked();
     auto base = [&](int j) { return along(p1, d, j, n); };
     auto outer = [&](int j) {

@@ -16,8 +16,6 @@ class GlyphPainter {
 public:
     explicit GlyphPainter(TextEngine& engine) : engine_(engine) {}
 
-    [[nodiscard]] TextEngine& engine() const { return engine_; }
-
     // The glyph font: `size` points at a 768-pixel seal, scaled by the
     // bitmap's side (size x imagePx div 768).
     void setsf(int size, std::string_view face, FontStyle style, int imagePx);

@@ -21,30 +21,17 @@ Point vertex(const ContourState& c, int k) {
     return {c.ContourX[k], c.ContourY[k]};
 }
 
-Point operator+(Point a, Point b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Point negated(Point p) {
-    return {-p.x, -p.y};
-}
-
 void offsetSide(RingPath& path, const ContourState& c, int k, int depth) {
     const Point p0 = vertex(c, k - 1);
     const Point p1 = vertex(c, k);
     const Point p2 = vertex(c, k + 1);
     const Point p3 = vertex(c, k + 2);
-    const int n =
-        Round(1.5 * std::hypot(static_cast<double>(p2.x) - p1.x, static_cast<double>(p2.y) - p1.y));
+    const int n = sideSteps(p1, p2);
     if (n == 0) return; // vertices less than a third of a pixel apart
-    // The normals point away from the centre; inward is the other way.
-    const Point before = negated(sidenormal(p0, p1, depth));
-    const Point side = negated(sidenormal(p1, p2, depth));
-    const Point after = negated(sidenormal(p2, p3, depth));
-    const LineCoef previous = linecoef(p0 + before, p1 + before);
-    const LineCoef current = linecoef(p1 + side, p2 + side);
-    const LineCoef next = linecoef(p2 + after, p3 + after);
-    const Point s = linecross(previous, current);
-    const Point e = linecross(next, current);
+    const MovedSide inward = moveSide(p0, p1, p2, p3, depth, -1);
+    const LineCoef current = inward.line;
+    const Point s = inward.start;
+    const Point e = inward.end;
 
     const double phi = std::atan(static_cast<double>(current.m));
     int code = Round(phi * 180 * 4 / kPi) + 1080;

@@ -40,7 +40,7 @@ void countCharacter(CreateContext& c) {
 
 FontStyle lineStyle(const linetype& record, int line) {
     const auto j = static_cast<std::size_t>(line);
-    return static_cast<FontStyle>((record.bold[j] ? kBold : 0) | (record.italic[j] ? kItalic : 0));
+    return fontStyle(record.bold[j], record.italic[j]);
 }
 
 int runwidth(Placement& placement, std::string_view text, int line) {

@@ -137,10 +137,8 @@ std::vector<int> spreadwords(const std::vector<double>& lengths, const std::vect
         }
         if (value > best || bestRun < 0) return;
         // A tie: keep the earlier in enumeration order.
-        const int previous = bestRun;
-        bestRun = j;
-        const std::vector<int> candidate = runsTo(s, w + j);
-        bestRun = previous;
+        std::vector<int> candidate = runsTo(s - 1, w);
+        candidate.push_back(j);
         if (candidate < runsTo(s, w + j)) bestRun = j;
     };
     for (int s = 0; s < n; ++s) {

@@ -3,6 +3,7 @@
 #include "platform/raster.h"
 #include "render/frame_geometry.h"
 #include "render/frame_pass.h"
+#include "support/ink.h"
 
 #include <algorithm>
 #include <vector>
@@ -33,14 +34,6 @@ int inkBlobs(const Bitmap& b) {
             }
         }
     return blobs;
-}
-
-int inkCount(const Bitmap& b) {
-    int n = 0;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x)
-            n += b.at(x, y) != kWhite ? 1 : 0;
-    return n;
 }
 
 class Frame : public FormTest {

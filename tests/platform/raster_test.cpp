@@ -1,17 +1,12 @@
 #include "platform/raster.h"
+#include "support/ink.h"
 
 #include <gtest/gtest.h>
 
 namespace orvello {
 namespace {
 
-int inkCount(const Bitmap& b) {
-    int n = 0;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x)
-            n += b.at(x, y) != kWhite ? 1 : 0;
-    return n;
-}
+using testing::inkCount;
 
 TEST(Canvas, LineToLeavesItsEndPointUnpainted) {
     Bitmap b(10, 10);
