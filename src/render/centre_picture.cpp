@@ -54,8 +54,10 @@ void imposeCentrePicture(CreateContext& c) {
     const long long cy = Round(num(controls.offsetY.text()) * px / c.geometry.SealMm) + px / 2;
     if (w == 0 || h == 0 || rx < 0 || ry < 0) return; // an empty picture imposes nothing
 
-    // Dark is below 384 - brightness; read once, then sample row by row.
-    const int threshold = 384 - controls.brightness.position();
+    // Dark is below 384 - brightness, read once, then sampled row by row.
+    // Pure white (765) is paper at every brightness.
+    constexpr int kWhiteLightness = 765;
+    const int threshold = std::min(kWhiteLightness, 384 - controls.brightness.position());
     std::vector<std::uint8_t> dark(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)

@@ -8,8 +8,9 @@
 namespace orvello {
 
 void create(CreateContext& context) {
-    // The white block is fixed and does not follow the bitmap's size.
-    fillRect(context.work, {0, 0, 767, 767}, kWhite);
+    // The whole bitmap: ink left on its last row or column by an earlier
+    // seal would otherwise survive into this one.
+    fillRect(context.work, {0, 0, context.work.width(), context.work.height()}, kWhite);
     makeram(context);
     puttext(context);
     putcenter(context);

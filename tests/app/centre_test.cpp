@@ -92,8 +92,11 @@ TEST_F(Centre, BrightnessDecidesWhatIsDark) {
         {383, 0x000000, true},
         {383, 0x010000, false},
         {-384, 0xFFFFFE, true},
-        // Below 384 - (-384) = 768: even white's 765 is dark at this end.
-        {-384, 0xFFFFFF, true},
+        {-382, 0xFFFFFE, true},
+        // Pure white stays paper even where every other colour is dark.
+        {-384, 0xFFFFFF, false},
+        {-383, 0xFFFFFF, false},
+        {-382, 0xFFFFFF, false},
         {-381, 0xFFFFFF, false},
     };
     for (const auto& c : cases) {

@@ -15,10 +15,13 @@ TEST_F(CreateAndPreview, CreateStartsFromWhiteAndShowsTheFinishingButtons) {
     f.StatusBar1.setText("something");
     f.SpeedButton31.setVisible(true);
     f.SpeedButton2.click();
-    for (int y = 0; y < 767; y += 7)
-        for (int x = 0; x < 767; x += 5)
+    for (int y = 0; y < 768; y += 7)
+        for (int x = 0; x < 768; x += 5)
             ASSERT_EQ(f.Image6.at(x, y), kWhite) << x << "," << y;
-    EXPECT_EQ(f.Image6.at(767, 767), kBlack); // the white block stops at 766
+    // Ink of an earlier seal on the last row and column does not survive.
+    EXPECT_EQ(f.Image6.at(767, 767), kWhite);
+    EXPECT_EQ(f.Image6.at(767, 5), kWhite);
+    EXPECT_EQ(f.Image6.at(5, 767), kWhite);
     EXPECT_EQ(f.Image5.picture().at(10, 10), kWhite);
     EXPECT_TRUE(f.SpeedButton15.visible());
     EXPECT_TRUE(f.N4.visible());
