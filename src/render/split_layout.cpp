@@ -5,6 +5,7 @@
 #include "render/ring_placement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace orvello {
@@ -13,10 +14,6 @@ namespace {
 
 // A text of more words than this keeps the rest in its last word.
 constexpr std::size_t kMaxWords = 200;
-
-double term(double length, long long width) {
-    return width == 0 ? length * 1000 : length / static_cast<double>(width);
-}
 
 } // namespace
 
@@ -94,77 +91,124 @@ std::pair<int, int> spanSearch(const std::vector<double>& len, unsigned upperWid
     return best;
 }
 
-std::vector<int> spreadwords(const std::vector<double>& lengths, const std::vector<int>& widths) {
-    // A forward pass over (side, next word): the score adds side by side in
-    // order, so the smallest prefix reaching a state leads to the smallest
-    // total. Among equal scores the enumeration takes the one whose run
-    // lengths come first read side by side; parents record the runs.
-    const int n = static_cast<int>(lengths.size());
-    const int nw = static_cast<int>(widths.size());
-    if (n == 0) return {};
-    std::vector<long long> prefix(static_cast<std::size_t>(nw) + 1, 0);
-    for (int w = 0; w < nw; ++w)
-        prefix[static_cast<std::size_t>(w) + 1] =
-            prefix[static_cast<std::size_t>(w)] + widths[static_cast<std::size_t>(w)];
-    auto runWidth = [&](int first, int count) {
-        return prefix[static_cast<std::size_t>(first - 1 + count)] -
-               prefix[static_cast<std::size_t>(first - 1)];
-    };
-    const double unreached = std::numeric_limits<double>::infinity();
-    const auto states = static_cast<std::size_t>(nw + 2);
-    // score[s][w]: sides 0..s-1 done, next word w (nw + 1: all used).
-    std::vector<std::vector<double>> score(static_cast<std::size_t>(n) + 1,
-                                           std::vector<double>(states, unreached));
-    std::vector<std::vector<int>> run(static_cast<std::size_t>(n) + 1,
-                                      std::vector<int>(states, -1));
-    score[0][1] = 0;
-    auto runsTo = [&](int s, int w) {
-        std::vector<int> runs(static_cast<std::size_t>(s));
-        for (int k = s; k > 0; --k) {
-            const int j = run[static_cast<std::size_t>(k)][static_cast<std::size_t>(w)];
-            runs[static_cast<std::size_t>(k - 1)] = j;
-            w -= j;
-        }
-        return runs;
-    };
-    auto offer = [&](int s, int w, int j, double value) {
-        double& best = score[static_cast<std::size_t>(s)][static_cast<std::size_t>(w + j)];
-        int& bestRun = run[static_cast<std::size_t>(s)][static_cast<std::size_t>(w + j)];
-        if (value < best) {
-            best = value;
-            bestRun = j;
-            return;
-        }
-        if (value > best || bestRun < 0) return;
-        // A tie: keep the earlier in enumeration order.
-        std::vector<int> candidate = runsTo(s - 1, w);
-        candidate.push_back(j);
-        if (candidate < runsTo(s, w + j)) bestRun = j;
-    };
-    for (int s = 0; s < n; ++s) {
-        const double length = lengths[static_cast<std::size_t>(s)];
-        for (int w = 1; w <= nw + 1; ++w) {
-            const double here = score[static_cast<std::size_t>(s)][static_cast<std::size_t>(w)];
-            if (here == unreached) continue;
-            if (w > nw) { // words used up: the side takes nothing
-                offer(s + 1, w, 0, here + term(length, 0));
-                continue;
-            }
-            if (s == n - 1) { // the last side takes the rest
-                offer(s + 1, w, nw + 1 - w, here + term(length, runWidth(w, nw + 1 - w)));
-                continue;
-            }
-            for (int j = 1; j <= nw + 1 - w; ++j)
-                offer(s + 1, w, j, here + term(length, runWidth(w, j)));
-        }
+namespace {
+
+// The sharings of words over sides as the enumeration walks them: a state is
+// (side, next word); the score adds side by side, left to right.
+class Sharing {
+public:
+    Sharing(const std::vector<double>& lengths, const std::vector<int>& widths)
+        : lengths_(lengths), n_(static_cast<int>(lengths.size())),
+          nw_(static_cast<int>(widths.size())), prefix_(widths.size() + 1, 0) {
+        for (std::size_t w = 0; w < widths.size(); ++w)
+            prefix_[w + 1] = prefix_[w] + widths[w];
     }
-    const std::vector<int> runs = runsTo(n, nw + 1);
+
+    [[nodiscard]] int sides() const { return n_; }
+    [[nodiscard]] int done() const { return nw_ + 1; }
+
+    // The run lengths side s may take from word w, fewest first: nothing once
+    // the words are used up, the rest on the last side.
+    [[nodiscard]] std::pair<int, int> choices(int s, int w) const {
+        if (w > nw_) return {0, 0};
+        if (s == n_ - 1) return {nw_ + 1 - w, nw_ + 1 - w};
+        return {1, nw_ + 1 - w};
+    }
+
+    [[nodiscard]] double term(int s, int w, int j) const {
+        const double length = lengths_[static_cast<std::size_t>(s)];
+        const long long width =
+            prefix_[static_cast<std::size_t>(w - 1 + j)] - prefix_[static_cast<std::size_t>(w - 1)];
+        return width == 0 ? length * 1000 : length / static_cast<double>(width);
+    }
+
+    // The smallest score reachable from side s at word w with `score` so far.
+    // Adding in order is monotonic in floating point, so keeping the smallest
+    // score per state gives the exact smallest total.
+    [[nodiscard]] double smallestFrom(int s, int w, double score) const {
+        std::vector<double> here(static_cast<std::size_t>(nw_) + 2, kUnreached);
+        here[static_cast<std::size_t>(w)] = score;
+        for (; s < n_; ++s) {
+            std::vector<double> next(here.size(), kUnreached);
+            for (int v = 1; v <= nw_ + 1; ++v) {
+                const double at = here[static_cast<std::size_t>(v)];
+                if (at == kUnreached) continue;
+                const auto [from, to] = choices(s, v);
+                for (int j = from; j <= to; ++j) {
+                    double& best = next[static_cast<std::size_t>(v + j)];
+                    best = std::min(best, at + term(s, v, j));
+                }
+            }
+            here.swap(next);
+        }
+        return here[static_cast<std::size_t>(nw_ + 1)];
+    }
+
+    // The smallest sum of the terms still to come from each state, added
+    // from the back: a bound close to, but not exactly, the in-order sum.
+    [[nodiscard]] std::vector<std::vector<double>> restBounds() const {
+        std::vector<std::vector<double>> rest(
+            static_cast<std::size_t>(n_) + 1,
+            std::vector<double>(static_cast<std::size_t>(nw_) + 2, kUnreached));
+        rest[static_cast<std::size_t>(n_)][static_cast<std::size_t>(nw_ + 1)] = 0;
+        for (int s = n_ - 1; s >= 0; --s)
+            for (int w = 1; w <= nw_ + 1; ++w) {
+                const auto [from, to] = choices(s, w);
+                double& best = rest[static_cast<std::size_t>(s)][static_cast<std::size_t>(w)];
+                for (int j = from; j <= to; ++j)
+                    best = std::min(
+                        best,
+                        term(s, w, j) +
+                            rest[static_cast<std::size_t>(s) + 1][static_cast<std::size_t>(w + j)]);
+            }
+        return rest;
+    }
+
+    static constexpr double kUnreached = std::numeric_limits<double>::infinity();
+
+private:
+    const std::vector<double>& lengths_;
+    int n_;
+    int nw_;
+    std::vector<long long> prefix_;
+};
+
+} // namespace
+
+std::vector<int> spreadwords(const std::vector<double>& lengths, const std::vector<int>& widths) {
+    // The enumeration keeps the first sharing, in its order, whose in-order
+    // score is the smallest. Find that smallest score exactly, then walk the
+    // enumeration order side by side, taking the first run that can still
+    // reach it. The bounds added from the back only rule out runs that are
+    // clearly worse; where two runs come close, the exact test decides.
+    const Sharing sharing(lengths, widths);
+    const int n = sharing.sides();
+    if (n == 0) return {};
+    const double smallest = sharing.smallestFrom(0, 1, 0);
+    const auto rest = sharing.restBounds();
+    const double slack = std::abs(smallest) * 1e-9;
     std::vector<int> first(static_cast<std::size_t>(n), 0);
-    int next = 1;
+    int w = 1;
+    double score = 0;
     for (int s = 0; s < n; ++s) {
-        const int j = runs[static_cast<std::size_t>(s)];
-        first[static_cast<std::size_t>(s)] = j == 0 ? 0 : next;
-        next += j;
+        const auto [from, to] = sharing.choices(s, w);
+        std::vector<int> close;
+        for (int j = from; j <= to; ++j)
+            if (score + sharing.term(s, w, j) +
+                    rest[static_cast<std::size_t>(s) + 1][static_cast<std::size_t>(w + j)] <=
+                smallest + slack)
+                close.push_back(j);
+        // Some run reaches the smallest score, so a single close one does.
+        int taken = close.empty() ? from : close.back();
+        for (std::size_t k = 0; k + 1 < close.size(); ++k)
+            if (sharing.smallestFrom(s + 1, w + close[k], score + sharing.term(s, w, close[k])) ==
+                smallest) {
+                taken = close[k];
+                break;
+            }
+        first[static_cast<std::size_t>(s)] = taken == 0 ? 0 : w;
+        score += sharing.term(s, w, taken);
+        w += taken;
     }
     return first;
 }

@@ -84,16 +84,23 @@ std::vector<int> enumerated(const std::vector<double>& lengths, const std::vecto
 }
 
 TEST(SplitLayout, TheFastSharingAgreesWithTheEnumeration) {
+    // Two sharings whose scores differ by a hair of rounding: the first in
+    // enumeration order wins.
+    const std::vector<double> sides{90, 120, 60, 30, 30};
+    const std::vector<int> words{24, 6, 12, 6, 6, 6, 12, 18};
+    EXPECT_EQ(spreadwords(sides, words), (std::vector<int>{1, 2, 4, 7, 8}));
+    EXPECT_EQ(enumerated(sides, words), (std::vector<int>{1, 2, 4, 7, 8}));
+
     std::mt19937 rng(12);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         const int n = 1 + static_cast<int>(rng() % 5);
         const int nw = 1 + static_cast<int>(rng() % 7);
         std::vector<double> lengths;
         for (int s = 0; s < n; ++s)
-            lengths.push_back(static_cast<double>(rng() % 4 == 0 ? 0 : 50 + rng() % 3 * 25));
+            lengths.push_back(static_cast<double>(rng() % 4 == 0 ? 0 : 30 * (1 + rng() % 4)));
         std::vector<int> widths;
         for (int w = 0; w < nw; ++w)
-            widths.push_back(static_cast<int>(10 + rng() % 3 * 10)); // ties are common
+            widths.push_back(static_cast<int>(6 * (1 + rng() % 4))); // equal totals are common
         ASSERT_EQ(spreadwords(lengths, widths), enumerated(lengths, widths)) << round;
     }
 }
