@@ -3,9 +3,11 @@
 namespace orvello {
 
 MainWindowControls::MainWindowControls() {
+    // The menu keeps its places: saving the seal waits for the first Create.
+    N4.setEnabled(false);
     // Shown only when a tool, Create or a finishing step asks for them.
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &N4, &Label21, &CheckBox1, &CheckBox30, &Label17, &SpinEdit8, &Label18, &SpinEdit9,
+             &Label21, &CheckBox1, &CheckBox30, &Label17, &SpinEdit8, &Label18, &SpinEdit9,
              &CheckBox15, &CheckBox16, &SpeedButton15, &SpeedButton31, &ScrollBar1, &ScrollBar2})
         c->setVisible(false);
 

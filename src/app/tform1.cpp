@@ -16,6 +16,7 @@ TForm1::TForm1(Desktop& desktop) : glyphs(desktop.text()), desktop_(desktop) {
     startupStep([this] { Image1.picture() = desktop_.pictures().load("banner-ru.bmp"); });
     startupStep([this] { Image12 = desktop_.pictures().load("banner-en.bmp"); });
     FormCreate();
+    markSaved();
 }
 
 template <class Step> void TForm1::startupStep(Step&& step) {
@@ -70,17 +71,19 @@ void TForm1::FormShow() {
     if (EnglishUi == 1) translate();
 }
 
-void TForm1::FormClose() {
+bool TForm1::FormClose() {
+    if (!mayDiscardDesign()) return false;
     desktop_.endProgram();
+    return true;
 }
 
 void TForm1::N7Click() {
-    desktop_.endProgram();
+    FormClose();
 }
 
 void TForm1::wireHandlers() {
     N4.onClick = [this] { N4Click(); };
-    N5.onClick = [this] { N5Click(); };
+    N5.onClick = [this] { (void)N5Click(); };
     N6.onClick = [this] { N6Click(); };
     N7.onClick = [this] { N7Click(); };
     TabbedNotebook1.onChange = [this](int page) { TabbedNotebook1Change(page); };

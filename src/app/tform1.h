@@ -22,6 +22,7 @@
 #include "render/ring_pass.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ public:
     // --- start-up and shell
     void FormCreate();
     void FormShow();
-    void FormClose();
+    // Closing the window; false when the user chose to stay.
+    bool FormClose();
     void N7Click();
     void translate();
     // Messages of start-up steps that failed; the view shows them once.
@@ -105,8 +107,18 @@ public:
     void SpinButton2UpClick();
     void SpinButton2DownClick();
 
+    // --- unsaved changes (tform1_unsaved.cpp)
+    // Any design value or the seal differs from the last save or load.
+    [[nodiscard]] bool modified();
+    // The open design's file name, or "Untitled" in the window's language.
+    [[nodiscard]] std::string designName() const;
+    // Asks to save a modified design first; false when the user cancels (or
+    // the save did not happen), so the caller keeps the window as it is.
+    bool mayDiscardDesign();
+
     // --- parameter file and seal export (tform1_files.cpp, design_file_mapping.cpp)
-    void N5Click();
+    // Returns whether the design was saved.
+    bool N5Click();
     void N6Click();
     void N4Click();
     // The design as a design file holds it, and a read file applied to the
@@ -115,6 +127,7 @@ public:
     [[nodiscard]] DesignFile designFile();
     void applyDesignFile(const DesignFile& design);
     // Save and load under exactly this name; refused files change nothing.
+    // Both make the file the open design, unmodified.
     void saveDesign(const std::string& path);
     void loadDesign(const std::string& path);
     // The seal under the name as given: a transparent PNG for ".png", the
@@ -182,11 +195,24 @@ private:
     [[nodiscard]] RingParamRows ringParamRows();
     [[nodiscard]] CentreRows centreRows();
     [[nodiscard]] RadiusEntry radiusEntry();
+    // What the design and the seal were at the last save or load.
+    void markSaved();
+    // The window's own words, in its language.
+    [[nodiscard]] const char* said(const char* russian, const char* english) const {
+        return EnglishUi == 1 ? english : russian;
+    }
+    // The name the user chose with the ending appended when it lacks it; no
+    // name when the appended name exists and the user keeps that file.
+    [[nodiscard]] std::optional<std::string> withEnding(const std::string& name,
+                                                        const std::string& ending);
     // Runs one start-up step; a failure is noted and start-up carries on.
     template <class Step> void startupStep(Step&& step);
 
     Desktop& desktop_;
     bool visible_ = false;
+    std::string designPath_; // empty until the first save or load
+    DesignFile savedDesign_;
+    Bitmap savedSeal_;
     std::vector<std::string> startupFailures_;
     ContourShapes shapes_{contour, geometry, trig, Image2};
     ContourEditor contourEditor_{contour, editor, geometry, shapes_, Image2};

@@ -27,7 +27,7 @@ void TForm1::SpeedButton2Click() {
     showimage();
     progress.clear();
     SpeedButton15.setVisible(true);
-    N4.setVisible(true);
+    N4.setEnabled(true);
     SpeedButton31.setVisible(false);
 }
 

@@ -22,16 +22,36 @@ std::string folderOf(const std::string& path) {
     return std::filesystem::absolute(path).parent_path().string();
 }
 
+// The seal's file types, in the order of the seal dialog's filter.
+constexpr const char* kSealEndings[] = {".bmp", ".png"};
+
 } // namespace
 
-void TForm1::N5Click() {
-    const auto name = desktop_.dialogs().saveFile(SaveDialog2.filter());
-    if (!name || name->empty()) return;
-    // Always appended, even to a name that already ends in it.
-    saveDesign(*name + ".o70");
+std::optional<std::string> TForm1::withEnding(const std::string& name, const std::string& ending) {
+    if (endsWithNoCase(name, ending)) return name;
+    std::string full = name + ending;
+    // The dialog asked about the name as typed, not about this one.
+    std::error_code error;
+    if (!std::filesystem::exists(full, error)) return full;
+    const std::string shown = std::filesystem::path(full).filename().string();
+    const std::string question =
+        EnglishUi == 1 ? "\u201C" + shown + "\u201D already exists. Do you want to replace it?"
+                       : "Файл «" + shown + "» уже существует. Заменить его?";
+    if (!desktop_.questions().replaceFile(question)) return std::nullopt;
+    return full;
+}
+
+bool TForm1::N5Click() {
+    const auto chosen = desktop_.dialogs().saveFile(SaveDialog2.filter());
+    if (!chosen || chosen->name.empty()) return false;
+    const auto path = withEnding(chosen->name, ".o70");
+    if (!path) return false;
+    saveDesign(*path);
+    return true;
 }
 
 void TForm1::N6Click() {
+    if (!mayDiscardDesign()) return;
     const auto name = desktop_.dialogs().openFile(OpenDialog2.filter());
     if (!name || name->empty()) return;
     loadDesign(*name);
@@ -41,6 +61,8 @@ void TForm1::saveDesign(const std::string& path) {
     savepages();
     writeFileAtomically(path, writeDesign(designFile()));
     desktop_.pictures().setDesignFolder(folderOf(path));
+    designPath_ = path;
+    markSaved();
 }
 
 void TForm1::loadDesign(const std::string& path) {
@@ -51,13 +73,31 @@ void TForm1::loadDesign(const std::string& path) {
         throw DesignFileError("Cannot load \"" + path + "\": " + e.what());
     }
     desktop_.pictures().setDesignFolder(folderOf(path));
+    designPath_ = path;
+    // Values the file could not give are reported once the rest is in place;
+    // the design is then what the file made of the window.
+    struct MarkSavedAfterwards {
+        TForm1& form;
+        ~MarkSavedAfterwards() { form.markSaved(); }
+    } markAfterwards{*this};
     applyDesignFile(design);
 }
 
 void TForm1::N4Click() {
-    const auto name = desktop_.dialogs().saveFile(SaveDialog1.filter());
-    if (!name || name->empty()) return;
-    saveSeal(*name);
+    const auto chosen = desktop_.dialogs().saveFile(SaveDialog1.filter());
+    if (!chosen || chosen->name.empty()) return;
+    // The filter chosen decides the type; a bare name gets its ending.
+    const bool png = chosen->filter == 1;
+    std::string name = chosen->name;
+    if (std::filesystem::path(name).extension().empty()) {
+        const auto full = withEnding(name, kSealEndings[png ? 1 : 0]);
+        if (!full) return;
+        name = *full;
+    }
+    if (png)
+        saveTransparentPng(name);
+    else
+        savebmp(name);
 }
 
 void TForm1::saveSeal(const std::string& name) {

@@ -9,7 +9,7 @@ namespace {
 class NoDialogs : public FileDialogs {
 public:
     std::optional<std::string> openFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const std::string&) override { return std::nullopt; }
+    std::optional<ChosenFile> saveFile(const std::string&) override { return std::nullopt; }
 };
 
 class NoPrinter : public Printer {
@@ -25,7 +25,14 @@ public:
     }
 };
 
+class NoUser : public Questions {
+public:
+    SaveAnswer saveChanges(const std::string&) override { return SaveAnswer::Discard; }
+    bool replaceFile(const std::string&) override { return true; }
+};
+
 NoDialogs noDialogs;
+NoUser noUser;
 NoPng noPng;
 NoPrinter noPrinter;
 
@@ -33,7 +40,7 @@ NoPrinter noPrinter;
 
 Desktop::Desktop(ImageReader& images, FontCatalog& fonts, TextEngine& text, std::string dataFolder)
     : pictures_(images, std::move(dataFolder)), fonts_(fonts), text_(text), dialogs_(&noDialogs),
-      printer_(&noPrinter), png_(&noPng) {}
+      printer_(&noPrinter), png_(&noPng), questions_(&noUser) {}
 
 Desktop& Desktop::withDialogs(FileDialogs& dialogs) {
     dialogs_ = &dialogs;
@@ -47,6 +54,11 @@ Desktop& Desktop::withPrinter(Printer& printer) {
 
 Desktop& Desktop::withPngEncoder(PngEncoder& png) {
     png_ = &png;
+    return *this;
+}
+
+Desktop& Desktop::withQuestions(Questions& questions) {
+    questions_ = &questions;
     return *this;
 }
 

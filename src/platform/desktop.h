@@ -6,6 +6,7 @@
 #include "platform/picture_files.h"
 #include "platform/png_encoder.h"
 #include "platform/printer.h"
+#include "platform/questions.h"
 #include "platform/text_engine.h"
 
 #include <functional>
@@ -15,7 +16,8 @@ namespace orvello {
 
 // The platform services the forms use. The constructor takes what every
 // program needs; the rest have stand-ins that do nothing (dialogs are always
-// cancelled, there is no printer, ending does nothing) until a `with` call
+// cancelled, there is no printer, ending does nothing, questions are answered
+// "don't save" and "replace", as a program without a user needs them) until a `with` call
 // provides them, so a new service never breaks the places that build one.
 // Without an encoder, saving a PNG says it cannot be done here.
 class Desktop {
@@ -27,6 +29,7 @@ public:
     Desktop& withDialogs(FileDialogs& dialogs);
     Desktop& withPrinter(Printer& printer);
     Desktop& withPngEncoder(PngEncoder& png);
+    Desktop& withQuestions(Questions& questions);
     // What ends the process at once: no question, nothing saved.
     Desktop& withEndProgram(std::function<void()> endProgram);
 
@@ -36,6 +39,7 @@ public:
     [[nodiscard]] FileDialogs& dialogs() const { return *dialogs_; }
     [[nodiscard]] Printer& printer() const { return *printer_; }
     [[nodiscard]] PngEncoder& png() const { return *png_; }
+    [[nodiscard]] Questions& questions() const { return *questions_; }
     void endProgram() const { endProgram_(); }
 
 private:
@@ -45,6 +49,7 @@ private:
     FileDialogs* dialogs_;
     Printer* printer_;
     PngEncoder* png_;
+    Questions* questions_;
     std::function<void()> endProgram_ = [] {};
 };
 

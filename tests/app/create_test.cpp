@@ -24,7 +24,7 @@ TEST_F(CreateAndPreview, CreateStartsFromWhiteAndShowsTheFinishingButtons) {
     EXPECT_EQ(f.Image6.at(5, 767), kWhite);
     EXPECT_EQ(f.Image5.picture().at(10, 10), kWhite);
     EXPECT_TRUE(f.SpeedButton15.visible());
-    EXPECT_TRUE(f.N4.visible());
+    EXPECT_TRUE(f.N4.enabled());
     EXPECT_FALSE(f.SpeedButton31.visible());
     EXPECT_EQ(f.StatusBar1.text(), "");
 }

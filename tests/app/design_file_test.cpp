@@ -11,11 +11,11 @@ namespace {
 
 class DesignFiles : public FormTest {
 protected:
-    // Saves through the menu under `name` (".o70" is appended).
+    // Saves through the menu under `name` (".o70" is appended when missing).
     std::string saveAs(const std::string& name) {
         dialogs.answers.push_back(dir.file(name));
         form().N5.click();
-        return dir.file(name) + ".o70";
+        return dir.file(name) + (name.ends_with(".o70") ? "" : ".o70");
     }
     void load(const std::string& path) {
         dialogs.answers.push_back(path);
@@ -25,15 +25,34 @@ protected:
     TempDir dir;
 };
 
-TEST_F(DesignFiles, SavingAlwaysAppendsTheExtensionAndCancelDoesNothing) {
+TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {
     TForm1& f = form();
+    desktop.withQuestions(questions);
     const std::string first = saveAs("design");
     EXPECT_TRUE(std::filesystem::exists(first));
-    const auto before = readFile(first);
+    auto before = readFile(first);
+
+    // The existing file chosen in the dialog is the one replaced.
     f.Edit1.setText("changed");
     saveAs("design.o70");
-    EXPECT_TRUE(std::filesystem::exists(dir.file("design.o70.o70")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("design.o70.o70")));
+    EXPECT_NE(readFile(first), before);
+    saveAs("other.O70");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("other.O70")));
+    EXPECT_TRUE(questions.asked.empty()); // the dialog asked about those names
+
+    // A bare name that becomes an existing file's name asks first.
+    before = readFile(first);
+    f.Edit1.setText("changed again");
+    questions.replaceAnswers = {false};
+    saveAs("design");
     EXPECT_EQ(readFile(first), before);
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0], "Файл «design.o70» уже существует. Заменить его?");
+    questions.replaceAnswers = {true};
+    saveAs("design");
+    EXPECT_NE(readFile(first), before);
+
     f.N5.click(); // cancelled: nothing asked is nothing written
     f.N6.click();
     EXPECT_EQ(dialogs.filtersAsked.back(), "Файл параметров|*.o70");
@@ -216,17 +235,45 @@ TEST_F(DesignFiles, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
             << "a temporary file was left behind";
 }
 
-TEST_F(DesignFiles, TheSealIsSavedUnderTheNameAsTypedAsBmpOrTransparentPng) {
+TEST_F(DesignFiles, TheSealIsSavedInTheTypeChosen) {
     TForm1& f = form();
+    desktop.withQuestions(questions);
+    f.N4.click(); // nothing to save before the first Create
+    EXPECT_TRUE(dialogs.filtersAsked.empty());
     f.SpeedButton2Click();
-    dialogs.answers.push_back(dir.file("seal"));
-    f.N4.click();
-    EXPECT_EQ(readFile(dir.file("seal")).size(), 590902u); // no extension added
+    const struct {
+        const char* typed;
+        int filter;
+        const char* written;
+        std::size_t size;
+    } cases[] = {
+        {"seal", 0, "seal.bmp", 590902u},   // a bare name gets the filter's ending
+        {"stamp", 1, "stamp.png", 4u},      // the PNG filter writes a PNG
+        {"stamp.x", 0, "stamp.x", 590902u}, // a name with its own ending is kept
+        {"mark.bmp", 1, "mark.bmp", 4u},    // the filter, not the name, decides
+    };
+    for (const auto& c : cases) {
+        dialogs.answers.push_back(dir.file(c.typed));
+        dialogs.filterChosen.push_back(c.filter);
+        f.N4.click();
+        EXPECT_EQ(readFile(dir.file(c.written)).size(), c.size) << c.typed;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("seal")));
     EXPECT_EQ(f.StatusBar1.text(), "");
     EXPECT_EQ(dialogs.filtersAsked.back(), "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png");
 
+    // Appending an ending that names an existing file asks first.
+    dialogs.answers.push_back(dir.file("seal"));
+    questions.replaceAnswers = {false};
+    f.Image6.set(10, 10, kBlack);
+    const auto before = readFile(dir.file("seal.bmp"));
+    f.N4.click();
+    EXPECT_EQ(readFile(dir.file("seal.bmp")), before);
+    EXPECT_EQ(questions.asked.size(), 1u);
+
     f.SpinEdit7.setValue(50);
     dialogs.answers.push_back(dir.file("seal.PNG"));
+    dialogs.filterChosen.push_back(1);
     f.N4.click();
     EXPECT_EQ(readFile(dir.file("seal.PNG")).size(), 4u);
     EXPECT_EQ(png.side, 768);

@@ -38,6 +38,7 @@ protected:
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
     RecordingPng png;
+    ScriptedQuestions questions; // asked only where a test provides them
     int programEnded = 0;
     Desktop desktop{images, fonts, text};
 

@@ -87,7 +87,7 @@ TEST_F(RingText, AnOutlineThicknessThatIsNotANumberEndsCreateAfterTheRings) {
         for (int y = 0; y < 120; ++y)
             ink += f.Image6.at(x, y) != kWhite ? 1 : 0;
     EXPECT_GT(ink, 1000); // frame and lettering stay
-    EXPECT_FALSE(f.N4.visible());
+    EXPECT_FALSE(f.N4.enabled());
 }
 
 TEST_F(RingText, EveryCharacterIsPlacedAndCountedHoweverLong) {

@@ -64,8 +64,31 @@ std::optional<std::string> ScriptedDialogs::openFile(const std::string& filter) 
     return nextAnswer(*this, filter);
 }
 
-std::optional<std::string> ScriptedDialogs::saveFile(const std::string& filter) {
-    return nextAnswer(*this, filter);
+std::optional<ChosenFile> ScriptedDialogs::saveFile(const std::string& filter) {
+    const auto name = nextAnswer(*this, filter);
+    if (!name) return std::nullopt;
+    int chosen = 0;
+    if (!filterChosen.empty()) {
+        chosen = filterChosen.front();
+        filterChosen.pop_front();
+    }
+    return ChosenFile{*name, chosen};
+}
+
+SaveAnswer ScriptedQuestions::saveChanges(const std::string& question) {
+    asked.push_back(question);
+    if (saveAnswers.empty()) return SaveAnswer::Cancel;
+    const SaveAnswer answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedQuestions::replaceFile(const std::string& question) {
+    asked.push_back(question);
+    if (replaceAnswers.empty()) return false;
+    const bool answer = replaceAnswers.front();
+    replaceAnswers.pop_front();
+    return answer;
 }
 
 void RecordingPrinter::printSquare(const Bitmap& bitmap, Rect from, int x, int y, int side) {

@@ -8,6 +8,7 @@
 #include "platform/png_encoder.h"
 #include "platform/printer.h"
 #include "platform/progress_sink.h"
+#include "platform/questions.h"
 #include "platform/text_engine.h"
 
 #include <deque>
@@ -49,14 +50,28 @@ private:
     FontSpec font_;
 };
 
-// Answers the dialogs from a queue; an empty queue cancels.
+// Answers the dialogs from a queue; an empty queue cancels. A save dialog
+// takes its filter from `filterChosen` (the first filter when empty).
 class ScriptedDialogs : public FileDialogs {
 public:
     std::optional<std::string> openFile(const std::string& filter) override;
-    std::optional<std::string> saveFile(const std::string& filter) override;
+    std::optional<ChosenFile> saveFile(const std::string& filter) override;
 
     std::deque<std::optional<std::string>> answers;
+    std::deque<int> filterChosen;
     std::vector<std::string> filtersAsked;
+};
+
+// Answers the questions from queues and keeps what was asked; an empty
+// queue answers Cancel and No.
+class ScriptedQuestions : public Questions {
+public:
+    SaveAnswer saveChanges(const std::string& question) override;
+    bool replaceFile(const std::string& question) override;
+
+    std::deque<SaveAnswer> saveAnswers;
+    std::deque<bool> replaceAnswers;
+    std::vector<std::string> asked;
 };
 
 // A printer that keeps what it was asked to print.

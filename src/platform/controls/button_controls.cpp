@@ -38,6 +38,12 @@ void MenuItem::setCaption(std::string caption) {
     touched();
 }
 
+void MenuItem::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    touched();
+}
+
 FileDialog::FileDialog(ControlRegistry* owner, std::string name, std::string filter)
     : Control(owner, std::move(name), Place{}), filter_(std::move(filter)) {}
 

@@ -38,13 +38,17 @@ public:
     MenuItem(ControlRegistry* owner, std::string name, std::string caption);
     [[nodiscard]] const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
+    // A disabled item stays in its place, greyed, and does nothing.
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
     void click() {
-        if (onClick) onClick();
+        if (enabled_ && onClick) onClick();
     }
     std::function<void()> onClick;
 
 private:
     std::string caption_;
+    bool enabled_ = true;
 };
 
 // A file dialog; only its filter lives here ("Description|*.ext"). The view

@@ -17,13 +17,17 @@ void setWindowFont() {
 
 DesktopUi::DesktopUi(const QString& dataFolder)
     : desktop_(images_, fonts_, text_, fromQ(dataFolder)) {
-    desktop_.withDialogs(dialogs_).withPrinter(printer_).withPngEncoder(png_).withEndProgram(
-        [] { QCoreApplication::quit(); });
+    desktop_.withDialogs(dialogs_)
+        .withPrinter(printer_)
+        .withPngEncoder(png_)
+        .withQuestions(questions_)
+        .withEndProgram([] { QCoreApplication::quit(); });
     form1_ = std::make_unique<TForm1>(desktop_);
     form2_ = std::make_unique<TForm2>(*form1_);
     mainView_ = std::make_unique<MainWindowView>(*form1_, boundary_);
     startView_ = std::make_unique<StartDialogView>(*form2_, boundary_);
     dialogs_.setParent(mainView_.get());
+    questions_.setParent(mainView_.get());
     printer_.setParent(mainView_.get());
     boundary_.setAfterEvent([this] { afterEvent(); });
     boundary_.setMessageParent(mainView_.get());

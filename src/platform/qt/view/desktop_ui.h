@@ -11,6 +11,7 @@
 #include "platform/qt/view/dialog_printer.h"
 #include "platform/qt/view/main_window_view.h"
 #include "platform/qt/view/qt_file_dialogs.h"
+#include "platform/qt/view/qt_questions.h"
 #include "platform/qt/view/start_dialog_view.h"
 #include "platform/qt/view/widget_sync.h"
 
@@ -43,6 +44,7 @@ private:
     QtTextEngine text_;
     QtPngEncoder png_;
     QtFileDialogs dialogs_;
+    QtQuestions questions_;
     DialogPrinter printer_;
     Desktop desktop_;
     EventBoundary boundary_;

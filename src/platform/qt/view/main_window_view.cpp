@@ -174,6 +174,7 @@ void MainWindowView::sync() {
     for (auto& [item, action] : menu_) {
         action->setText(toQ(item->caption()));
         action->setVisible(item->visible());
+        action->setEnabled(item->enabled());
     }
     // Setting a tab's text relays out the tab bar: only when the tabs changed.
     if (form_.TabbedNotebook1.revision() != shownTabsRevision_) {
@@ -190,9 +191,14 @@ void MainWindowView::sync() {
         status_->setText(toQ(form_.StatusBar1.text()));
 }
 
+// The window stays open when the user cancels, or when saving first failed.
 void MainWindowView::closeEvent(QCloseEvent* e) {
-    e->accept();
-    boundary_.run([this] { form_.FormClose(); });
+    bool closing = false;
+    boundary_.run([this, &closing] { closing = form_.FormClose(); });
+    if (closing)
+        e->accept();
+    else
+        e->ignore();
 }
 
 } // namespace orvello::qt

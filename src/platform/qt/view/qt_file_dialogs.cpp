@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QStringList>
+#include <algorithm>
 
 namespace orvello::qt {
 
@@ -29,8 +30,13 @@ std::optional<std::string> QtFileDialogs::openFile(const std::string& filter) {
     return chosen(QFileDialog::getOpenFileName(parent_, {}, {}, qtFilter(filter)));
 }
 
-std::optional<std::string> QtFileDialogs::saveFile(const std::string& filter) {
-    return chosen(QFileDialog::getSaveFileName(parent_, {}, {}, qtFilter(filter)));
+std::optional<ChosenFile> QtFileDialogs::saveFile(const std::string& filter) {
+    const QString filters = qtFilter(filter);
+    QString selected;
+    const auto name = chosen(QFileDialog::getSaveFileName(parent_, {}, {}, filters, &selected));
+    if (!name) return std::nullopt;
+    const auto index = filters.split(QStringLiteral(";;")).indexOf(selected);
+    return ChosenFile{*name, static_cast<int>(std::max<qsizetype>(index, 0))};
 }
 
 } // namespace orvello::qt

@@ -11,7 +11,7 @@ class QtFileDialogs : public FileDialogs {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
     std::optional<std::string> openFile(const std::string& filter) override;
-    std::optional<std::string> saveFile(const std::string& filter) override;
+    std::optional<ChosenFile> saveFile(const std::string& filter) override;
 
 private:
     QWidget* parent_ = nullptr;

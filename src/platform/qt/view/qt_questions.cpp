@@ -1,0 +1,24 @@
+#include "platform/qt/view/qt_questions.h"
+
+#include "platform/qt/services/qt_convert.h"
+
+#include <QMessageBox>
+
+namespace orvello::qt {
+
+SaveAnswer QtQuestions::saveChanges(const std::string& question) {
+    const auto answer = QMessageBox::warning(
+        parent_, QStringLiteral("Orvello"), toQ(question),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) return SaveAnswer::Save;
+    if (answer == QMessageBox::Discard) return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
+}
+
+bool QtQuestions::replaceFile(const std::string& question) {
+    return QMessageBox::question(parent_, QStringLiteral("Orvello"), toQ(question),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+} // namespace orvello::qt

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/questions.h"
+
+class QWidget;
+
+namespace orvello::qt {
+
+// The questions as message boxes over the main window.
+class QtQuestions : public Questions {
+public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+    SaveAnswer saveChanges(const std::string& question) override;
+    bool replaceFile(const std::string& question) override;
+
+private:
+    QWidget* parent_ = nullptr;
+};
+
+} // namespace orvello::qt
