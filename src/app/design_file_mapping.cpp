@@ -203,6 +203,7 @@ void TForm1::applyDesignFile(const DesignFile& d) {
     centrePicture.CentrePictureFile = fromCp1251(d.centrePicture);
     frame.FramePictureFile = fromCp1251(d.framePicture);
 
+    retraceLoadedOutline(d);
     shapes_.clearing();
     Bitmap& view = Image2.picture();
     for (const ViewPixel p : d.viewPixels)

@@ -195,6 +195,8 @@ private:
     [[nodiscard]] RingParamRows ringParamRows();
     [[nodiscard]] CentreRows centreRows();
     [[nodiscard]] RadiusEntry radiusEntry();
+    // Traces the outline a design file describes; the view keeps its pixels.
+    void retraceLoadedOutline(const DesignFile& design);
     // What the design and the seal were at the last save or load.
     void markSaved();
     // The window's own words, in its language.

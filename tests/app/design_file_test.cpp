@@ -286,3 +286,103 @@ TEST_F(DesignFiles, TheSealIsSavedInTheTypeChosen) {
 
 } // namespace
 } // namespace orvello::testing
+
+namespace orvello::testing {
+namespace {
+
+// The outline as the user draws it with the shape tools of the outline view.
+struct Drawing {
+    const char* name;
+    void (*draw)(TForm1&);
+};
+
+void click(TForm1& f, int x, int y) {
+    f.Image2.mouseMove(x, y);
+    f.Image2.mouseUp(ui::MouseButton::Left, x, y);
+}
+
+const Drawing kDrawings[] = {
+    {"start circle", [](TForm1&) {}},
+    {"ellipse",
+     [](TForm1& f) {
+         f.SpeedButton5.click();
+         click(f, 120, 90);
+     }},
+    {"rectangle",
+     [](TForm1& f) {
+         f.SpeedButton7.click();
+         click(f, 110, 96);
+     }},
+    {"hexagon",
+     [](TForm1& f) {
+         f.SpinEdit9.setValue(6);
+         f.SpeedButton4.click();
+         click(f, 66, 10);
+     }},
+    {"16-gon",
+     [](TForm1& f) {
+         f.SpinEdit9.setValue(16);
+         f.SpeedButton4.click();
+         click(f, 66, 8);
+     }},
+    {"polyline with a gap",
+     [](TForm1& f) {
+         f.SpeedButton3.click();
+         for (auto [x, y] : {std::pair{10, 20}, {120, 20}, {120, 60}})
+             click(f, x, y);
+         f.Image2.mouseUp(ui::MouseButton::Right, 120, 60);
+         for (auto [x, y] : {std::pair{120, 110}, {10, 110}, {10, 30}})
+             click(f, x, y);
+         f.Image2.mouseUp(ui::MouseButton::Right, 10, 30);
+     }},
+};
+
+class ReloadedOutlines : public DesignFiles {
+protected:
+    // A window with a long ring text, drawn as `drawing` says.
+    std::unique_ptr<TForm1> window(const Drawing& drawing) {
+        auto f = std::make_unique<TForm1>(desktop);
+        f->Edit1.setText("ОТВЕТСТВЕННОСТЬЮ ОГРАНИЧЕННОЙ");
+        f->Edit4.setText("* МОСКВА *");
+        drawing.draw(*f);
+        return f;
+    }
+};
+
+TEST_F(ReloadedOutlines, ASavedOutlineLoadsIntoAnyWindowAsItWasDrawn) {
+    for (const Drawing& drawing : kDrawings) {
+        auto saving = window(drawing);
+        const std::string path = dir.file(std::string(drawing.name) + ".o70");
+        saving->saveDesign(path);
+        saving->SpeedButton2Click();
+        // Load into a window whose outline was another one.
+        const Drawing& other = &drawing == &kDrawings[1] ? kDrawings[2] : kDrawings[1];
+        auto loading = window(other);
+        loading->loadDesign(path);
+        loading->SpeedButton2Click();
+        EXPECT_EQ(loading->contour.TraceLast, saving->contour.TraceLast) << drawing.name;
+        EXPECT_TRUE(loading->Image6 == saving->Image6) << drawing.name;
+    }
+}
+
+TEST_F(ReloadedOutlines, AnEllipseFromAnotherProgramIsTracedFromItsRadii) {
+    auto saving = window(kDrawings[1]);
+    DesignFile design = saving->designFile();
+    for (auto& v : design.traceX.whole)
+        v = 0; // points the window would never trace
+    const std::string path = dir.file("foreign.o70");
+    writeFileAtomically(path, writeDesign(design));
+    std::vector<Bitmap> seals;
+    for (const Drawing& before : {kDrawings[0], kDrawings[2], kDrawings[5]}) {
+        auto f = window(before);
+        f->loadDesign(path);
+        EXPECT_EQ(f->contour.RadiusXPx, saving->contour.RadiusXPx);
+        f->SpeedButton2Click();
+        seals.push_back(f->Image6);
+    }
+    EXPECT_TRUE(seals[0] == seals[1]);
+    EXPECT_TRUE(seals[0] == seals[2]);
+}
+
+} // namespace
+} // namespace orvello::testing
