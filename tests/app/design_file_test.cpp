@@ -86,7 +86,7 @@ TEST_F(DesignFiles, ValuesComeBackAsSavedNegativesAndClearedFlagsIncluded) {
     EXPECT_EQ(f.editor.ShapeTracking, 0);
 }
 
-TEST_F(DesignFiles, ACircleRestoresTheTracePointsItsBlocksHoldAndKeepsTheRest) {
+TEST_F(DesignFiles, ACircleGetsBackEveryTracePointNotOnlyThoseItsBlocksHold) {
     TForm1& f = form();
     ASSERT_EQ(f.contour.TraceLast, 1439);
     const ContourState saved = f.contour;
@@ -94,10 +94,9 @@ TEST_F(DesignFiles, ACircleRestoresTheTracePointsItsBlocksHoldAndKeepsTheRest) {
     for (int i = 0; i <= 1439; ++i)
         f.contour.TraceX[static_cast<std::size_t>(i)] = -7;
     load(path);
-    EXPECT_EQ(f.contour.TraceX[726], saved.TraceX[726]);
-    EXPECT_EQ(f.contour.TraceX[0], saved.TraceX[0]);
-    EXPECT_EQ(f.contour.TraceX[727], -7);
-    EXPECT_EQ(f.contour.TraceX[1439], -7);
+    EXPECT_EQ(f.contour.TraceX, saved.TraceX);
+    EXPECT_EQ(f.contour.TraceY, saved.TraceY);
+    EXPECT_EQ(f.contour.TraceDir, saved.TraceDir);
 }
 
 TEST_F(DesignFiles, APolylineWithAGapSurvivesASaveAndALoad) {
