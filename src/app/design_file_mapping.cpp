@@ -1,5 +1,6 @@
 // The form's design to and from the values of a design file.
 #include "app/tform1.h"
+#include "paramfile/o70_codec.h"
 #include "paramfile/outline_blocks.h"
 #include "platform/cp1251.h"
 #include "platform/user_error.h"
@@ -31,6 +32,13 @@ constexpr std::array<int, 5> kShapeButtonNumbers{7, 6, 5, 4, 3};
 
 // Below this a contour view pixel counts as drawn.
 constexpr Colour kDrawnBelow = 16700000;
+
+// A message that stays on its line however many lines its value had.
+std::string oneLine(std::string message) {
+    for (std::size_t at = 0; (at = message.find_first_of("\r\n", at)) != std::string::npos;)
+        message.replace(at, 1, message[at] == '\n' ? "\\n" : "\\r");
+    return message;
+}
 
 } // namespace
 
@@ -163,38 +171,47 @@ void TForm1::applyDesignFile(const DesignFile& d) {
     trace(d.traceDirs, contour.TraceDir);
 
     // The controls take their values as a user's change would, so their
-    // handlers run; a value a handler refuses is reported at the end.
+    // handlers run; the values handlers refuse are reported together at the
+    // end, each with the field it was meant for, on one line.
     std::string refused;
-    auto apply = [&](auto&& step) {
+    auto apply = [&](auto&& step, const std::string& field) {
         try {
             step();
         } catch (const UserError& e) {
-            refused += std::string(refused.empty() ? "" : "\n") + e.what();
+            refused += (refused.empty() ? "" : "; ") + field + ": " + oneLine(e.what());
         }
     };
     const ControlStates& c = d.controls;
     for (int i = 1; i <= 30; ++i)
-        apply([&] {
-            numbered<ui::CheckBox>(*this, "CheckBox", i)
-                .setChecked(c.checkBoxes[static_cast<std::size_t>(i - 1)]);
-        });
+        apply(
+            [&] {
+                numbered<ui::CheckBox>(*this, "CheckBox", i)
+                    .setChecked(c.checkBoxes[static_cast<std::size_t>(i - 1)]);
+            },
+            "CheckBox" + std::to_string(i));
     for (std::size_t i = 0; i < kShapeButtonNumbers.size(); ++i)
         numbered<ui::Button>(*this, "SpeedButton", kShapeButtonNumbers[i])
             .setDown(c.shapeButtons[i]);
     for (int i = 1; i <= 34; ++i)
-        apply([&] {
-            numbered<ui::Edit>(*this, "Edit", i)
-                .setText(fromCp1251(c.edits[static_cast<std::size_t>(i - 1)]));
-        });
+        apply(
+            [&] {
+                numbered<ui::Edit>(*this, "Edit", i)
+                    .setText(fromCp1251(c.edits[static_cast<std::size_t>(i - 1)]));
+            },
+            "Edit" + std::to_string(i));
     for (std::size_t i = 0; i < kSpinNumbers.size(); ++i)
-        apply([&] {
-            numbered<ui::SpinEdit>(*this, "SpinEdit", kSpinNumbers[i]).setValue(c.spins[i]);
-        });
+        apply(
+            [&] {
+                numbered<ui::SpinEdit>(*this, "SpinEdit", kSpinNumbers[i]).setValue(c.spins[i]);
+            },
+            "SpinEdit" + std::to_string(kSpinNumbers[i]));
     for (int i = 1; i <= 4; ++i)
-        apply([&] {
-            numbered<ui::TrackBar>(*this, "TrackBar", i)
-                .setPosition(c.trackBars[static_cast<std::size_t>(i - 1)]);
-        });
+        apply(
+            [&] {
+                numbered<ui::TrackBar>(*this, "TrackBar", i)
+                    .setPosition(c.trackBars[static_cast<std::size_t>(i - 1)]);
+            },
+            "TrackBar" + std::to_string(i));
     // Last, so they overwrite what the field handlers derived.
     for (int i = 1; i <= 24; ++i)
         numbered<ui::UpDown>(*this, "UpDown", i)
@@ -219,9 +236,10 @@ void TForm1::applyDesignFile(const DesignFile& d) {
     // design's name for it stays, so saving again keeps the reference. A
     // design without a picture name has nothing to load.
     if (!centrePicture.CentrePictureFile.empty())
-        apply([&] { loadbmp(centrePicture.CentrePictureFile); });
-    if (!frame.FramePictureFile.empty()) apply([&] { loadbmp2(frame.FramePictureFile); });
-    if (!refused.empty()) throw UserError(refused);
+        apply([&] { loadbmp(centrePicture.CentrePictureFile); }, "centre picture");
+    if (!frame.FramePictureFile.empty())
+        apply([&] { loadbmp2(frame.FramePictureFile); }, "frame picture");
+    if (!refused.empty()) throw DesignFileError(refused);
 }
 
 } // namespace orvello

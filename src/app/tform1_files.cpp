@@ -66,11 +66,14 @@ void TForm1::saveDesign(const std::string& path) {
 }
 
 void TForm1::loadDesign(const std::string& path) {
+    auto named = [&path](const DesignFileError& e) {
+        return DesignFileError("Cannot load \"" + path + "\": " + e.what());
+    };
     DesignFile design;
     try {
-        design = readDesign(readFile(path));
+        design = readDesign(readFile(path, kMaxDesignFileBytes));
     } catch (const DesignFileError& e) {
-        throw DesignFileError("Cannot load \"" + path + "\": " + e.what());
+        throw named(e);
     }
     desktop_.pictures().setDesignFolder(folderOf(path));
     designPath_ = path;
@@ -80,7 +83,11 @@ void TForm1::loadDesign(const std::string& path) {
         TForm1& form;
         ~MarkSavedAfterwards() { form.markSaved(); }
     } markAfterwards{*this};
-    applyDesignFile(design);
+    try {
+        applyDesignFile(design);
+    } catch (const DesignFileError& e) {
+        throw named(e);
+    }
 }
 
 void TForm1::N4Click() {

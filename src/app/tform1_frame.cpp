@@ -1,4 +1,5 @@
 #include "app/tform1.h"
+#include "platform/controls/field_numbers.h"
 #include "platform/numbers.h"
 
 #include <array>
@@ -55,7 +56,7 @@ void TForm1::UpDown18Click() {
 // position is not read.
 void TForm1::UpDown1Click(ui::UpDownButton button) {
     const double step = button == ui::UpDownButton::Up ? 0.1 : -0.1;
-    const double value = num(Edit9.text()) + step;
+    const double value = fieldNumber(Edit9) + step;
     Edit9.setText(value < 0 ? "0" : numtext(value));
 }
 

@@ -23,6 +23,10 @@ void TForm1::wireNumericPairs() {
     for (const NumericPair& pair : pairs) {
         pair.stepper.onClick = [pair](ui::UpDownButton) { pair.stepperClicked(); };
         pair.field.onChange = [pair] { pair.fieldChanged(); };
+        pair.field.onExit = [pair] { pair.fieldLeft(); };
+        pair.field.onKeyPress = [pair](char key) {
+            if (key == '\r') pair.fieldLeft();
+        };
     }
 }
 

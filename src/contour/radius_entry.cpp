@@ -1,5 +1,6 @@
 #include "contour/radius_entry.h"
 
+#include "platform/controls/field_numbers.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -9,16 +10,17 @@ namespace orvello {
 void RadiusEntry::apply(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides) const {
     view.canvas().penMode = PenMode::Copy;
     if (editor.ShapeTracking != 0) return;
-    shapes.clearing();
     const double half = geometry.SealMm / 2.0;
     auto withinSeal = [half](double mm) {
         return std::abs(mm) > half ? std::copysign(half, mm) : mm;
     };
-    const double ownMm = withinSeal(num(own.text()));
+    const double ownMm = withinSeal(fieldNumber(own));
     // The other field was limited when it was left, but it may hold a value
     // typed since: the figure takes it within the seal too, so any typed value
     // draws in bounded time and no view coordinate overflows. Its text stays.
-    const double otherMm = withinSeal(num(other.text()));
+    const double otherMm = withinSeal(fieldNumber(other));
+    // Only a figure that can be drawn replaces the one shown.
+    shapes.clearing();
     // The field shows one decimal; the figure uses the value itself.
     own.setText(numtext(roundTenth(ownMm)));
 
@@ -58,7 +60,7 @@ void RadiusEntry::apply(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides) 
 
 void RadiusEntry::step(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides, double delta) const {
     if (editor.ShapeTracking != 0) return;
-    own.setText(numtext(num(own.text()) + delta));
+    own.setText(numtext(fieldNumber(own) + delta));
     apply(own, other, ownIsX, sides);
 }
 

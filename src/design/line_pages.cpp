@@ -1,5 +1,6 @@
 #include "design/line_pages.h"
 
+#include "platform/controls/field_numbers.h"
 #include "platform/cp1251.h"
 #include "platform/numbers.h"
 
@@ -68,16 +69,16 @@ void savelinesp(LineTables& t, int top, const RingParamRows& rows) {
         t.RingLines[k].inverse = row.inverse->checked();
     });
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        t.RingLines[k].underline = num(row.underline->text());
+        t.RingLines[k].underline = fieldNumber(*row.underline);
     });
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        t.RingLines[k].upindent = num(row.upindent->text());
+        t.RingLines[k].upindent = fieldNumber(*row.upindent);
     });
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        t.RingLines[k].downindent = num(row.downindent->text());
+        t.RingLines[k].downindent = fieldNumber(*row.downindent);
     });
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        t.RingLines[k].angle = numInt(row.angle->text());
+        t.RingLines[k].angle = fieldInteger(*row.angle);
     });
 }
 

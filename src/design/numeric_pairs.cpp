@@ -1,5 +1,6 @@
 #include "design/numeric_pairs.h"
 
+#include "platform/controls/field_numbers.h"
 #include "platform/numbers.h"
 
 #include <string>
@@ -13,19 +14,28 @@ void NumericPair::stepperClicked() const {
 
 void NumericPair::fieldChanged() const {
     const std::string& text = field.text();
-    if (text.empty()) return;
+    // Typing "-15" passes through "-": it is checked when the field is left.
+    if (unfinishedNumber(text, kind == PairKind::Integer)) return;
     if (kind == PairKind::Integer) {
-        stepper.setPosition(numInt(text));
+        stepper.setPosition(fieldInteger(field));
         return;
     }
     // Clamp before converting, so that a huge typed value stays in range.
-    const double tenths = roundEven(num(text) * 10);
+    const double tenths = roundEven(fieldNumber(field) * 10);
     if (tenths > stepper.maxValue())
         stepper.setPosition(stepper.maxValue());
     else if (tenths < stepper.minValue())
         stepper.setPosition(stepper.minValue());
     else
         stepper.setPosition(static_cast<int>(tenths));
+}
+
+void NumericPair::fieldLeft() const {
+    if (field.text().empty()) return;
+    if (kind == PairKind::Integer)
+        (void)fieldInteger(field);
+    else
+        (void)fieldNumber(field);
 }
 
 } // namespace orvello

@@ -18,11 +18,14 @@ struct NumericPair {
 
     // After a stepper click: the field shows the new position.
     void stepperClicked() const;
-    // After any change of the field's text: an empty text is ignored, any
-    // other sets the stepper (tenths rounded half to even), held within its
-    // range. A text that is not a number throws ConversionError and leaves
-    // the stepper where it was.
+    // After any change of the field's text: a text still being typed ("",
+    // "-", ",") is ignored, any other sets the stepper (tenths rounded half
+    // to even), held within its range. A text that is not a number throws
+    // FieldError and leaves the stepper where it was.
     void fieldChanged() const;
+    // The field was left or Enter pressed: its text must now be a number
+    // (or empty); FieldError otherwise.
+    void fieldLeft() const;
 };
 
 } // namespace orvello

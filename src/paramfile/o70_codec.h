@@ -13,6 +13,9 @@ namespace orvello {
 inline constexpr int kMaxFileVertices = 999;
 inline constexpr int kMaxFileTraceLast = 30000;
 inline constexpr int kMaxFileViewPixels = 133 * 133;
+// The largest design the window can make is about 310 kB; anything far larger
+// is not a design and is refused before it is read.
+inline constexpr std::size_t kMaxDesignFileBytes = std::size_t{16} << 20;
 
 // A design file that cannot be taken: what is wrong with it.
 class DesignFileError : public UserError {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,14 +33,25 @@ struct TemporaryFile {
 
 } // namespace
 
-std::vector<std::uint8_t> readFile(const std::string& path) {
+std::vector<std::uint8_t> readFile(const std::string& path, std::size_t limit) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) fail("open", path, errno);
+    auto tooLarge = [&] {
+        std::fclose(f);
+        throw FileError("Cannot load \"" + path + "\": the file is larger than " +
+                        std::to_string(limit) + " bytes.");
+    };
+    struct stat info {};
+    if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uintmax_t>(info.st_size) > limit)
+        tooLarge();
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
     std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        if (n > limit - bytes.size()) tooLarge();
         bytes.insert(bytes.end(), chunk, chunk + n);
+    }
     const bool failed = std::ferror(f) != 0;
     const int error = errno;
     std::fclose(f);
@@ -47,9 +59,37 @@ std::vector<std::uint8_t> readFile(const std::string& path) {
     return bytes;
 }
 
+namespace {
+
+// The file a save replaces: a link is written through to the file it names,
+// as the desktop's own saves do, so the link stays a link.
+std::filesystem::path savedFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path target(path);
+    for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+// The permissions a replaced file had; a new file gets the usual ones, not
+// mkstemp's owner-only ones.
+mode_t permissionsFor(const std::filesystem::path& target) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
 void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     namespace fs = std::filesystem;
-    const fs::path target(path);
+    const fs::path target = savedFile(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string hidden = ".";
     hidden += target.filename().string();
@@ -68,17 +108,14 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         }
         done += static_cast<std::size_t>(n);
     }
-    // A new file gets the usual permissions, not mkstemp's owner-only ones.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(temp.fd, 0666 & ~mask);
+    ::fchmod(temp.fd, permissionsFor(target));
     const bool synced = ::fsync(temp.fd) == 0;
     const int syncError = errno;
     const bool closed = ::close(temp.fd) == 0;
     temp.fd = -1;
     if (!synced) fail("save", path, syncError);
     if (!closed) fail("save", path, errno);
-    if (::rename(temp.path.c_str(), path.c_str()) != 0) fail("save", path, errno);
+    if (::rename(temp.path.c_str(), target.c_str()) != 0) fail("save", path, errno);
     temp.kept = true;
 }
 

@@ -7,12 +7,16 @@
 
 namespace orvello {
 
-// The whole file. Throws FileError naming the file and the reason.
-std::vector<std::uint8_t> readFile(const std::string& path);
+// The whole file, refused when it holds more than `limit` bytes (a device
+// that never ends included). Throws FileError naming the file and the reason.
+std::vector<std::uint8_t> readFile(const std::string& path,
+                                   std::size_t limit = std::size_t{1} << 30);
 
 // Writes a temporary file in the target's folder and renames it over the
 // target, so a failed write (no space, no permission, a folder of that name)
-// leaves any existing file whole. Throws FileError naming the file.
+// leaves any existing file whole. A replaced file keeps its permissions, and
+// a symbolic link is written through to its file. Throws FileError naming
+// the file.
 void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 } // namespace orvello

@@ -92,6 +92,24 @@ std::int32_t numInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+bool unfinishedNumber(std::string_view text, bool integer) {
+    const std::string_view s = trimmed(text);
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    i = skipDigits(s, i);
+    if (integer) return i == s.size() && s.find_first_of("0123456789") == std::string_view::npos;
+    if (i < s.size() && (s[i] == ',' || s[i] == '.')) i = skipDigits(s, i + 1);
+    const bool digits = s.find_first_of("0123456789") < i;
+    if (digits && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        i = skipDigits(s, i);
+    }
+    if (i != s.size()) return false;
+    std::string plain;
+    return !decimalGrammar(s, plain);
+}
+
 std::int32_t numIntOr(std::string_view text, std::int32_t fallback) {
     try {
         return numInt(text);

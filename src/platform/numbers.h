@@ -23,6 +23,10 @@ double num(std::string_view text);
 // Throws ConversionError "'<text>' is not a valid integer value".
 std::int32_t numInt(std::string_view text);
 
+// Whether a text the user is still typing is not a number yet but can become
+// one of that kind ("", "-", ",", "1e-"): such a text is not worth a message.
+bool unfinishedNumber(std::string_view text, bool integer);
+
 // Like numInt, but a text that is not an integer reads as `fallback`.
 std::int32_t numIntOr(std::string_view text, std::int32_t fallback);
 

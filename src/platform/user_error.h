@@ -19,6 +19,18 @@ public:
     using UserError::UserError;
 };
 
+// A field whose text is not a number: the conversion's own message, and the
+// name of the field so that the window can point at it.
+class FieldError : public ConversionError {
+public:
+    FieldError(std::string field, const std::string& message)
+        : ConversionError(message), field_(std::move(field)) {}
+    [[nodiscard]] const std::string& field() const { return field_; }
+
+private:
+    std::string field_;
+};
+
 // A picture or data file that cannot be opened or decoded.
 class FileError : public UserError {
 public:

@@ -1,5 +1,6 @@
 #include "render/frame_pass.h"
 
+#include "platform/controls/field_numbers.h"
 #include "platform/numbers.h"
 #include "render/frame_geometry.h"
 
@@ -165,7 +166,7 @@ void FrameBuilder::polygon(const std::array<Point, 4>& corners) {
 
 void makeram(CreateContext& context) {
     const FrameControls& controls = context.controls.frame;
-    const double mm = num(controls.thickness.text());
+    const double mm = fieldNumber(controls.thickness);
     const int thickness = Round(mm * context.geometry.ImagePx / context.geometry.SealMm);
     // A thickness typed negative draws nothing, like 0.
     if (thickness <= 0) {

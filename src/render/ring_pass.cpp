@@ -1,5 +1,6 @@
 #include "render/ring_pass.h"
 
+#include "platform/controls/field_numbers.h"
 #include "platform/numbers.h"
 #include "platform/raster.h"
 #include "render/centre_picture.h"
@@ -143,7 +144,7 @@ void circleline(CreateContext& c, int index) {
 }
 
 void innerOutlineRing(CreateContext& c) {
-    const int t = pixels(c, num(c.controls.rings.outlineThickness.text()));
+    const int t = pixels(c, fieldNumber(c.controls.rings.outlineThickness));
     if (t > 0) putband(c, t);
     c.RingInset += t;
 }

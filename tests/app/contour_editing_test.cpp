@@ -321,15 +321,25 @@ TEST_F(ContourEditing, SpinButtonsStepByATenth) {
     EXPECT_EQ(f.Edit7.text(), "19,1");
 }
 
-TEST_F(ContourEditing, NotANumberWipesTheViewAndKeepsTheContour) {
+TEST_F(ContourEditing, NotANumberKeepsTheViewAndTheContourAndNamesTheField) {
     TForm1& f = form();
     const ContourState before = f.contour;
-    f.Edit7.setText("abc");
-    EXPECT_THROW(f.Edit7.exit(), ConversionError);
-    EXPECT_EQ(f.contour.RadiusXPx, before.RadiusXPx);
-    EXPECT_EQ(view().at(3, 66), kWhite);
-    EXPECT_EQ(f.Edit7.text(), "abc");
-    EXPECT_THROW(f.SpinButton1.clickUp(), ConversionError);
+    const Bitmap shown = view();
+    for (ui::Edit* field : {&f.Edit7, &f.Edit8}) {
+        field->setText("abc");
+        try {
+            field->exit();
+            ADD_FAILURE() << "no error";
+        } catch (const FieldError& e) {
+            EXPECT_EQ(e.field(), field->name());
+            EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
+        }
+        EXPECT_EQ(f.contour.RadiusXPx, before.RadiusXPx);
+        EXPECT_EQ(view(), shown);
+        EXPECT_EQ(field->text(), "abc");
+        EXPECT_THROW(f.SpinButton1.clickUp(), ConversionError);
+        field->setText("19,1");
+    }
 }
 
 } // namespace

@@ -176,7 +176,7 @@ TEST_F(LinePages, PagingWithABadFieldDoesNotMoveTheWindow) {
     TForm1& f = form();
     f.TabbedNotebook1.selectPage(kPageLineParams);
     f.Edit12.setText("12");
-    EXPECT_THROW(f.Edit11.setText("-"), ConversionError); // stepper keeps its position
+    f.Edit11.setText("-"); // still being typed: the stepper keeps its position
     EXPECT_THROW(f.SpeedButton10.click(), ConversionError);
     EXPECT_EQ(f.lines.ParamsTop, 1);
     EXPECT_EQ(f.Label25.caption(), "1:");

@@ -61,8 +61,39 @@ TEST_F(NumericPairs, EmptyFieldIsIgnoredAndGarbageKeepsTheStepper) {
     p.tenthsField.setText("abc");
     EXPECT_THROW(p.tenths.fieldChanged(), ConversionError);
     EXPECT_EQ(p.tenthsStepper.position(), 7);
-    p.angleField.setText("-");
-    EXPECT_THROW(p.angle.fieldChanged(), ConversionError);
+}
+
+TEST_F(NumericPairs, ATextStillBeingTypedWaitsUntilTheFieldIsLeft) {
+    const struct {
+        const char* text;
+        bool integer;
+    } unfinished[] = {{"", true},   {"-", true},   {"+", true},   {"", false},     {"-", false},
+                      {",", false}, {"-,", false}, {"1e", false}, {"2,5e-", false}};
+    for (const auto& c : unfinished) {
+        NumericPair& pair = c.integer ? p.angle : p.tenths;
+        pair.stepper.setPosition(7);
+        pair.field.setText(c.text);
+        EXPECT_NO_THROW(pair.fieldChanged()) << c.text;
+        EXPECT_EQ(pair.stepper.position(), 7) << c.text;
+        if (*c.text != '\0') {
+            try {
+                pair.fieldLeft();
+                ADD_FAILURE() << c.text << " was taken when the field was left";
+            } catch (const FieldError& e) {
+                EXPECT_EQ(e.field(), pair.field.name());
+                EXPECT_EQ(std::string(e.what()), std::string("'") + c.text + "' is not a valid " +
+                                                     (c.integer ? "integer" : "floating point") +
+                                                     " value");
+            }
+        }
+    }
+    // What can never become a number is said at once.
+    p.angleField.setText("1,");
+    EXPECT_THROW(p.angle.fieldChanged(), FieldError);
+    p.angleField.setText("-15");
+    p.angle.fieldChanged();
+    EXPECT_EQ(p.angleStepper.position(), -15);
+    EXPECT_NO_THROW(p.angle.fieldLeft());
 }
 
 } // namespace

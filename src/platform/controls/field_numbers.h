@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/controls/text_controls.h"
+
+#include <cstdint>
+
+namespace orvello {
+
+// A field's text as a number. A text that is not one throws FieldError with
+// the conversion's message and the field's name.
+double fieldNumber(const ui::Edit& field);
+std::int32_t fieldInteger(const ui::Edit& field);
+
+} // namespace orvello
