@@ -107,6 +107,10 @@ public:
     void SpinButton2UpClick();
     void SpinButton2DownClick();
 
+    // The caption beside a number field, by the field's name, in the
+    // window's language (field_captions.cpp); the name itself for others.
+    [[nodiscard]] std::string fieldCaption(const std::string& field) const;
+
     // --- unsaved changes (tform1_unsaved.cpp)
     // Any design value or the seal differs from the last save or load.
     [[nodiscard]] bool modified();

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -86,25 +87,68 @@ TEST_F(MainWindowViewTest, ContinueThenCreateShowsTheEnglishWindowAndThePreview)
     EXPECT_GT(ink, 500);
     EXPECT_TRUE(widget<QWidget>(ui.form1().SpeedButton15)->isVisible());
     const auto actions = ui.mainWindow().menuBar()->actions().first()->menu()->actions();
-    EXPECT_TRUE(actions.first()->isVisible());
+    EXPECT_TRUE(actions.first()->isEnabled());
     EXPECT_EQ(actions.first()->text(), "Save stamp");
 }
 
 TEST_F(MainWindowViewTest, AFieldThatIsNotANumberKeepsTheOldPageAndSaysWhy) {
     ui.start();
     qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
     QTabWidget* tabs = ui.mainWindow().tabs();
-    tabs->setCurrentIndex(kPageLineParams);
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kPageLineParams).center());
+    ASSERT_EQ(tabs->currentIndex(), kPageLineParams);
     auto* upIndent = widget<QLineEdit>(ui.form1().Edit16);
+    upIndent->setFocus();
     upIndent->selectAll();
-    QTest::keyClick(upIndent, Qt::Key_Delete);
+    QTest::keyClick(upIndent, Qt::Key_Delete); // no message while typing
     EXPECT_EQ(ui.form1().Edit16.text(), "");
+
     QString message;
     dismissNextMessage(&message);
-    tabs->setCurrentIndex(kPageCreate);
-    EXPECT_EQ(message, "'' is not a valid floating point value");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kPageCreate).center());
+    EXPECT_EQ(message, "Отступ сверху: '' is not a valid floating point value");
+    // The tab, the page shown and the form agree on the page the window stayed on.
     EXPECT_EQ(tabs->currentIndex(), kPageLineParams);
+    EXPECT_EQ(tabs->currentWidget(), upIndent->parentWidget());
     EXPECT_EQ(ui.form1().TabbedNotebook1.pageIndex(), kPageLineParams);
+    EXPECT_EQ(ui.mainWindow().focusWidget(), upIndent);
+    EXPECT_EQ(upIndent->selectedText(), upIndent->text());
+
+    // Mended, the same click goes to the page.
+    QTest::keyClicks(upIndent, "0,3");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kPageCreate).center());
+    EXPECT_EQ(tabs->currentIndex(), kPageCreate);
+    EXPECT_EQ(ui.form1().TabbedNotebook1.pageIndex(), kPageCreate);
+    EXPECT_EQ(tabs->currentWidget(), widget<QWidget>(ui.form1().SpeedButton2)->parentWidget());
+}
+
+TEST_F(MainWindowViewTest, TypingANegativeNumberIsNotInterrupted) {
+    ui.start();
+    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    QTabWidget* tabs = ui.mainWindow().tabs();
+    tabs->setCurrentIndex(kPageLineParams);
+    auto* angle = widget<QLineEdit>(ui.form1().Edit10);
+    angle->selectAll();
+    QTest::keyClicks(angle, "-15"); // a message box here would fail the test by blocking
+    EXPECT_EQ(ui.form1().UpDown2.position(), -15);
+}
+
+TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
+    ui.start();
+    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    const auto actions = ui.mainWindow().menuBar()->actions().first()->menu()->actions();
+    ASSERT_EQ(actions.size(), 4);
+    const QStringList texts{"Сохранить печать", "Сохранить параметры", "Загрузить параметры",
+                            "Выход"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(actions[i]->text(), texts[i]);
+        EXPECT_TRUE(actions[i]->isVisible());
+    }
+    EXPECT_FALSE(actions[0]->isEnabled());
+    widget<QAbstractButton>(ui.form1().SpeedButton2)->click();
+    EXPECT_TRUE(actions[0]->isEnabled());
 }
 
 TEST_F(MainWindowViewTest, TypingIntoAStepperFieldMovesTheStepper) {

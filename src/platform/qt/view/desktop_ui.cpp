@@ -31,6 +31,14 @@ DesktopUi::DesktopUi(const QString& dataFolder)
     printer_.setParent(mainView_.get());
     boundary_.setAfterEvent([this] { afterEvent(); });
     boundary_.setMessageParent(mainView_.get());
+    boundary_.setFieldLocator([this](const std::string& name) {
+        EventBoundary::Field field;
+        if (const ui::Control* control = form1_->find(name)) {
+            field.widget = mainView_->widgetFor(*control);
+            field.caption = toQ(form1_->fieldCaption(name));
+        }
+        return field;
+    });
 }
 
 void DesktopUi::start() {

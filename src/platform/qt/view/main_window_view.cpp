@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -77,6 +78,7 @@ void MainWindowView::buildPages() {
         pages.push_back(page);
     }
     connect(tabs_, &QTabWidget::currentChanged, this, &MainWindowView::pageChosen);
+    tabs_->tabBar()->installEventFilter(this);
 
     const ui::Place& statusPlace = form_.StatusBar1.place();
     status_ = new QLabel(client);
@@ -162,8 +164,22 @@ void MainWindowView::decoratePadButtons() {
     }
 }
 
-// When the form refuses the change, the repaint after the event (made
-// before any message shows) puts the old page back.
+// A click on a tab asks the form first and the tabs follow its answer, so
+// the tab bar never switches half way while a refusal is being reported.
+bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != tabs_->tabBar() || event->type() != QEvent::MouseButtonPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() != Qt::LeftButton) return true;
+    const int page = tabs_->tabBar()->tabAt(press->position().toPoint());
+    if (page >= 0 && page != form_.TabbedNotebook1.pageIndex())
+        boundary_.run([this, page] { form_.TabbedNotebook1.selectPage(page); });
+    return true;
+}
+
+// Pages chosen otherwise (the keyboard): when the form refuses the change,
+// the repaint after the event (made before any message shows) puts the old
+// page back.
 void MainWindowView::pageChosen(int page) {
     if (page == form_.TabbedNotebook1.pageIndex()) return;
     boundary_.run([this, page] { form_.TabbedNotebook1.selectPage(page); });

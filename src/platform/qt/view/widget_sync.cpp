@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -29,8 +30,13 @@ namespace orvello::qt {
 
 void EventBoundary::run(const Action& action) {
     QString message;
+    Field field;
     try {
         action();
+    } catch (const FieldError& e) {
+        message = toQ(e.what());
+        if (locate_) field = locate_(e.field());
+        if (!field.caption.isEmpty()) message = field.caption + QStringLiteral(": ") + message;
     } catch (const UserError& e) {
         // Tell the user and go on; state already changed stays changed.
         message = toQ(e.what());
@@ -43,7 +49,12 @@ void EventBoundary::run(const Action& action) {
     }
     // Repaint first, so the window shows the state the event left.
     if (after_) after_();
-    if (!message.isEmpty()) QMessageBox::critical(parent_, QStringLiteral("Orvello 0.7"), message);
+    if (message.isEmpty()) return;
+    QMessageBox::critical(parent_, QStringLiteral("Orvello 0.7"), message);
+    if (field.widget != nullptr && field.widget->isVisible()) {
+        field.widget->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(field.widget)) edit->selectAll();
+    }
 }
 
 void Binding::syncIfChanged() {

@@ -18,8 +18,18 @@ namespace orvello::qt {
 class EventBoundary {
 public:
     using Action = std::function<void()>;
+    // The widget of a field by its control's name, and the caption to name
+    // it by in a message.
+    struct Field {
+        QWidget* widget = nullptr;
+        QString caption;
+    };
+    using FieldLocator = std::function<Field(const std::string&)>;
 
     void setAfterEvent(Action after) { after_ = std::move(after); }
+    // A field that is not a number is named in the message and gets the
+    // focus with its text selected, so the user can type over it.
+    void setFieldLocator(FieldLocator locate) { locate_ = std::move(locate); }
     void setMessageParent(QWidget* parent) { parent_ = parent; }
     void run(const Action& action);
     // run() as a callable, for widgets that forward their events.
@@ -32,6 +42,7 @@ public:
 
 private:
     Action after_;
+    FieldLocator locate_;
     QWidget* parent_ = nullptr;
     std::vector<std::string> bugs_;
 };
