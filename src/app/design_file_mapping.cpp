@@ -174,11 +174,14 @@ void TForm1::applyDesignFile(const DesignFile& d) {
     // handlers run; the values handlers refuse are reported together at the
     // end, each with the field it was meant for, on one line.
     std::string refused;
+    std::string refusedRussian;
     auto apply = [&](auto&& step, const std::string& field) {
         try {
             step();
         } catch (const UserError& e) {
-            refused += (refused.empty() ? "" : "; ") + field + ": " + oneLine(e.what());
+            const char* separator = refused.empty() ? "" : "; ";
+            refused += separator + field + ": " + oneLine(e.what());
+            refusedRussian += separator + field + ": " + oneLine(e.russian());
         }
     };
     const ControlStates& c = d.controls;
@@ -236,10 +239,10 @@ void TForm1::applyDesignFile(const DesignFile& d) {
     // design's name for it stays, so saving again keeps the reference. A
     // design without a picture name has nothing to load.
     if (!centrePicture.CentrePictureFile.empty())
-        apply([&] { loadbmp(centrePicture.CentrePictureFile); }, "centre picture");
+        apply([&] { loadbmp(centrePicture.CentrePictureFile); }, said("эмблема", "emblem"));
     if (!frame.FramePictureFile.empty())
-        apply([&] { loadbmp2(frame.FramePictureFile); }, "frame picture");
-    if (!refused.empty()) throw DesignFileError(refused);
+        apply([&] { loadbmp2(frame.FramePictureFile); }, said("рамка", "frame"));
+    if (!refused.empty()) throw DesignFileError(refused, refusedRussian);
 }
 
 } // namespace orvello

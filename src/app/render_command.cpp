@@ -23,7 +23,28 @@ namespace {
 std::string besideDesign(const std::string& design, RenderJob::Format format) {
     std::filesystem::path out(design);
     out.replace_extension(format == RenderJob::Format::Png ? ".png" : ".bmp");
+    // A design named like its seal is never overwritten by it.
+    if (out == std::filesystem::path(design))
+        out += format == RenderJob::Format::Png ? ".png" : ".bmp";
     return out.string();
+}
+
+// One line per refused design: the design, the field when one is to blame,
+// and a message whose own line breaks are shown, not followed.
+std::string reportLine(const std::string& design, const UserError& e) {
+    const std::string message = e.what();
+    const bool named = design.empty() || message.find(design) != std::string::npos;
+    std::string line = named ? std::string() : design + ": ";
+    if (const auto* field = dynamic_cast<const FieldError*>(&e)) line += field->field() + ": ";
+    for (const char c : message) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else
+            line += c;
+    }
+    return line;
 }
 
 } // namespace
@@ -40,8 +61,10 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
             job.help = true;
         } else if (a == "-o") {
             job.output = value();
+            if (job.output.empty()) throw UsageError("-o needs a file name");
         } else if (a == "--save") {
             job.saveCopy = value();
+            if (job.saveCopy.empty()) throw UsageError("--save needs a file name");
         } else if (a == "--format") {
             const std::string& f = value();
             if (f != "bmp" && f != "png") throw UsageError("--format takes bmp or png, not " + f);
@@ -76,7 +99,7 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& errors) {
             if (!job.saveCopy.empty()) form.saveDesign(job.saveCopy);
         } catch (const UserError& e) {
             ++failures;
-            errors << "orvello-render: " << e.what() << '\n';
+            errors << "orvello-render: " << reportLine(design, e) << '\n';
         }
     }
     return failures == 0 ? 0 : 1;

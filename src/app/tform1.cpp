@@ -23,7 +23,7 @@ template <class Step> void TForm1::startupStep(Step&& step) {
     try {
         step();
     } catch (const UserError& e) {
-        startupFailures_.emplace_back(e.what());
+        startupFailures_.emplace_back(e.russian()); // the window starts in Russian
     }
 }
 

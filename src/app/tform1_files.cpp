@@ -67,11 +67,13 @@ void TForm1::saveDesign(const std::string& path) {
 
 void TForm1::loadDesign(const std::string& path) {
     auto named = [&path](const DesignFileError& e) {
-        return DesignFileError("Cannot load \"" + path + "\": " + e.what());
+        return DesignFileError("Cannot load \"" + path + "\": " + e.what(),
+                               "Не удалось загрузить «" + path + "»: " + e.russian());
     };
     DesignFile design;
     try {
         design = readDesign(readFile(path, kMaxDesignFileBytes));
+        checkDesignReach(design);
     } catch (const DesignFileError& e) {
         throw named(e);
     }

@@ -51,6 +51,11 @@ struct clinetype {
     bool operator==(const clinetype&) const = default;
 };
 
+// The font sizes in points a line is drawn in; a size outside them (only a
+// design file can bring one) is drawn at the nearest.
+inline constexpr int kMinFontSize = 1;
+inline constexpr int kMaxFontSize = 1000;
+
 inline constexpr int kLineRecords = 50;
 // Each line page shows three records; its first row never leaves 1..48.
 inline constexpr int kLastTop = kLineRecords - 2;

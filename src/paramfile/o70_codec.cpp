@@ -9,6 +9,12 @@ namespace orvello {
 
 namespace {
 
+// A name in both of the window's languages.
+struct Named {
+    std::string english;
+    std::string russian;
+};
+
 // The two directions of the format share one walk per section: the same
 // calls on a writer, whose methods take values, or on a reader, whose
 // methods fill them in. A field's place in the file is written down once.
@@ -35,7 +41,7 @@ public:
         byte(kSpareSize);
         i32(0);
     }
-    template <class List> void listSize(const List& list, int /*capacity*/, const char* /*what*/) {
+    template <class List> void listSize(const List& list, int /*capacity*/, const Named& /*what*/) {
         i16(list.size());
     }
 
@@ -49,10 +55,21 @@ private:
     }
 };
 
-void checkCount(const char* what, std::int64_t count, std::int64_t lowest, std::int64_t highest) {
+void checkCount(const Named& what, std::int64_t count, std::int64_t lowest, std::int64_t highest) {
     if (count < lowest || count > highest)
-        throw DesignFileError("it holds " + std::to_string(count) + " " + what + ", where " +
-                              std::to_string(lowest) + " to " + std::to_string(highest) + " fit.");
+        throw DesignFileError(
+            "it holds " + std::to_string(count) + " " + what.english + ", where " +
+                std::to_string(lowest) + " to " + std::to_string(highest) + " fit.",
+            "в нём " + what.russian + " " + std::to_string(count) + ", а допустимо от " +
+                std::to_string(lowest) + " до " + std::to_string(highest) + ".");
+}
+
+// Seal pixels from the centre that no window can reach: a damaged file.
+constexpr std::int32_t kFarthestPixel = 32767;
+
+void checkCoordinates(const Named& what, const IntBlock& block, int leadingZeros) {
+    for (std::size_t i = static_cast<std::size_t>(leadingZeros); i < block.whole.size(); ++i)
+        checkCount(what, block.whole[i], -kFarthestPixel, kFarthestPixel);
 }
 
 class ByteReader {
@@ -60,7 +77,7 @@ public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : in_(bytes) {}
 
     // Names the part being read, for the message when the file ends in it.
-    std::string where;
+    Named where;
 
     void text(std::string& t) {
         const std::size_t n = take(1)[0];
@@ -85,10 +102,12 @@ public:
         byte(size);
         if (size != ByteWriter::kSpareSize)
             throw DesignFileError("the design variables hold " + std::to_string(size) +
-                                  " where 4 is expected; this is not a design file.");
+                                      " where 4 is expected; this is not a design file.",
+                                  "в переменных дизайна " + std::to_string(size) +
+                                      " вместо 4; это не файл параметров.");
         take(size);
     }
-    template <class List> void listSize(List& list, int capacity, const char* what) {
+    template <class List> void listSize(List& list, int capacity, const Named& what) {
         int size = 0;
         i16(size);
         checkCount(what, size, 0, capacity);
@@ -98,7 +117,8 @@ public:
 private:
     std::span<const std::uint8_t> take(std::size_t n) {
         if (in_.size() - pos_ < n)
-            throw DesignFileError("the file ends too early, in " + where + ".");
+            throw DesignFileError("the file ends too early, in " + where.english + ".",
+                                  "файл обрывается раньше времени: " + where.russian + ".");
         const auto part = in_.subspan(pos_, n);
         pos_ += n;
         return part;
@@ -207,7 +227,7 @@ template <class Stream, class Design> void pictures(Stream& s, Design& d) {
 }
 
 template <class Stream, class Pixels> void view(Stream& s, Pixels& pixels) {
-    s.listSize(pixels, kMaxFileViewPixels, "contour view pixels");
+    s.listSize(pixels, kMaxFileViewPixels, {"contour view pixels", "точек макета формы"});
     for (auto& p : pixels) {
         s.byte(p.x);
         s.byte(p.y);
@@ -234,26 +254,46 @@ DesignFile readDesign(std::span<const std::uint8_t> bytes) {
     ByteReader r(bytes);
     DesignFile d;
     for (std::size_t i = 0; i < d.rings.size(); ++i) {
-        r.where = "ring line " + std::to_string(i + 1);
+        r.where = {"ring line " + std::to_string(i + 1),
+                   "кольцевая строка " + std::to_string(i + 1)};
         ring(r, d.rings[i]);
     }
     for (std::size_t i = 0; i < d.centres.size(); ++i) {
-        r.where = "centre line " + std::to_string(i + 1);
+        r.where = {"centre line " + std::to_string(i + 1),
+                   "строка центра " + std::to_string(i + 1)};
         centre(r, d.centres[i]);
     }
-    r.where = "the design variables";
+    r.where = {"the design variables", "переменные дизайна"};
     variables(r, d.variables);
-    checkCount("outline vertices", d.variables.ContourVertexCount, 0, kMaxFileVertices);
-    checkCount("as the last traced point", d.variables.TraceLast, -1, kMaxFileTraceLast);
-    r.where = "the outline";
+    checkCount({"outline vertices", "вершин контура"}, d.variables.ContourVertexCount, 0,
+               kMaxFileVertices);
+    checkCount({"as the last traced point", "номер последней точки контура"}, d.variables.TraceLast,
+               -1, kMaxFileTraceLast);
+    r.where = {"the outline", "контур"};
     outline(r, d);
-    r.where = "the control states";
+    r.where = {"the control states", "состояния элементов окна"};
     controls(r, d.controls);
-    r.where = "the picture names";
+    r.where = {"the picture names", "имена картинок"};
     pictures(r, d);
-    r.where = "the contour view";
+    r.where = {"the contour view", "макет формы"};
     view(r, d.viewPixels);
     return d;
+}
+
+void checkDesignReach(const DesignFile& d) {
+    const DesignVariables& v = d.variables;
+    checkCount({"as the seal size in mm", "размер печати в мм"}, v.SealMm, kSealMmRange.lowest,
+               kSealMmRange.highest);
+    checkCount({"as the seal size in pixels", "размер печати в пикселях"}, v.ImagePx,
+               kImagePxRange.lowest, kImagePxRange.highest);
+    checkCount({"as the x radius", "радиус по X"}, v.RadiusXPx, -kFarthestPixel, kFarthestPixel);
+    checkCount({"as the y radius", "радиус по Y"}, v.RadiusYPx, -kFarthestPixel, kFarthestPixel);
+    checkCoordinates({"as a vertex x", "координата вершины по X"}, d.vertexX, 1);
+    checkCoordinates({"as a vertex y", "координата вершины по Y"}, d.vertexY, 1);
+    checkCoordinates({"as a traced x", "координата контура по X"}, d.traceX, 0);
+    checkCoordinates({"as a traced y", "координата контура по Y"}, d.traceY, 0);
+    checkCount({"as the seal size in mm (SpinEdit7)", "размер печати в мм (SpinEdit7)"},
+               d.controls.spins[6], kSealMmRange.lowest, kSealMmRange.highest);
 }
 
 } // namespace orvello

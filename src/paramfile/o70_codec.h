@@ -13,6 +13,14 @@ namespace orvello {
 inline constexpr int kMaxFileVertices = 999;
 inline constexpr int kMaxFileTraceLast = 30000;
 inline constexpr int kMaxFileViewPixels = 133 * 133;
+// The seal sizes the window's spins allow.
+struct IntRange {
+    int lowest;
+    int highest;
+};
+inline constexpr IntRange kSealMmRange{20, 160};
+inline constexpr IntRange kImagePxRange{150, 2000};
+
 // The largest design the window can make is about 310 kB; anything far larger
 // is not a design and is refused before it is read.
 inline constexpr std::size_t kMaxDesignFileBytes = std::size_t{16} << 20;
@@ -31,5 +39,10 @@ std::vector<std::uint8_t> writeDesign(const DesignFile& design);
 // when it ends early or holds counts past the arrays' capacities; nothing is
 // applied anywhere, so a refused file changes nothing.
 DesignFile readDesign(std::span<const std::uint8_t> bytes);
+
+// Throws DesignFileError for sizes and coordinates that no design of the
+// window can hold (a damaged file), so that no drawing step works on values
+// it was never meant for.
+void checkDesignReach(const DesignFile& design);
 
 } // namespace orvello

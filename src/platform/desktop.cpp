@@ -21,7 +21,8 @@ public:
 class NoPng : public PngEncoder {
 public:
     std::vector<std::uint8_t> transparentPng(const Bitmap&, int, double) override {
-        throw UserError("This program cannot write PNG pictures.");
+        throw UserError("This program cannot write PNG pictures.",
+                        "Эта программа не умеет записывать PNG.");
     }
 };
 

@@ -15,9 +15,15 @@ namespace orvello {
 
 namespace {
 
-[[noreturn]] void fail(const char* doing, const std::string& path, int error) {
-    throw FileError(std::string("Cannot ") + doing + " \"" + path + "\": " + std::strerror(error) +
-                    ".");
+enum class Doing { Open, Read, Save };
+
+[[noreturn]] void fail(Doing doing, const std::string& path, int error) {
+    static constexpr const char* kEnglish[] = {"open", "read", "save"};
+    static constexpr const char* kRussian[] = {"открыть", "прочитать", "сохранить"};
+    const auto i = static_cast<std::size_t>(doing);
+    const std::string reason = std::strerror(error);
+    throw FileError(std::string("Cannot ") + kEnglish[i] + " \"" + path + "\": " + reason + ".",
+                    std::string("Не удалось ") + kRussian[i] + " «" + path + "»: " + reason + ".");
 }
 
 // Closes the descriptor and removes the temporary file unless kept.
@@ -35,11 +41,13 @@ struct TemporaryFile {
 
 std::vector<std::uint8_t> readFile(const std::string& path, std::size_t limit) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) fail("open", path, errno);
+    if (f == nullptr) fail(Doing::Open, path, errno);
     auto tooLarge = [&] {
         std::fclose(f);
         throw FileError("Cannot load \"" + path + "\": the file is larger than " +
-                        std::to_string(limit) + " bytes.");
+                            std::to_string(limit) + " bytes.",
+                        "Не удалось загрузить «" + path + "»: файл больше " +
+                            std::to_string(limit) + " байт.");
     };
     struct stat info {};
     if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) &&
@@ -55,7 +63,7 @@ std::vector<std::uint8_t> readFile(const std::string& path, std::size_t limit) {
     const bool failed = std::ferror(f) != 0;
     const int error = errno;
     std::fclose(f);
-    if (failed) fail("read", path, error);
+    if (failed) fail(Doing::Read, path, error);
     return bytes;
 }
 
@@ -98,13 +106,13 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     temp.fd = ::mkstemp(temp.path.data());
     if (temp.fd < 0) {
         temp.kept = true; // nothing was created
-        fail("save", path, errno);
+        fail(Doing::Save, path, errno);
     }
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::write(temp.fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail("save", path, errno);
+            fail(Doing::Save, path, errno);
         }
         done += static_cast<std::size_t>(n);
     }
@@ -113,9 +121,9 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     const int syncError = errno;
     const bool closed = ::close(temp.fd) == 0;
     temp.fd = -1;
-    if (!synced) fail("save", path, syncError);
-    if (!closed) fail("save", path, errno);
-    if (::rename(temp.path.c_str(), target.c_str()) != 0) fail("save", path, errno);
+    if (!synced) fail(Doing::Save, path, syncError);
+    if (!closed) fail(Doing::Save, path, errno);
+    if (::rename(temp.path.c_str(), target.c_str()) != 0) fail(Doing::Save, path, errno);
     temp.kept = true;
 }
 

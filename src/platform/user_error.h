@@ -8,9 +8,19 @@ namespace orvello {
 // A failure the user is told about in a message box: a field that does not
 // hold a number, a picture file that cannot be read. The view catches it at
 // the event boundary; state already changed by the handler stays changed.
+// The program's own messages carry a Russian text beside the English one;
+// messages of the platform (the number conversions) keep one exact text.
 class UserError : public std::runtime_error {
 public:
     explicit UserError(const std::string& message) : std::runtime_error(message) {}
+    UserError(const std::string& english, std::string russian)
+        : std::runtime_error(english), russian_(std::move(russian)) {}
+
+    [[nodiscard]] std::string russian() const { return russian_.empty() ? what() : russian_; }
+    [[nodiscard]] std::string in(bool english) const { return english ? what() : russian(); }
+
+private:
+    std::string russian_;
 };
 
 // "'abc' is not a valid floating point value" and its integer twin.

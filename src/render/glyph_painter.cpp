@@ -1,6 +1,9 @@
 #include "render/glyph_painter.h"
 
+#include "design/lines.h"
 #include "platform/raster.h"
+
+#include <algorithm>
 
 namespace orvello {
 
@@ -15,7 +18,7 @@ int normalised(int angle) {
 void GlyphPainter::setsf(int size, std::string_view face, FontStyle style, int imagePx) {
     FontSpec font;
     font.face = std::string(face);
-    font.points = size * imagePx / 768;
+    font.points = std::clamp(size, kMinFontSize, kMaxFontSize) * imagePx / 768;
     font.bold = (style & kBold) != 0;
     font.italic = (style & kItalic) != 0;
     engine_.setFont(font);

@@ -11,7 +11,8 @@ Bitmap QtImageReader::read(const std::string& path) {
     QImageReader reader(toQ(path));
     const QImage image = reader.read();
     if (image.isNull())
-        throw FileError("Cannot open file \"" + path + "\". " + fromQ(reader.errorString()));
+        throw FileError("Cannot open file \"" + path + "\". " + fromQ(reader.errorString()),
+                        "Не удалось открыть файл «" + path + "». " + fromQ(reader.errorString()));
     return fromQImage(image);
 }
 

@@ -27,7 +27,9 @@ std::vector<std::uint8_t> QtPngEncoder::transparentPng(const Bitmap& seal, int s
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw UserError("The seal could not be encoded as PNG.");
+    if (!image.save(&buffer, "PNG"))
+        throw UserError("The seal could not be encoded as PNG.",
+                        "Не удалось записать печать в PNG.");
     return {bytes.begin(), bytes.end()};
 }
 

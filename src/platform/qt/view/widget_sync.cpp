@@ -31,6 +31,7 @@ namespace orvello::qt {
 void EventBoundary::run(const Action& action) {
     QString message;
     Field field;
+    const bool english = english_ && english_();
     try {
         action();
     } catch (const FieldError& e) {
@@ -39,13 +40,15 @@ void EventBoundary::run(const Action& action) {
         if (!field.caption.isEmpty()) message = field.caption + QStringLiteral(": ") + message;
     } catch (const UserError& e) {
         // Tell the user and go on; state already changed stays changed.
-        message = toQ(e.what());
+        message = toQ(e.in(english));
     } catch (const std::exception& e) {
         // Anything else is a fault of the program: the action ends here, the
         // fault is logged and counted, and the user is told it is not theirs.
         bugs_.emplace_back(e.what());
         qCritical("Orvello: internal error: %s", e.what());
-        message = QStringLiteral("Internal error, please report it: ") + toQ(e.what());
+        message = (english ? QStringLiteral("Internal error, please report it: ")
+                           : QStringLiteral("Внутренняя ошибка, сообщите о ней, пожалуйста: ")) +
+                  toQ(e.what());
     }
     // Repaint first, so the window shows the state the event left.
     if (after_) after_();

@@ -30,6 +30,8 @@ public:
     // A field that is not a number is named in the message and gets the
     // focus with its text selected, so the user can type over it.
     void setFieldLocator(FieldLocator locate) { locate_ = std::move(locate); }
+    // Whether messages are to be in English; Russian otherwise.
+    void setLanguage(std::function<bool()> english) { english_ = std::move(english); }
     void setMessageParent(QWidget* parent) { parent_ = parent; }
     void run(const Action& action);
     // run() as a callable, for widgets that forward their events.
@@ -43,6 +45,7 @@ public:
 private:
     Action after_;
     FieldLocator locate_;
+    std::function<bool()> english_;
     QWidget* parent_ = nullptr;
     std::vector<std::string> bugs_;
 };
