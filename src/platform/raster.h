@@ -114,6 +114,8 @@ public:
 private:
     void line(int x0, int y0, int x1, int y1);
     void insideLine(int x0, int y0, int x1, int y1);
+    // The inside of the polygon on rows firstRow..lastRow, all in the bitmap.
+    void fillRows(std::span<const Point> points, long long firstRow, long long lastRow);
     void span(std::span<Colour> row, int from, int to, Colour c) const;
     Bitmap* bmp_;
     int penX_ = 0;

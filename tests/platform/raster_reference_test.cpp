@@ -69,6 +69,37 @@ TEST_P(CanvasAgainstReference, FiguresPaintTheSamePixels) {
     }
 }
 
+// Slivers from far mitred corners: rows stepped in integers and, past their
+// limits, in floating point, both as the plain crossing rule has them. The
+// outline is the fast line on both sides (checked against the plain one
+// above), since the plain one would walk every far step.
+TEST(CanvasAgainstReference, PolygonsWithFarCornersPaintTheSamePixels) {
+    Shapes shapes;
+    for (const int reach : {1000, 3000000, 1 << 29, INT_MAX / 2}) {
+        shapes.reach = reach;
+        for (int round = 0; round < 200; ++round) {
+            Bitmap fast = shapes.background();
+            Bitmap slow = fast;
+            Canvas canvas(fast);
+            reference::Pen pen{shapes.colour(), PenMode::Copy, shapes.colour()};
+            canvas.penColour = pen.colour;
+            canvas.brushColour = pen.brush;
+            // One corner near the bitmap, the others anywhere.
+            std::vector<Point> points{{kSide / 2, kSide / 2}};
+            for (int i = 0; i < 2 + round % 4; ++i)
+                points.push_back({shapes.coord(), shapes.coord()});
+            canvas.polygon(points);
+            reference::polygonInside(slow, pen, points);
+            Canvas outline(slow);
+            outline.penColour = pen.colour;
+            outline.moveTo(points.back().x, points.back().y);
+            for (const Point p : points)
+                outline.lineTo(p.x, p.y);
+            ASSERT_EQ(fast, slow) << "reach " << reach << " round " << round;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pens, CanvasAgainstReference,
                          testing::Values(PenCase{"Copy", PenMode::Copy},
                                          PenCase{"NotXor", PenMode::NotXor}),

@@ -138,6 +138,13 @@ void ellipse(Bitmap& b, const Pen& pen, int x1, int y1, int x2, int y2) {
 }
 
 void polygon(Bitmap& b, const Pen& pen, std::span<const Point> points) {
+    polygonInside(b, pen, points);
+    const auto n = points.size();
+    for (std::size_t i = 0; i < n; ++i)
+        line(b, pen, points[i].x, points[i].y, points[(i + 1) % n].x, points[(i + 1) % n].y);
+}
+
+void polygonInside(Bitmap& b, const Pen& pen, std::span<const Point> points) {
     // Even-odd: a pixel centre is inside when the edges crossing its row to
     // its right are odd in number; an edge crosses rows min(y)..max(y)-1.
     const auto n = points.size();
@@ -155,8 +162,6 @@ void polygon(Bitmap& b, const Pen& pen, std::span<const Point> points) {
             }
             if (inside) plot(b, pen, x, y, pen.brush);
         }
-    for (std::size_t i = 0; i < n; ++i)
-        line(b, pen, points[i].x, points[i].y, points[(i + 1) % n].x, points[(i + 1) % n].y);
 }
 
 } // namespace orvello::reference

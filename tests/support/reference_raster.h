@@ -23,5 +23,7 @@ void line(Bitmap& b, const Pen& pen, int x0, int y0, int x1, int y1);
 void rectangle(Bitmap& b, const Pen& pen, int x1, int y1, int x2, int y2);
 void ellipse(Bitmap& b, const Pen& pen, int x1, int y1, int x2, int y2);
 void polygon(Bitmap& b, const Pen& pen, std::span<const Point> points);
+// The polygon's inside alone, without its outline.
+void polygonInside(Bitmap& b, const Pen& pen, std::span<const Point> points);
 
 } // namespace orvello::reference
