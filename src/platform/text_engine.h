@@ -2,6 +2,7 @@
 
 #include "platform/raster.h"
 
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -29,10 +30,13 @@ struct TextExtent {
 };
 
 // A string drawn turned: the mask of the turned cell's bounding box, and
-// where in the mask the cell's top-left corner lies.
+// where in the mask the cell's top-left corner lies. The caller may ask for
+// a part only (`wanted`, relative to that corner): the mask then covers just
+// the bounding box within it, and `corner` is where the corner would lie.
 struct TurnedText {
     InkMask mask;
     Point corner;
+    Rect wanted{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
 };
 
 // Measures and draws text, both with the same font, so a missing face has

@@ -48,6 +48,15 @@ void GlyphPainter::putchar(std::string_view text, int angle, int x, int y, bool 
         dx -= (h * C[a + 1080]) / 1000;
         dy += (h * S[a + 1080]) / 1000;
     }
+    // Only the part that lands on the bitmap is drawn: a glyph far larger
+    // than the seal costs no more than the seal.
+    const long long cornerX = x + dx;
+    const long long cornerY = y + dy;
+    auto within = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2));
+    };
+    turned_.wanted = {within(-cornerX), within(-cornerY), within(target.width() - cornerX),
+                      within(target.height() - cornerY)};
     // Every glyph turns a tenth of a degree further than its angle.
     engine_.drawTurned(text, a * 10 / 4 + 1, turned_);
     mergeMask(target, static_cast<int>(x + dx - turned_.corner.x),

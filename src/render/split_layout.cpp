@@ -66,12 +66,24 @@ std::pair<int, int> spanSearch(const std::vector<double>& len, unsigned upperWid
     for (const double l : len)
         total += l;
     auto side = [&](int k) { return len[static_cast<std::size_t>(((k - 1) % m + m) % m)]; };
-    auto cost = [&](int a, int b) {
+    // A window's sum adds its sides in order: the a sides ending with side M,
+    // then sides 1..b. Windows with the same a share that order up to b, so
+    // one walk per a gives the sums for b = a - 1, a and a + 1.
+    std::vector<double> below(static_cast<std::size_t>(m) + 2);
+    std::vector<double> level(static_cast<std::size_t>(m) + 2);
+    std::vector<double> above(static_cast<std::size_t>(m) + 2);
+    for (int a = 0; a <= m + 1; ++a) {
         double span = 0;
         for (int k = m - a + 1; k <= m; ++k)
             span += side(k);
-        for (int k = 1; k <= b; ++k)
+        for (int k = 1; k <= a - 1; ++k)
             span += side(k);
+        below[static_cast<std::size_t>(a)] = span;
+        if (a >= 1) span += side(a);
+        level[static_cast<std::size_t>(a)] = span;
+        above[static_cast<std::size_t>(a)] = span + side(a + 1);
+    }
+    auto cost = [&](double span) {
         if (span > total) return 10000000.0;
         const double u = span == 0 ? upperWidth * 1000.0 : upperWidth / span;
         const double v = total == span ? lowerWidth * 1000.0 : lowerWidth / (total - span);
@@ -79,15 +91,19 @@ std::pair<int, int> spanSearch(const std::vector<double>& len, unsigned upperWid
     };
     std::pair<int, int> best{1, 1};
     double bestCost = std::numeric_limits<double>::infinity();
-    for (int i = 0; i <= m; ++i)
-        for (const auto& [a, b] :
-             {std::pair{i + 1, i + 1}, std::pair{i, i + 1}, std::pair{i + 1, i}}) {
-            const double c = cost(a, b);
-            if (c < bestCost) {
-                bestCost = c;
-                best = {a, b};
-            }
+    auto offer = [&](int a, int b, double span) {
+        const double c = cost(span);
+        if (c < bestCost) {
+            bestCost = c;
+            best = {a, b};
         }
+    };
+    for (int i = 0; i <= m; ++i) {
+        const auto next = static_cast<std::size_t>(i + 1);
+        offer(i + 1, i + 1, level[next]);
+        offer(i, i + 1, above[static_cast<std::size_t>(i)]);
+        offer(i + 1, i, below[next]);
+    }
     return best;
 }
 

@@ -30,6 +30,49 @@ TEST(SplitLayout, EqualTextsOnARectangleTakeTheSidesRoundTheSeamAndTheRest) {
     EXPECT_EQ(spanSearch({100, 100, 100, 100}, 500, 500), (std::pair{1, 1}));
 }
 
+// The span search as written: every window summed afresh, the first best kept.
+std::pair<int, int> searchedAsWritten(const std::vector<double>& len, unsigned upper,
+                                      unsigned lower) {
+    const int m = static_cast<int>(len.size());
+    double total = 0;
+    for (const double l : len)
+        total += l;
+    auto side = [&](int k) { return len[static_cast<std::size_t>(((k - 1) % m + m) % m)]; };
+    std::pair<int, int> best{1, 1};
+    double bestCost = std::numeric_limits<double>::infinity();
+    for (int i = 0; i <= m; ++i)
+        for (const auto& [a, b] :
+             {std::pair{i + 1, i + 1}, std::pair{i, i + 1}, std::pair{i + 1, i}}) {
+            double span = 0;
+            for (int k = m - a + 1; k <= m; ++k)
+                span += side(k);
+            for (int k = 1; k <= b; ++k)
+                span += side(k);
+            const double cost = span > total
+                                    ? 10000000.0
+                                    : (span == 0 ? upper * 1000.0 : upper / span) +
+                                          (total == span ? lower * 1000.0 : lower / (total - span));
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = {a, b};
+            }
+        }
+    return best;
+}
+
+TEST(SplitLayout, TheSpanSearchAgreesWithEveryWindowSummedAfresh) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<double> len(1 + rng() % 12);
+        for (double& l : len)
+            l = rng() % 5 == 0 ? 0
+                               : (rng() % 3 == 0 ? 0.1 * (rng() % 1000) : 30.0 * (1 + rng() % 3));
+        const unsigned upper = rng() % 4 == 0 ? 0 : rng() % 400;
+        const unsigned lower = rng() % 4 == 0 ? 0 : rng() % 400;
+        ASSERT_EQ(spanSearch(len, upper, lower), searchedAsWritten(len, upper, lower)) << round;
+    }
+}
+
 TEST(SplitLayout, SideListsForBothTextsOrOnlyOne) {
     const std::vector<double> square{100, 100, 100, 100};
     SideLists both = sideLists(square, 500, 500, false);

@@ -70,13 +70,20 @@ void QtTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& out
     // One pixel of margin all round for glyph parts outside the cell.
     const int left = static_cast<int>(std::floor(minX)) - 1;
     const int top = static_cast<int>(std::floor(minY)) - 1;
-    const int width = static_cast<int>(std::ceil(maxX)) + 2 - left;
-    const int height = static_cast<int>(std::ceil(maxY)) + 2 - top;
-    out.corner = {-left, -top};
+    const int right = static_cast<int>(std::ceil(maxX)) + 2; // exclusive
+    const int bottom = static_cast<int>(std::ceil(maxY)) + 2;
+    // The part asked for, in the same coordinates (the cell's corner at 0, 0).
+    const int partLeft = std::clamp(out.wanted.left, left, right);
+    const int partTop = std::clamp(out.wanted.top, top, bottom);
+    const int partRight = std::clamp(out.wanted.right, partLeft, right);
+    const int partBottom = std::clamp(out.wanted.bottom, partTop, bottom);
+    const int width = partRight - partLeft;
+    const int height = partBottom - partTop;
+    out.corner = {-partLeft, -partTop};
     out.mask.width = width;
     out.mask.height = height;
     out.mask.ink.assign(static_cast<std::size_t>(width) * height, 0);
-    if (text.empty()) return;
+    if (text.empty() || width == 0 || height == 0) return;
 
     if (canvas_.width() < width || canvas_.height() < height)
         canvas_ = QImage(std::max(width, canvas_.width()), std::max(height, canvas_.height()),
@@ -84,6 +91,7 @@ void QtTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& out
     {
         QPainter painter(&canvas_);
         painter.fillRect(0, 0, width, height, Qt::white);
+        painter.setClipRect(0, 0, width, height);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font_);
         painter.setPen(Qt::black);
