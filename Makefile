@@ -42,7 +42,8 @@ bench: deps
 	for b in build-release/bin/bench_*; do $$b; done
 
 # The design file reader under libFuzzer, seeded with designs the program
-# saved itself. clang is needed by this target only. FUZZ_RUNS executions.
+# saved itself and the hostile designs found by fuzzing the renderer. clang
+# is needed by this target only. FUZZ_RUNS executions.
 FUZZ_RUNS ?= 10000000
 fuzz: deps
 	@dpkg-query -W -f='$${Status}' clang 2>/dev/null | grep -q "ok installed" || \
@@ -52,7 +53,7 @@ fuzz: deps
 	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -Isrc \
 	  fuzz/o70_read_fuzz.cpp src/paramfile/o70_codec.cpp -o build-fuzz/o70_read_fuzz
 	build-fuzz/o70_read_fuzz -runs=$(FUZZ_RUNS) -print_final_stats=1 \
-	  build-fuzz/corpus tests/data/designs
+	  build-fuzz/corpus tests/data/designs tests/data/hostile-designs
 
 format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

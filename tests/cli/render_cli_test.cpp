@@ -109,6 +109,57 @@ TEST(RenderCommand, BadArgumentsAndUnwritableOutputsFail) {
     EXPECT_EQ(runRenderer("--format gif a.o70 2>/dev/null"), 2);
     EXPECT_EQ(runRenderer("a.o70 b.o70 -o x.bmp 2>/dev/null"), 2);
     EXPECT_EQ(runRenderer("-o /nonexistent-folder/seal.png 2>/dev/null"), 1);
+    EXPECT_EQ(runRenderer("-o '' 2>/dev/null"), 2);
+    EXPECT_EQ(runRenderer("a.o70 --save '' 2>/dev/null"), 2);
+}
+
+std::string errorsOf(const TempDir& dir) {
+    const auto bytes = readFile(dir.file("errors.txt"));
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(RenderCommand, ADesignIsNeverOverwrittenByItsOwnSeal) {
+    TempDir dir;
+    const std::string design = savedDesign(dir, "named.bmp");
+    const auto before = readFile(design);
+    ASSERT_EQ(runRenderer(quoted(design)), 0);
+    EXPECT_EQ(readFile(design), before);
+    EXPECT_EQ(readFile(dir.file("named.bmp.bmp")).size(), 590902u);
+}
+
+TEST(RenderCommand, AnEndlessFileIsRefusedUnread) {
+    TempDir dir;
+    EXPECT_EQ(runRenderer("/dev/zero -o " + quoted(dir.file("x.bmp")) + " 2>" +
+                          quoted(dir.file("errors.txt"))),
+              1);
+    const std::string text = errorsOf(dir);
+    EXPECT_NE(text.find("/dev/zero"), std::string::npos) << text;
+}
+
+// Files found by fuzzing the renderer: each renders or is refused in one
+// line that names it. Run under the sanitizer build too, where any
+// overflow or stray access fails the run.
+TEST(RenderCommand, HostileDesignsRenderOrAreRefusedInOneLineNamingThem) {
+    TempDir dir;
+    const std::filesystem::path corpus(ORVELLO_HOSTILE_DESIGNS);
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().extension() != ".o70") continue;
+        ++seen;
+        const std::string name = entry.path().filename().string();
+        const int status =
+            runRenderer(quoted(entry.path().string()) + " -o " + quoted(dir.file("seal.bmp")) +
+                        " 2>" + quoted(dir.file("errors.txt")));
+        const std::string text = errorsOf(dir);
+        if (status == 0) {
+            EXPECT_TRUE(text.empty()) << name << ": " << text;
+            continue;
+        }
+        EXPECT_EQ(status, 1) << name << ": " << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << name << ": " << text;
+        EXPECT_NE(text.find(name), std::string::npos) << text;
+    }
+    EXPECT_GE(seen, 21);
 }
 
 } // namespace
