@@ -1,6 +1,7 @@
 // Saving and loading whole designs through the form, as the File menu does.
 #include "form_fixture.h"
 #include "paramfile/o70_codec.h"
+#include "paramfile/outline_blocks.h"
 #include "platform/file_io.h"
 #include "support/temp_dir.h"
 
@@ -201,7 +202,70 @@ TEST_F(DesignFiles, ABadFileChangesNothingAndSaysWhatIsWrong) {
         EXPECT_EQ(f.designFile(), before) << c.name;
     }
     EXPECT_THROW(f.loadDesign(dir.file("missing.o70")), FileError);
+    writeFileAtomically(dir.file("huge.o70"), std::vector<std::uint8_t>(kMaxDesignFileBytes + 1));
+    EXPECT_THROW(f.loadDesign(dir.file("huge.o70")), FileError);
     EXPECT_EQ(f.designFile(), before);
+}
+
+TEST_F(DesignFiles, DamagedSizesAndCoordinatesAreRefusedNamingTheFileInBothLanguages) {
+    TForm1& f = form();
+    const DesignFile good = f.designFile();
+    const struct {
+        const char* name;
+        void (*damage)(DesignFile&);
+        const char* says;
+    } cases[] = {
+        {"size0.o70", [](DesignFile& d) { d.variables.SealMm = 0; }, "seal size in mm"},
+        {"spin.o70", [](DesignFile& d) { d.controls.spins[6] = 161; }, "seal size in mm"},
+        {"pixels.o70", [](DesignFile& d) { d.variables.ImagePx = 30000; }, "seal size in pixels"},
+        {"radius.o70", [](DesignFile& d) { d.variables.RadiusXPx = INT32_MIN; }, "x radius"},
+        {"trace.o70", [](DesignFile& d) { d.traceY.whole[3] = 32768; }, "traced y"},
+        {"vertex.o70",
+         [](DesignFile& d) {
+             d.variables.ContourVertexCount = 2;
+             auto far = [](int i) { return i == 2 ? -1000000 : 0; };
+             auto zero = [](int) { return 0; };
+             d.vertexX = cutBlock(kVertexLeadingZeros, blockBytes(2), far);
+             d.vertexY = cutBlock(kVertexLeadingZeros, blockBytes(2), zero);
+             d.vertexGaps = cutBlock(kGapLeadingZeros, blockBytes(2), zero);
+         },
+         "vertex x"},
+    };
+    for (const auto& c : cases) {
+        DesignFile damaged = good;
+        c.damage(damaged);
+        writeFileAtomically(dir.file(c.name), writeDesign(damaged));
+        try {
+            f.loadDesign(dir.file(c.name));
+            ADD_FAILURE() << c.name;
+        } catch (const DesignFileError& e) {
+            const std::string english = e.what();
+            EXPECT_NE(english.find("Cannot load \"" + dir.file(c.name)), std::string::npos)
+                << english;
+            EXPECT_NE(english.find(c.says), std::string::npos) << english;
+            EXPECT_NE(e.russian().find("Не удалось загрузить «" + dir.file(c.name)),
+                      std::string::npos)
+                << e.russian();
+        }
+        EXPECT_EQ(f.designFile(), good) << c.name;
+    }
+}
+
+TEST_F(DesignFiles, RefusedValuesAreNamedByFieldOnOneLine) {
+    TForm1& f = form();
+    DesignFile design = f.designFile();
+    design.controls.edits[12] = "x";    // Edit13
+    design.controls.edits[29] = "1\n2"; // Edit30
+    writeFileAtomically(dir.file("values.o70"), writeDesign(design));
+    try {
+        f.loadDesign(dir.file("values.o70"));
+        ADD_FAILURE() << "refused values must be reported";
+    } catch (const DesignFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot load \"" + dir.file("values.o70") +
+                      "\": Edit13: 'x' is not a valid floating point value; Edit30: '1\\n2' is "
+                      "not a valid floating point value");
+    }
 }
 
 TEST_F(DesignFiles, AnUnreadablePictureKeepsTheDesignsNameAndThePreviousPicture) {

@@ -239,6 +239,37 @@ TEST(ViewBinding, UserErrorsAreMessagesAndOtherFailuresAreReportedAsBugs) {
     EXPECT_EQ(repaints, 2); // the windows show what each event left
 }
 
+TEST_F(MainWindowViewTest, TheToolkitSpeaksTheWindowsLanguage) {
+    ui.start();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Сохранить");
+    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn2))->click();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Save");
+}
+
+TEST(ViewBinding, TheProgramsOwnMessagesSpeakTheWindowsLanguage) {
+    EventBoundary boundary;
+    bool english = false;
+    boundary.setLanguage([&] { return english; });
+    auto said = [&](const UserError& error) {
+        QString text;
+        QTimer::singleShot(0, [&text] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) text = label->text();
+                box->close();
+            }
+        });
+        boundary.run([&] { throw error; });
+        return text;
+    };
+    const FileError missing("Cannot open \"a.o70\": No such file.", "Не удалось открыть «a.o70».");
+    EXPECT_EQ(said(missing), "Не удалось открыть «a.o70».");
+    // The platform's conversion messages keep their one exact text.
+    EXPECT_EQ(said(ConversionError("'x' is not a valid integer value")),
+              "'x' is not a valid integer value");
+    english = true;
+    EXPECT_EQ(said(missing), "Cannot open \"a.o70\": No such file.");
+}
+
 TEST_F(MainWindowViewTest, TheStatusLinePaintsAtMostSixtyTimesASecondAndEndsOnTheLastText) {
     ui.start();
     qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();

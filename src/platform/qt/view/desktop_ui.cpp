@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -30,6 +31,10 @@ DesktopUi::DesktopUi(const QString& dataFolder)
     questions_.setParent(mainView_.get());
     printer_.setParent(mainView_.get());
     boundary_.setAfterEvent([this] { afterEvent(); });
+    boundary_.setLanguage([this] { return form1_->EnglishUi == 1; });
+    if (qtRussian_.load(QStringLiteral("qtbase_ru"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        russianInstalled_ = QCoreApplication::installTranslator(&qtRussian_);
     boundary_.setMessageParent(mainView_.get());
     boundary_.setFieldLocator([this](const std::string& name) {
         EventBoundary::Field field;
@@ -51,7 +56,15 @@ void DesktopUi::start() {
     startView_->show();
 }
 
+void DesktopUi::followLanguage() {
+    if (russianInstalled_ && form1_->EnglishUi == 1) {
+        QCoreApplication::removeTranslator(&qtRussian_);
+        russianInstalled_ = false;
+    }
+}
+
 void DesktopUi::afterEvent() {
+    followLanguage();
     mainView_->sync();
     startView_->sync();
     if (form1_->visible() && !mainView_->isVisible()) mainView_->show();

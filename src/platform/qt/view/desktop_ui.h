@@ -15,6 +15,7 @@
 #include "platform/qt/view/start_dialog_view.h"
 #include "platform/qt/view/widget_sync.h"
 
+#include <QTranslator>
 #include <memory>
 
 namespace orvello::qt {
@@ -38,6 +39,9 @@ public:
 
 private:
     void afterEvent();
+    // The toolkit's own texts (dialog buttons, file dialogs) in the window's
+    // language: Russian from the start, dropped when English is chosen.
+    void followLanguage();
 
     QtImageReader images_;
     QtFontCatalog fonts_;
@@ -48,6 +52,8 @@ private:
     DialogPrinter printer_;
     Desktop desktop_;
     EventBoundary boundary_;
+    QTranslator qtRussian_;
+    bool russianInstalled_ = false;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<MainWindowView> mainView_;
