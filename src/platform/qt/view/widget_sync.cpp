@@ -53,7 +53,14 @@ void EventBoundary::run(const Action& action) {
     // Repaint first, so the window shows the state the event left.
     if (after_) after_();
     if (message.isEmpty()) return;
-    QMessageBox::critical(parent_, QStringLiteral("Orvello 0.7"), message);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Orvello 0.7"), message, QMessageBox::Ok,
+                    parent_);
+    if (field.widget != nullptr && field.widget->isVisible()) {
+        // Below the field it names, so the field stays in sight.
+        box.adjustSize();
+        box.move(field.widget->mapToGlobal(QPoint(0, field.widget->height() + 8)));
+    }
+    box.exec();
     if (field.widget != nullptr && field.widget->isVisible()) {
         field.widget->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(field.widget)) edit->selectAll();
