@@ -1,4 +1,5 @@
 #include "app/tform1.h"
+#include "platform/user_error.h"
 
 #include <filesystem>
 
@@ -10,8 +11,13 @@ void TForm1::markSaved() {
 }
 
 bool TForm1::modified() {
-    // The page rows count as soon as they are typed, as a save would store them.
-    savepages();
+    // The page rows count as soon as they are typed, as a save would store
+    // them; a row field that holds no number yet was edited since.
+    try {
+        savepages();
+    } catch (const UserError&) {
+        return true;
+    }
     return designFile() != savedDesign_ || Image6 != savedSeal_;
 }
 

@@ -81,6 +81,20 @@ TEST_F(UnsavedChanges, ClosingAModifiedDesignAsksAndFollowsTheAnswer) {
     EXPECT_EQ(questions.asked.back(), "Сохранить изменения в «romashka.o70»?");
 }
 
+TEST_F(UnsavedChanges, AFieldLeftWithoutANumberStillLetsTheUserChoose) {
+    TForm1& f = form();
+    f.TabbedNotebook1.selectPage(kPageLineParams);
+    f.Edit16.setText(""); // "Отступ сверху", being retyped
+    questions.saveAnswers = {SaveAnswer::Discard};
+    EXPECT_TRUE(f.FormClose());
+    EXPECT_EQ(programEnded, 1);
+    // Saving it cannot be done: the window stays with the field to mend.
+    questions.saveAnswers = {SaveAnswer::Save};
+    dialogs.answers.push_back(dir.file("bad"));
+    EXPECT_THROW(f.FormClose(), FieldError);
+    EXPECT_EQ(programEnded, 1);
+}
+
 TEST_F(UnsavedChanges, LoadingAsksFirstAndALoadedDesignIsUnmodified) {
     TForm1& f = form();
     dialogs.answers.push_back(dir.file("kept"));
