@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/indexed_array.h"
+#include "platform/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -23,6 +25,14 @@ struct SealGeometry {
     std::uint16_t ImagePx = 768;
     std::uint16_t SealMm = 40;
     double ViewScale = 768.0 / 132;
+
+    // Millimetres to seal pixels, mm x ImagePx / SealMm rounded half to
+    // even. Held within a million pixels, far beyond any seal, so absurd
+    // lengths from a file add up without overflowing.
+    [[nodiscard]] int pixels(double mm) const {
+        constexpr int kFar = 1 << 20;
+        return std::clamp(Round(mm * ImagePx / SealMm), -kFar, kFar);
+    }
 };
 
 // The contour view is 133 x 133 with its centre at (66, 66).

@@ -428,8 +428,9 @@ void Canvas::fillRows(std::span<const Point> points, long long firstRow, long lo
     auto edgeRows = [&](std::size_t i) {
         const Point p = points[i];
         const Point q = points[(i + 1) % n];
-        return std::pair{std::max<long long>(std::min(p.y, q.y), firstRow),
-                         std::min<long long>(std::max(p.y, q.y) - 1, lastRow)};
+        return std::pair{
+            std::max<long long>(std::min(p.y, q.y), firstRow),
+            std::min<long long>(static_cast<long long>(std::max(p.y, q.y)) - 1, lastRow)};
     };
     thread_local std::vector<long long> counted; // by differences, then summed
     counted.assign(height + 1, 0);

@@ -8,9 +8,7 @@ namespace orvello {
 
 void putcenter(CreateContext& c) {
     const int px = c.geometry.ImagePx;
-    auto indent = [&](const clinetype& line) {
-        return Round(px * line.indent / c.geometry.SealMm);
-    };
+    auto indent = [&](const clinetype& line) { return c.geometry.pixels(line.indent); };
     // Each line is as high as a "Q" in its font; the block is centred.
     std::array<int, kLineRecords + 1> h{};
     long long T = 0;

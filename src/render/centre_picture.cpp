@@ -51,8 +51,8 @@ void imposeCentrePicture(CreateContext& c) {
     if (rx == 0) rx = 1;
     if (ry == 0) ry = 1;
     const int px = c.geometry.ImagePx;
-    const long long cx = Round(fieldNumber(controls.offsetX) * px / c.geometry.SealMm) + px / 2;
-    const long long cy = Round(fieldNumber(controls.offsetY) * px / c.geometry.SealMm) + px / 2;
+    const long long cx = c.geometry.pixels(fieldNumber(controls.offsetX)) + px / 2;
+    const long long cy = c.geometry.pixels(fieldNumber(controls.offsetY)) + px / 2;
     if (w == 0 || h == 0 || rx < 0 || ry < 0) return; // an empty picture imposes nothing
 
     // Dark is below 384 - brightness, read once, then sampled row by row.

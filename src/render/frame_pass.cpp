@@ -167,7 +167,7 @@ void FrameBuilder::polygon(const std::array<Point, 4>& corners) {
 void makeram(CreateContext& context) {
     const FrameControls& controls = context.controls.frame;
     const double mm = fieldNumber(controls.thickness);
-    const int thickness = Round(mm * context.geometry.ImagePx / context.geometry.SealMm);
+    const int thickness = context.geometry.pixels(mm);
     // A thickness typed negative draws nothing, like 0.
     if (thickness <= 0) {
         context.RingInset = 0;

@@ -18,7 +18,7 @@ namespace {
 
 // Millimetres to seal pixels, each depth rounded on its own.
 int pixels(const CreateContext& c, double mm) {
-    return Round(c.geometry.ImagePx * mm / c.geometry.SealMm);
+    return c.geometry.pixels(mm);
 }
 
 bool elliptic(const CreateContext& c) {

@@ -22,7 +22,9 @@ DesktopUi::DesktopUi(const QString& dataFolder)
         .withPrinter(printer_)
         .withPngEncoder(png_)
         .withQuestions(questions_)
-        .withEndProgram([] { QCoreApplication::quit(); });
+        // exit(), not quit(): quit() would close the windows once more and
+        // ask the unsaved-changes question a second time.
+        .withEndProgram([] { QCoreApplication::exit(0); });
     form1_ = std::make_unique<TForm1>(desktop_);
     form2_ = std::make_unique<TForm2>(*form1_);
     mainView_ = std::make_unique<MainWindowView>(*form1_, boundary_);
