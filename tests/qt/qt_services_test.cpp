@@ -57,6 +57,40 @@ TEST(QtTextEngine, DrawsTurnedTextAsAMaskOfTheTurnedCell) {
     EXPECT_NEAR(inkCount(upright.mask), ink, ink / 10);
 }
 
+TEST(QtTextEngine, APartAskedForHasExactlyTheInkOfTheWholeThere) {
+    QtTextEngine engine;
+    engine.setFont({"Liberation Serif", 120});
+    for (const int tenths : {0, 371, 1800, 2999}) {
+        TurnedText whole;
+        engine.drawTurned("Жq", tenths, whole);
+        TurnedText part;
+        // The middle half of the whole, relative to the cell's corner.
+        const int left = whole.mask.width / 4 - whole.corner.x;
+        const int top = whole.mask.height / 4 - whole.corner.y;
+        part.wanted = {left, top, left + whole.mask.width / 2, top + whole.mask.height / 2};
+        engine.drawTurned("Жq", tenths, part);
+        ASSERT_GT(part.mask.width, 0);
+        ASSERT_LE(part.mask.width, whole.mask.width / 2 + 1);
+        int inked = 0;
+        for (int y = 0; y < part.mask.height; ++y)
+            for (int x = 0; x < part.mask.width; ++x) {
+                // The same point of the cell in both masks.
+                const int wx = x - part.corner.x + whole.corner.x;
+                const int wy = y - part.corner.y + whole.corner.y;
+                const auto at = [](const InkMask& m, int mx, int my) {
+                    return m.ink[static_cast<std::size_t>(my) * m.width + mx];
+                };
+                ASSERT_EQ(at(part.mask, x, y), at(whole.mask, wx, wy)) << tenths;
+                inked += at(part.mask, x, y);
+            }
+        EXPECT_GT(inked, 0) << tenths;
+        TurnedText none;
+        none.wanted = {100000, 100000, 100010, 100010};
+        engine.drawTurned("Жq", tenths, none);
+        EXPECT_EQ(none.mask.width * none.mask.height, 0);
+    }
+}
+
 TEST(QtTextEngine, StarBytesOfSymbolFacesDrawTheirSymbol) {
     QtTextEngine engine;
     engine.setFont({"Wingdings", 30});

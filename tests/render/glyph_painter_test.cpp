@@ -24,6 +24,17 @@ protected:
     Bitmap seal{200, 200};
 };
 
+TEST_F(GlyphPainterTest, SizesFromAFileAreHeldToTheSpinsRange) {
+    const struct {
+        int size, imagePx, points;
+    } cases[] = {{32767, 768, 1000}, {1000, 768, 1000}, {0, 768, 1},
+                 {-30, 768, 1},      {30, 1536, 60},    {32767, 1536, 2000}};
+    for (const auto& c : cases) {
+        painter.setsf(c.size, "Arial", 0, c.imagePx);
+        EXPECT_EQ(painter.width("A"), c.points) << c.size << " at " << c.imagePx;
+    }
+}
+
 TEST_F(GlyphPainterTest, UprightTextStandsOnThePointAndFlippedTextHangsFromIt) {
     EXPECT_EQ(painter.width("AB"), 20);
     EXPECT_EQ(painter.height("AB"), 20);
