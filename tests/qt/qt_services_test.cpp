@@ -100,6 +100,19 @@ TEST(QtTextEngine, StarBytesOfSymbolFacesDrawTheirSymbol) {
     EXPECT_GT(engine.measure("\xAB").width, 10);
 }
 
+TEST(QtImageReader, ReadsALargePictureWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.bmp");
+    QImage image(6000, 6000, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    image.setPixel(5999, 5999, qRgb(0, 0, 0));
+    ASSERT_TRUE(image.save(path));
+    QtImageReader reader;
+    const Bitmap read = reader.read(path.toStdString());
+    EXPECT_EQ(read.width(), 6000);
+    EXPECT_EQ(read.at(5999, 5999), kBlack);
+}
+
 TEST(QtImageReader, ReadsPicturesAndNamesTheFileItCannotRead) {
     QTemporaryDir dir;
     const QString path = dir.filePath("p.bmp");

@@ -2,6 +2,7 @@
 
 #include "platform/qt/services/qt_convert.h"
 #include "platform/symbol_glyphs.h"
+#include "platform/user_error.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -88,6 +89,10 @@ void QtTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& out
     if (canvas_.width() < width || canvas_.height() < height)
         canvas_ = QImage(std::max(width, canvas_.width()), std::max(height, canvas_.height()),
                          QImage::Format_RGB32);
+    // The toolkit gives a null image when memory runs out.
+    if (canvas_.isNull())
+        throw UserError("There is not enough memory to draw the lettering.",
+                        "Не хватает памяти, чтобы нарисовать надпись.");
     {
         QPainter painter(&canvas_);
         painter.fillRect(0, 0, width, height, Qt::white);
