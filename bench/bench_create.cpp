@@ -122,6 +122,20 @@ void BM_FramePreset3Rectangle(benchmark::State& state) {
 }
 BENCHMARK(BM_FramePreset3Rectangle);
 
+// The slowest legal designs found by fuzzing: 999 zigzag sides under a frame,
+// and every ring and centre line full at 200 points on them.
+void BM_CreateHostileDesign(benchmark::State& state, const char* name) {
+    StartForm start;
+    start.form.loadDesign(std::string(ORVELLO_HOSTILE_DESIGNS) + "/" + name);
+    pressCreate(state, start.form);
+}
+BENCHMARK_CAPTURE(BM_CreateHostileDesign, zigzag999, "legal_zigzag999.o70")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_CreateHostileDesign, allTexts200, "legal_all_texts_size200.o70")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 } // namespace
 } // namespace orvello
 

@@ -52,6 +52,8 @@ private:
     }
     void ramside(int k, long long sidesLength);
     void ramstep(Point a, Point aOut, Point b, Point bOut, int n, int k);
+    // Whether the step's band lies wholly to one side of the bitmap.
+    [[nodiscard]] bool offBitmap(Point a, Point aOut, Point b, Point bOut) const;
     void polygon(const std::array<Point, 4>& corners);
 
     CreateContext& c_;
@@ -133,8 +135,25 @@ void FrameBuilder::ramside(int k, long long sidesLength) {
     };
     for (int j = 0; j < n; ++j) {
         progress(j, n);
-        ramstep(base(j), outer(j), base(j + 1), outer(j + 1), n, j);
+        const Point a = base(j);
+        const Point b = base(j + 1);
+        const Point aOut = outer(j);
+        const Point bOut = outer(j + 1);
+        if (offBitmap(a, aOut, b, bOut)) continue; // far outside the seal: walk on
+        ramstep(a, aOut, b, bOut, n, j);
     }
+}
+
+bool FrameBuilder::offBitmap(Point a, Point aOut, Point b, Point bOut) const {
+    // The step's band runs from a and b away from their outer points, as far
+    // again as they are.
+    const std::array<long long, 4> xs{a.x, 2LL * a.x - aOut.x, b.x, 2LL * b.x - bOut.x};
+    const std::array<long long, 4> ys{a.y, 2LL * a.y - aOut.y, b.y, 2LL * b.y - bOut.y};
+    auto outside = [this](const std::array<long long, 4>& v, int size) {
+        const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+        return *hi + shift_ < 0 || *lo + shift_ >= size;
+    };
+    return outside(xs, c_.work.width()) || outside(ys, c_.work.height());
 }
 
 void FrameBuilder::ramstep(Point a, Point aOut, Point b, Point bOut, int n, int k) {
