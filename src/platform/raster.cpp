@@ -369,7 +369,16 @@ void Canvas::polygon(std::span<const Point> points) {
         bottom = std::max<long long>(bottom, p.y);
     }
     const Range rows = Range{top, bottom - 1}.clippedTo(bmp_->height());
-    if (!rows.empty()) fillRows(points, rows.lo, rows.hi);
+    // A small polygon (a frame step's slice) is cheapest row by row over all
+    // its edges; a tall one gives each edge only the rows it spans.
+    constexpr std::size_t kDirectEdges = 16;
+    constexpr long long kDirectWork = 32;
+    if (!rows.empty()) {
+        if (n <= kDirectEdges && static_cast<long long>(n) * (rows.hi - rows.lo + 1) <= kDirectWork)
+            fillRowsDirect(points, rows.lo, rows.hi);
+        else
+            fillRows(points, rows.lo, rows.hi);
+    }
     for (std::size_t i = 0; i < n; ++i)
         line(points[i].x, points[i].y, points[(i + 1) % n].x, points[(i + 1) % n].y);
 }
@@ -419,6 +428,37 @@ template <class Put> void edgeCrossings(Point p, Point q, long long lo, long lon
 
 } // namespace
 
+void Canvas::fillRowsDirect(std::span<const Point> points, long long firstRow, long long lastRow) {
+    const std::size_t n = points.size();
+    std::array<long long, 16> crossings{}; // at most n of them, and n <= 16 here
+    for (long long y = firstRow; y <= lastRow; ++y) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Point p = points[i];
+            const Point q = points[(i + 1) % n];
+            if ((p.y <= y) == (q.y <= y)) continue;
+            const double c = p.x + (double(y) - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y);
+            crossings[count++] = static_cast<long long>(std::clamp(std::ceil(c), -1e15, 1e15));
+        }
+        spanRow(static_cast<int>(y), crossings.data(), crossings.data() + count);
+    }
+}
+
+void Canvas::spanRow(int y, long long* first, long long* last) {
+    if (last - first == 2) {
+        if (first[1] < first[0]) std::swap(first[0], first[1]);
+    } else {
+        std::sort(first, last);
+    }
+    // Pixel centres x with c[2i] <= x < c[2i + 1] are inside.
+    const auto pixels = bmp_->row(y);
+    for (const long long* c = first; c + 1 < last; c += 2) {
+        const long long lo = std::max(c[0], 0LL);
+        const long long hi = std::min<long long>(c[1] - 1, bmp_->width() - 1);
+        if (lo <= hi) span(pixels, static_cast<int>(lo), static_cast<int>(hi), brushColour);
+    }
+}
+
 void Canvas::fillRows(std::span<const Point> points, long long firstRow, long long lastRow) {
     // Each edge gives its crossing to the rows it spans (those y with the
     // one end at or above y and the other below), so a row meets only the
@@ -461,22 +501,9 @@ void Canvas::fillRows(std::span<const Point> points, long long firstRow, long lo
         edgeCrossings(points[i], points[(i + 1) % n], lo, hi,
                       [&](long long c) { crossings[next[row++]++] = c; });
     }
-    for (std::size_t row = 0; row < height; ++row) {
-        long long* const first = crossings.data() + start[row];
-        long long* const last = crossings.data() + start[row + 1];
-        if (last - first == 2) {
-            if (first[1] < first[0]) std::swap(first[0], first[1]);
-        } else {
-            std::sort(first, last);
-        }
-        // Pixel centres x with c[2i] <= x < c[2i + 1] are inside.
-        const auto pixels = bmp_->row(static_cast<int>(firstRow + static_cast<long long>(row)));
-        for (const long long* c = first; c + 1 < last; c += 2) {
-            const long long lo = std::max(c[0], 0LL);
-            const long long hi = std::min<long long>(c[1] - 1, bmp_->width() - 1);
-            if (lo <= hi) span(pixels, static_cast<int>(lo), static_cast<int>(hi), brushColour);
-        }
-    }
+    for (std::size_t row = 0; row < height; ++row)
+        spanRow(static_cast<int>(firstRow + static_cast<long long>(row)),
+                crossings.data() + start[row], crossings.data() + start[row + 1]);
 }
 
 } // namespace orvello

@@ -114,8 +114,12 @@ public:
 private:
     void line(int x0, int y0, int x1, int y1);
     void insideLine(int x0, int y0, int x1, int y1);
-    // The inside of the polygon on rows firstRow..lastRow, all in the bitmap.
+    // The inside of the polygon on rows firstRow..lastRow, all in the bitmap:
+    // by edges, or row by row over every edge for a small polygon (n <= 16).
     void fillRows(std::span<const Point> points, long long firstRow, long long lastRow);
+    void fillRowsDirect(std::span<const Point> points, long long firstRow, long long lastRow);
+    // Paints one row between the ceilings of its crossings, taken in pairs.
+    void spanRow(int y, long long* first, long long* last);
     void span(std::span<Colour> row, int from, int to, Colour c) const;
     Bitmap* bmp_;
     int penX_ = 0;
