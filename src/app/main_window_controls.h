@@ -30,6 +30,11 @@ constexpr ui::Place at(int page, int left, int top, int width, int height) {
     return {page, left, top, width, height};
 }
 
+// A font size spin: 30 points at start, within the sizes a line is drawn in.
+inline ui::SpinEdit fontSize(ui::ControlRegistry* owner, const char* name, ui::Place place) {
+    return {owner, name, place, kMinFontSize, kMaxFontSize, 30};
+}
+
 // Every control of the main window with its place, design-time text, range
 // and start value, page by page. The view builds one widget per control.
 struct MainWindowControls : ui::ControlRegistry {
@@ -76,12 +81,9 @@ struct MainWindowControls : ui::ControlRegistry {
     ui::ComboBox ComboBox1{this, "ComboBox1", at(0, 218, 29, 124, 20)};
     ui::ComboBox ComboBox2{this, "ComboBox2", at(0, 218, 50, 124, 20)};
     ui::ComboBox ComboBox3{this, "ComboBox3", at(0, 218, 71, 124, 20)};
-    ui::SpinEdit SpinEdit1{this,         "SpinEdit1",  at(0, 346, 29, 48, 20),
-                           kMinFontSize, kMaxFontSize, 30};
-    ui::SpinEdit SpinEdit2{this,         "SpinEdit2",  at(0, 346, 50, 48, 20),
-                           kMinFontSize, kMaxFontSize, 30};
-    ui::SpinEdit SpinEdit3{this,         "SpinEdit3",  at(0, 346, 71, 48, 20),
-                           kMinFontSize, kMaxFontSize, 30};
+    ui::SpinEdit SpinEdit1 = fontSize(this, "SpinEdit1", at(0, 346, 29, 48, 20));
+    ui::SpinEdit SpinEdit2 = fontSize(this, "SpinEdit2", at(0, 346, 50, 48, 20));
+    ui::SpinEdit SpinEdit3 = fontSize(this, "SpinEdit3", at(0, 346, 71, 48, 20));
     ui::CheckBox CheckBox2{this, "CheckBox2", at(0, 404, 31, 16, 16)};
     ui::CheckBox CheckBox3{this, "CheckBox3", at(0, 442, 31, 16, 16)};
     ui::CheckBox CheckBox4{this, "CheckBox4", at(0, 404, 52, 16, 16)};
@@ -98,12 +100,9 @@ struct MainWindowControls : ui::ControlRegistry {
     ui::ComboBox ComboBox4{this, "ComboBox4", at(0, 218, 109, 124, 20)};
     ui::ComboBox ComboBox5{this, "ComboBox5", at(0, 218, 130, 124, 20)};
     ui::ComboBox ComboBox6{this, "ComboBox6", at(0, 218, 151, 124, 20)};
-    ui::SpinEdit SpinEdit4{this,         "SpinEdit4",  at(0, 346, 109, 48, 20),
-                           kMinFontSize, kMaxFontSize, 30};
-    ui::SpinEdit SpinEdit5{this,         "SpinEdit5",  at(0, 346, 130, 48, 20),
-                           kMinFontSize, kMaxFontSize, 30};
-    ui::SpinEdit SpinEdit6{this,         "SpinEdit6",  at(0, 346, 151, 48, 20),
-                           kMinFontSize, kMaxFontSize, 30};
+    ui::SpinEdit SpinEdit4 = fontSize(this, "SpinEdit4", at(0, 346, 109, 48, 20));
+    ui::SpinEdit SpinEdit5 = fontSize(this, "SpinEdit5", at(0, 346, 130, 48, 20));
+    ui::SpinEdit SpinEdit6 = fontSize(this, "SpinEdit6", at(0, 346, 151, 48, 20));
     ui::CheckBox CheckBox8{this, "CheckBox8", at(0, 404, 111, 16, 16)};
     ui::CheckBox CheckBox9{this, "CheckBox9", at(0, 442, 111, 16, 16)};
     ui::CheckBox CheckBox10{this, "CheckBox10", at(0, 404, 132, 16, 16)};
@@ -187,12 +186,9 @@ struct MainWindowControls : ui::ControlRegistry {
     ui::ComboBox ComboBox8{this, "ComboBox8", at(2, 126, 29, 78, 20)};
     ui::ComboBox ComboBox9{this, "ComboBox9", at(2, 126, 50, 78, 20)};
     ui::ComboBox ComboBox10{this, "ComboBox10", at(2, 126, 71, 78, 20)};
-    ui::SpinEdit SpinEdit11{this,         "SpinEdit11", at(2, 206, 29, 44, 20),
-                            kMinFontSize, kMaxFontSize, 30};
-    ui::SpinEdit SpinEdit12{this,         "SpinEdit12", at(2, 206, 50, 44, 20),
-                            kMinFontSize, kMaxFontSize, 30};
-    ui::SpinEdit SpinEdit13{this,         "SpinEdit13", at(2, 206, 71, 44, 20),
-                            kMinFontSize, kMaxFontSize, 30};
+    ui::SpinEdit SpinEdit11 = fontSize(this, "SpinEdit11", at(2, 206, 29, 44, 20));
+    ui::SpinEdit SpinEdit12 = fontSize(this, "SpinEdit12", at(2, 206, 50, 44, 20));
+    ui::SpinEdit SpinEdit13 = fontSize(this, "SpinEdit13", at(2, 206, 71, 44, 20));
     ui::CheckBox CheckBox22{this, "CheckBox22", at(2, 258, 31, 16, 16)};
     ui::CheckBox CheckBox23{this, "CheckBox23", at(2, 292, 31, 16, 16)};
     ui::CheckBox CheckBox24{this, "CheckBox24", at(2, 258, 52, 16, 16)};

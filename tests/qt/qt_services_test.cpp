@@ -100,26 +100,28 @@ TEST(QtTextEngine, StarBytesOfSymbolFacesDrawTheirSymbol) {
     EXPECT_GT(engine.measure("\xAB").width, 10);
 }
 
+// A white BMP with one pixel of `colour`.
+QString savedPicture(const QTemporaryDir& dir, QSize size, QPoint at, QRgb colour) {
+    const QString path = dir.filePath("p.bmp");
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    image.setPixel(at, colour);
+    EXPECT_TRUE(image.save(path));
+    return path;
+}
+
 TEST(QtImageReader, ReadsALargePictureWhole) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("large.bmp");
-    QImage image(6000, 6000, QImage::Format_RGB888);
-    image.fill(Qt::white);
-    image.setPixel(5999, 5999, qRgb(0, 0, 0));
-    ASSERT_TRUE(image.save(path));
+    const QString path = savedPicture(dir, {6000, 6000}, {5999, 5999}, qRgb(0, 0, 0));
     QtImageReader reader;
-    const Bitmap read = reader.read(path.toStdString());
+    const Bitmap read = reader.read(fromQ(path));
     EXPECT_EQ(read.width(), 6000);
     EXPECT_EQ(read.at(5999, 5999), kBlack);
 }
 
 TEST(QtImageReader, ReadsPicturesAndNamesTheFileItCannotRead) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("p.bmp");
-    QImage image(3, 2, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setPixel(1, 1, qRgb(10, 20, 30));
-    ASSERT_TRUE(image.save(path));
+    const QString path = savedPicture(dir, {3, 2}, {1, 1}, qRgb(10, 20, 30));
     QtImageReader reader;
     const Bitmap read = reader.read(fromQ(path));
     EXPECT_EQ(read.width(), 3);
