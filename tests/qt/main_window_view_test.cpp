@@ -124,6 +124,17 @@ TEST_F(MainWindowViewTest, AFieldThatIsNotANumberKeepsTheOldPageAndSaysWhy) {
     EXPECT_EQ(tabs->currentWidget(), widget<QWidget>(ui.form1().SpeedButton2)->parentWidget());
 }
 
+TEST_F(MainWindowViewTest, FontSizeSpinsTakeOneToAThousandPoints) {
+    ui.start();
+    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    for (const ui::SpinEdit* size : {&ui.form1().SpinEdit1, &ui.form1().SpinEdit6,
+                                     &ui.form1().SpinEdit11, &ui.form1().SpinEdit13}) {
+        auto* spin = widget<QSpinBox>(*size);
+        EXPECT_EQ(spin->minimum(), 1) << size->name();
+        EXPECT_EQ(spin->maximum(), 1000) << size->name();
+    }
+}
+
 TEST_F(MainWindowViewTest, TypingANegativeNumberIsNotInterrupted) {
     ui.start();
     qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
