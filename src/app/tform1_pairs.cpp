@@ -1,4 +1,5 @@
 #include "app/tform1.h"
+#include "platform/controls/field_numbers.h"
 
 #include <array>
 
@@ -28,6 +29,14 @@ void TForm1::wireNumericPairs() {
             if (key == '\r') pair.fieldLeft();
         };
     }
+    // The frame thickness has no stepper of its own but is checked alike.
+    auto checkThickness = [this] {
+        if (!Edit9.text().empty()) (void)fieldNumber(Edit9);
+    };
+    Edit9.onExit = checkThickness;
+    Edit9.onKeyPress = [checkThickness](char key) {
+        if (key == '\r') checkThickness();
+    };
 }
 
 } // namespace orvello

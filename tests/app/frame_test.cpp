@@ -259,3 +259,26 @@ TEST(FrameGeometry, CornersOfOffsetLines) {
 
 } // namespace
 } // namespace orvello::testing
+
+namespace orvello::testing {
+namespace {
+
+TEST_F(FormTest, TheFrameThicknessIsCheckedWhenLeftOrOnEnter) {
+    TForm1& f = form();
+    f.Edit9.setText("1,"); // still being typed: nothing is said
+    EXPECT_NO_THROW(f.Edit9.exit());
+    f.Edit9.setText("-");
+    try {
+        f.Edit9.keyPress('\r');
+        ADD_FAILURE() << "'-' was taken";
+    } catch (const FieldError& e) {
+        EXPECT_EQ(e.field(), "Edit9");
+        EXPECT_EQ(f.fieldCaption(e.field()), "Толщина рамки в мм");
+    }
+    EXPECT_THROW(f.Edit9.exit(), FieldError);
+    f.Edit9.setText("");
+    EXPECT_NO_THROW(f.Edit9.exit());
+}
+
+} // namespace
+} // namespace orvello::testing
