@@ -1,5 +1,5 @@
 #include "platform/qt/services/startup.h"
-#include "platform/qt/view/desktop_ui.h"
+#include "ui/desktop_ui.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // Saves a picture of the start dialog and of every page of the main window
 // in one language: screenshots <ru|en> <folder>. For looking at the layout.
 #include "platform/numbers.h"
-#include "platform/qt/view/desktop_ui.h"
+#include "ui/desktop_ui.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // in the whole range of the spins), switches pages, shapes the outline,
 // presses Create and applies the finishing steps, pumping the event loop as
 // a user session does; every 10 s it prints the resident memory in MB.
-#include "platform/qt/view/desktop_ui.h"
+#include "ui/desktop_ui.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "platform/numbers.h"
 #include "platform/qt/services/qt_convert.h"
-#include "platform/qt/view/desktop_ui.h"
 #include "platform/user_error.h"
+#include "ui/desktop_ui.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -8,12 +8,12 @@
 #include "platform/qt/services/qt_png_encoder.h"
 #include "platform/qt/services/qt_text_engine.h"
 #include "platform/qt/services/startup.h"
-#include "platform/qt/view/dialog_printer.h"
-#include "platform/qt/view/main_window_view.h"
-#include "platform/qt/view/qt_file_dialogs.h"
-#include "platform/qt/view/qt_questions.h"
-#include "platform/qt/view/start_dialog_view.h"
-#include "platform/qt/view/widget_sync.h"
+#include "ui/dialog_printer.h"
+#include "ui/main_window_view.h"
+#include "ui/qt_file_dialogs.h"
+#include "ui/qt_questions.h"
+#include "ui/start_dialog_view.h"
+#include "ui/widget_sync.h"
 
 #include <QTranslator>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/qt/view/control_widgets.h"
+#include "ui/control_widgets.h"
 
 #include "platform/qt/services/qt_convert.h"
 

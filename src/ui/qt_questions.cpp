@@ -1,4 +1,4 @@
-#include "platform/qt/view/qt_questions.h"
+#include "ui/qt_questions.h"
 
 #include "platform/qt/services/qt_convert.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/view/desktop_ui.h"
+#include "ui/desktop_ui.h"
 
 #include "platform/qt/services/qt_convert.h"
 

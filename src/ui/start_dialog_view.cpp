@@ -1,4 +1,4 @@
-#include "platform/qt/view/start_dialog_view.h"
+#include "ui/start_dialog_view.h"
 
 #include "app/tform2.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/view/dialog_printer.h"
+#include "ui/dialog_printer.h"
 
 #include "platform/qt/services/pdf_printer.h"
 

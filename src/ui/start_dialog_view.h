@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/view/widget_sync.h"
+#include "ui/widget_sync.h"
 
 #include <QDialog>
 

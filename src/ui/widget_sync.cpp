@@ -1,4 +1,4 @@
-#include "platform/qt/view/widget_sync.h"
+#include "ui/widget_sync.h"
 
 #include "platform/controls/button_controls.h"
 #include "platform/controls/surface_controls.h"
@@ -6,9 +6,9 @@
 #include "platform/controls/value_controls.h"
 #include "platform/cp1251.h"
 #include "platform/qt/services/qt_convert.h"
-#include "platform/qt/view/control_widgets.h"
 #include "platform/symbol_glyphs.h"
 #include "platform/user_error.h"
+#include "ui/control_widgets.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

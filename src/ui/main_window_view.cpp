@@ -1,4 +1,4 @@
-#include "platform/qt/view/main_window_view.h"
+#include "ui/main_window_view.h"
 
 #include "app/tform1.h"
 #include "platform/qt/services/qt_convert.h"

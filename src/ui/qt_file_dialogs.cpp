@@ -1,4 +1,4 @@
-#include "platform/qt/view/qt_file_dialogs.h"
+#include "ui/qt_file_dialogs.h"
 
 #include "platform/qt/services/qt_convert.h"
 
