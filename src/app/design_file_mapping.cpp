@@ -33,13 +33,6 @@ constexpr std::array<int, 5> kShapeButtonNumbers{7, 6, 5, 4, 3};
 // Below this a contour view pixel counts as drawn.
 constexpr Colour kDrawnBelow = 16700000;
 
-// A message that stays on its line however many lines its value had.
-std::string oneLine(std::string message) {
-    for (std::size_t at = 0; (at = message.find_first_of("\r\n", at)) != std::string::npos;)
-        message.replace(at, 1, message[at] == '\n' ? "\\n" : "\\r");
-    return message;
-}
-
 } // namespace
 
 DesignFile TForm1::designFile() {

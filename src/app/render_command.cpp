@@ -21,11 +21,11 @@ const char* const kRenderUsage =
 namespace {
 
 std::string besideDesign(const std::string& design, RenderJob::Format format) {
+    const char* ending = format == RenderJob::Format::Png ? ".png" : ".bmp";
     std::filesystem::path out(design);
-    out.replace_extension(format == RenderJob::Format::Png ? ".png" : ".bmp");
+    out.replace_extension(ending);
     // A design named like its seal is never overwritten by it.
-    if (out == std::filesystem::path(design))
-        out += format == RenderJob::Format::Png ? ".png" : ".bmp";
+    if (out == std::filesystem::path(design)) out += ending;
     return out.string();
 }
 
@@ -36,15 +36,7 @@ std::string reportLine(const std::string& design, const UserError& e) {
     const bool named = design.empty() || message.find(design) != std::string::npos;
     std::string line = named ? std::string() : design + ": ";
     if (const auto* field = dynamic_cast<const FieldError*>(&e)) line += field->field() + ": ";
-    for (const char c : message) {
-        if (c == '\n')
-            line += "\\n";
-        else if (c == '\r')
-            line += "\\r";
-        else
-            line += c;
-    }
-    return line;
+    return line + oneLine(message);
 }
 
 } // namespace

@@ -21,22 +21,20 @@ void TForm1::wireNumericPairs() {
         NumericPair{Edit32, UpDown22, K::Tenths}, NumericPair{Edit33, UpDown23, K::Tenths},
         NumericPair{Edit34, UpDown24, K::Tenths},
     };
+    // Checked when the field is left and on Enter.
+    auto checkWhenLeft = [](ui::Edit& field, const std::function<void()>& check) {
+        field.onExit = check;
+        field.onKeyPress = [check](char key) {
+            if (key == '\r') check();
+        };
+    };
     for (const NumericPair& pair : pairs) {
         pair.stepper.onClick = [pair](ui::UpDownButton) { pair.stepperClicked(); };
         pair.field.onChange = [pair] { pair.fieldChanged(); };
-        pair.field.onExit = [pair] { pair.fieldLeft(); };
-        pair.field.onKeyPress = [pair](char key) {
-            if (key == '\r') pair.fieldLeft();
-        };
+        checkWhenLeft(pair.field, [pair] { pair.fieldLeft(); });
     }
     // The frame thickness has no stepper of its own but is checked alike.
-    auto checkThickness = [this] {
-        if (!Edit9.text().empty()) (void)fieldNumber(Edit9);
-    };
-    Edit9.onExit = checkThickness;
-    Edit9.onKeyPress = [checkThickness](char key) {
-        if (key == '\r') checkThickness();
-    };
+    checkWhenLeft(Edit9, [this] { checkFieldNumber(Edit9, false); });
 }
 
 } // namespace orvello

@@ -31,11 +31,7 @@ void NumericPair::fieldChanged() const {
 }
 
 void NumericPair::fieldLeft() const {
-    if (field.text().empty()) return;
-    if (kind == PairKind::Integer)
-        (void)fieldInteger(field);
-    else
-        (void)fieldNumber(field);
+    checkFieldNumber(field, kind == PairKind::Integer);
 }
 
 } // namespace orvello

@@ -385,6 +385,13 @@ void Canvas::polygon(std::span<const Point> points) {
 
 namespace {
 
+// The ceiling of the edge's crossing with row y, computed in double: the
+// rule every fill follows.
+long long crossingCeiling(Point p, Point q, long long y) {
+    const double c = p.x + (double(y) - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y);
+    return static_cast<long long>(std::clamp(std::ceil(c), -1e15, 1e15));
+}
+
 long long floorDiv(long long a, long long b) { // b > 0
     const long long q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
@@ -402,10 +409,8 @@ template <class Put> void edgeCrossings(Point p, Point q, long long lo, long lon
     long long dy = static_cast<long long>(q.y) - p.y;
     if (std::llabs(dy) > kExactRows || std::llabs(p.x) > kExactColumns ||
         std::llabs(q.x) > kExactColumns) {
-        for (long long y = lo; y <= hi; ++y) {
-            const double c = p.x + (double(y) - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y);
-            put(static_cast<long long>(std::clamp(std::ceil(c), -1e15, 1e15)));
-        }
+        for (long long y = lo; y <= hi; ++y)
+            put(crossingCeiling(p, q, y));
         return;
     }
     if (dy < 0) dx = -dx, dy = -dy;
@@ -437,8 +442,7 @@ void Canvas::fillRowsDirect(std::span<const Point> points, long long firstRow, l
             const Point p = points[i];
             const Point q = points[(i + 1) % n];
             if ((p.y <= y) == (q.y <= y)) continue;
-            const double c = p.x + (double(y) - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y);
-            crossings[count++] = static_cast<long long>(std::clamp(std::ceil(c), -1e15, 1e15));
+            crossings[count++] = crossingCeiling(p, q, y);
         }
         spanRow(static_cast<int>(y), crossings.data(), crossings.data() + count);
     }

@@ -47,4 +47,19 @@ public:
     using UserError::UserError;
 };
 
+// A message that stays on its line however many lines its text had: line
+// breaks are shown as \n and \r, not followed.
+inline std::string oneLine(const std::string& message) {
+    std::string line;
+    for (const char c : message) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else
+            line += c;
+    }
+    return line;
+}
+
 } // namespace orvello

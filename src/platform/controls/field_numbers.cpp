@@ -25,4 +25,12 @@ std::int32_t fieldInteger(const ui::Edit& field) {
     return named(field, [](const std::string& text) { return numInt(text); });
 }
 
+void checkFieldNumber(const ui::Edit& field, bool integer) {
+    if (field.text().empty()) return;
+    if (integer)
+        (void)fieldInteger(field);
+    else
+        (void)fieldNumber(field);
+}
+
 } // namespace orvello
