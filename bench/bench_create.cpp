@@ -17,23 +17,23 @@ namespace {
 // Writing the percentage the line already shows must cost next to nothing.
 void BM_ProgressWriteUnchanged(benchmark::State& state) {
     ui::ControlRegistry owner;
-    ui::StatusBar bar(&owner, "StatusBar1", {});
+    ui::StatusBar bar(&owner, "statusBar", {});
     const std::uint8_t english = 0;
     ProgressLine progress(bar, english);
-    progress.write(Stage::RingLines, 37);
+    progress.write(Stage::ringLines, 37);
     for (auto _ : state)
-        progress.write(Stage::RingLines, 37);
+        progress.write(Stage::ringLines, 37);
 }
 BENCHMARK(BM_ProgressWriteUnchanged);
 
 void BM_ProgressWriteEveryPercent(benchmark::State& state) {
     ui::ControlRegistry owner;
-    ui::StatusBar bar(&owner, "StatusBar1", {});
+    ui::StatusBar bar(&owner, "statusBar", {});
     const std::uint8_t english = 0;
     ProgressLine progress(bar, english);
     int pct = 0;
     for (auto _ : state)
-        progress.write(Stage::RingLines, pct++ % 101);
+        progress.write(Stage::ringLines, pct++ % 101);
 }
 BENCHMARK(BM_ProgressWriteEveryPercent);
 
@@ -41,16 +41,16 @@ void BM_ShowImageShrunk(benchmark::State& state) {
     Bitmap work(768, 768);
     Bitmap preview(150, 150);
     for (auto _ : state) {
-        showimage(work, 768, {}, preview);
+        refreshPreview(work, 768, {}, preview);
         benchmark::DoNotOptimize(preview.data());
     }
 }
 BENCHMARK(BM_ShowImageShrunk);
 
-void pressCreate(benchmark::State& state, TForm1& f) {
+void pressCreate(benchmark::State& state, MainWindow& f) {
     for (auto _ : state) {
-        f.SpeedButton2Click();
-        benchmark::DoNotOptimize(f.Image6.data());
+        f.createSeal();
+        benchmark::DoNotOptimize(f.sealBitmap.data());
     }
 }
 
@@ -62,13 +62,13 @@ BENCHMARK(BM_CreateStartDesign);
 
 // Two rings of about 25 characters above and below with stars, the second
 // inverted.
-void addTwoRings(TForm1& f) {
-    linetype& first = f.lines.RingLines[1];
+void addTwoRings(MainWindow& f) {
+    RingLine& first = f.lines.ringLines[1];
     first.text = {toCp1251("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"), toCp1251("* ОТВЕТСТВЕННОСТЬЮ МОСКВА *")};
-    linetype& second = f.lines.RingLines[2];
+    RingLine& second = f.lines.ringLines[2];
     second.text = {toCp1251("* ОРВЕЛЛО ПЕЧАТИ И ШТАМПЫ *"), toCp1251("* ДЛЯ ДОКУМЕНТОВ 2026 *")};
-    second.size = {24, 24};
-    second.inverse = true;
+    second.pointSize = {24, 24};
+    second.inverted = true;
 }
 
 // The two rings over the start design: frame, inner outline ring, emblem.
@@ -83,12 +83,12 @@ BENCHMARK(BM_CreateTwoRings);
 // everything Create draws.
 void BM_CreateFullDesign(benchmark::State& state) {
     StartForm start;
-    TForm1& f = start.form;
+    MainWindow& f = start.form;
     addTwoRings(f);
     const char* centre[] = {"ОГРН 1027700132195", "ИНН 7701234567", "для документов"};
     for (int i = 0; i < 3; ++i) {
-        f.lines.CentreLines[i + 1].text = toCp1251(centre[i]);
-        f.lines.CentreLines[i + 1].size = 16;
+        f.lines.centreLines[i + 1].text = toCp1251(centre[i]);
+        f.lines.centreLines[i + 1].pointSize = 16;
     }
     pressCreate(state, f);
 }
@@ -100,24 +100,24 @@ void BM_FrameStartDesign(benchmark::State& state) {
     StartForm start;
     CreateContext context = start.form.createContext();
     for (auto _ : state) {
-        makeram(context);
-        benchmark::DoNotOptimize(start.form.Image6.data());
+        drawFrame(context);
+        benchmark::DoNotOptimize(start.form.sealBitmap.data());
     }
 }
 BENCHMARK(BM_FrameStartDesign);
 
 void BM_FramePreset3Rectangle(benchmark::State& state) {
     StartForm start;
-    TForm1& f = start.form;
-    f.SpeedButton7.click();
-    f.Image2.mouseMove(118, 100);
-    f.Image2.mouseUp(ui::MouseButton::Left, 118, 100);
-    f.UpDown18.setPosition(3);
-    f.UpDown18Click();
+    MainWindow& f = start.form;
+    f.rectangleToolButton.click();
+    f.contourViewImage.mouseMove(118, 100);
+    f.contourViewImage.mouseUp(ui::MouseButton::Left, 118, 100);
+    f.framePresetStepper.setPosition(3);
+    f.onFramePresetStepped();
     CreateContext context = f.createContext();
     for (auto _ : state) {
-        makeram(context);
-        benchmark::DoNotOptimize(f.Image6.data());
+        drawFrame(context);
+        benchmark::DoNotOptimize(f.sealBitmap.data());
     }
 }
 BENCHMARK(BM_FramePreset3Rectangle);
@@ -126,7 +126,7 @@ BENCHMARK(BM_FramePreset3Rectangle);
 // and every ring and centre line full at 200 points on them.
 void BM_CreateHostileDesign(benchmark::State& state, const char* name) {
     StartForm start;
-    start.form.loadDesign(std::string(ORVELLO_HOSTILE_DESIGNS) + "/" + name);
+    start.form.readDesignFile(std::string(ORVELLO_HOSTILE_DESIGNS) + "/" + name);
     pressCreate(state, start.form);
 }
 BENCHMARK_CAPTURE(BM_CreateHostileDesign, zigzag999, "legal_zigzag999.o70")

@@ -17,15 +17,15 @@ struct RenderedSeal {
     Bitmap seal;
     NoProgress progress;
     RenderedSeal() {
-        start.form.SpeedButton2Click();
-        seal = start.form.Image6;
+        start.form.createSeal();
+        seal = start.form.sealBitmap;
     }
 };
 
 void BM_Recolour(benchmark::State& state) {
     RenderedSeal r;
     for (auto _ : state) {
-        recolour(r.seal, 0x402010, r.progress);
+        recolourInk(r.seal, 0x402010, r.progress);
         benchmark::DoNotOptimize(r.seal.data());
     }
 }
@@ -38,7 +38,7 @@ void BM_Rotate(benchmark::State& state) {
         state.PauseTiming();
         Bitmap seal = r.seal;
         state.ResumeTiming();
-        rotateSeal(seal, scratch, 30, kBlack, r.start.form.trig, r.progress);
+        rotateInk(seal, scratch, 30, kBlack, r.start.form.trig, r.progress);
         benchmark::DoNotOptimize(seal.data());
     }
 }
@@ -50,7 +50,7 @@ void BM_HollowT9(benchmark::State& state) {
         state.PauseTiming();
         Bitmap seal = r.seal;
         state.ResumeTiming();
-        hollow(seal, 9, r.progress);
+        hollowInk(seal, 9, r.progress);
         benchmark::DoNotOptimize(seal.data());
     }
 }
@@ -64,7 +64,7 @@ void BM_Smudge300(benchmark::State& state) {
         state.PauseTiming();
         Bitmap seal = r.seal;
         state.ResumeTiming();
-        chords(seal, r.start.form.contour, {}, kBlack, random, r.progress);
+        drawChords(seal, r.start.form.contour, {}, kBlack, random, r.progress);
         benchmark::DoNotOptimize(seal.data());
     }
 }

@@ -2,7 +2,7 @@
 
 // The start design's form over the Qt services, as orvello-render has it,
 // for benchmarks of Create and of what is done with the seal afterwards.
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
@@ -19,7 +19,7 @@ struct StartForm {
     qt::QtFontCatalog fonts;
     qt::QtTextEngine text;
     Desktop desktop{images, fonts, text, qt::fromQ(qt::defaultDataFolder())};
-    TForm1 form{desktop};
+    MainWindow form{desktop};
 };
 
 } // namespace orvello

@@ -2,7 +2,7 @@
 // design file, its seal, and for some the seal aged with a fixed seed:
 // orvello_gallery OUTDIR [POLYLINE.o70]. Two builds' galleries compared file
 // by file show whether a change moved a pixel or a byte.
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
@@ -19,183 +19,183 @@
 
 namespace {
 
-using orvello::TForm1;
+using orvello::MainWindow;
 
 struct Entry {
     const char* name;
-    std::function<void(TForm1&)> shape;
+    std::function<void(MainWindow&)> shape;
     bool aged = false;
 };
 
-void drag(TForm1& f, orvello::ui::Button& tool, int x, int y) {
+void drag(MainWindow& f, orvello::ui::Button& tool, int x, int y) {
     tool.click();
-    f.Image2.mouseMove(x, y);
-    f.Image2.mouseUp(orvello::ui::MouseButton::Left, x, y);
+    f.contourViewImage.mouseMove(x, y);
+    f.contourViewImage.mouseUp(orvello::ui::MouseButton::Left, x, y);
 }
 
-void twoTexts(TForm1& f) {
-    f.Edit1.setText("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА И ПАРТНЁРЫ»");
-    f.Edit4.setText("* МОСКВА *");
+void twoTexts(MainWindow& f) {
+    f.ringUpperText1Edit.setText("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА И ПАРТНЁРЫ»");
+    f.ringLowerText1Edit.setText("* МОСКВА *");
 }
 
-void secondRing(TForm1& f, bool inverted) {
-    f.Edit2.setText("ИНН 7701234567");
-    f.Edit5.setText("ОГРН 1027700132195");
-    f.CheckBox18.setChecked(inverted);
+void secondRing(MainWindow& f, bool inverted) {
+    f.ringUpperText2Edit.setText("ИНН 7701234567");
+    f.ringLowerText2Edit.setText("ОГРН 1027700132195");
+    f.ringInverted2Check.setChecked(inverted);
 }
 
-void framePreset(TForm1& f, int preset) {
-    f.UpDown18.setPosition(preset);
-    f.UpDown18Click();
+void framePreset(MainWindow& f, int preset) {
+    f.framePresetStepper.setPosition(preset);
+    f.onFramePresetStepped();
 }
 
 std::vector<Entry> gallery(const std::string& polyline) {
     return {
-        {"start", [](TForm1&) {}, true},
+        {"start", [](MainWindow&) {}, true},
         {"long-upper-moscow", twoTexts},
-        {"ellipse", [](TForm1& f) { drag(f, f.SpeedButton5, 110, 90); }},
-        {"rectangle", [](TForm1& f) { drag(f, f.SpeedButton7, 115, 95); }, true},
+        {"ellipse", [](MainWindow& f) { drag(f, f.ellipseToolButton, 110, 90); }},
+        {"rectangle", [](MainWindow& f) { drag(f, f.rectangleToolButton, 115, 95); }, true},
         {"triangle",
-         [](TForm1& f) {
-             f.SpinEdit9.setValue(3);
-             drag(f, f.SpeedButton4, 120, 66);
+         [](MainWindow& f) {
+             f.polygonSidesSpin.setValue(3);
+             drag(f, f.polygonToolButton, 120, 66);
          }},
         {"hexagon",
-         [](TForm1& f) {
-             f.SpinEdit9.setValue(6);
-             drag(f, f.SpeedButton4, 120, 66);
+         [](MainWindow& f) {
+             f.polygonSidesSpin.setValue(6);
+             drag(f, f.polygonToolButton, 120, 66);
              twoTexts(f);
          }},
         {"sixteen-gon",
-         [](TForm1& f) {
-             f.SpinEdit9.setValue(16);
-             drag(f, f.SpeedButton4, 120, 66);
+         [](MainWindow& f) {
+             f.polygonSidesSpin.setValue(16);
+             drag(f, f.polygonToolButton, 120, 66);
          }},
-        {"polyline-gap", [polyline](TForm1& f) { f.loadDesign(polyline); }},
-        {"preset-1", [](TForm1& f) { framePreset(f, 1); }},
-        {"preset-2", [](TForm1& f) { framePreset(f, 2); }},
-        {"preset-3", [](TForm1& f) { framePreset(f, 3); }},
-        {"preset-4", [](TForm1& f) { framePreset(f, 4); }, true},
+        {"polyline-gap", [polyline](MainWindow& f) { f.readDesignFile(polyline); }},
+        {"preset-1", [](MainWindow& f) { framePreset(f, 1); }},
+        {"preset-2", [](MainWindow& f) { framePreset(f, 2); }},
+        {"preset-3", [](MainWindow& f) { framePreset(f, 3); }},
+        {"preset-4", [](MainWindow& f) { framePreset(f, 4); }, true},
         {"two-rings-inverted",
-         [](TForm1& f) {
+         [](MainWindow& f) {
              twoTexts(f);
              secondRing(f, true);
          }},
         {"three-rings-underline",
-         [](TForm1& f) {
+         [](MainWindow& f) {
              twoTexts(f);
              secondRing(f, false);
-             f.Edit14.setText("0,5");
-             f.Edit3.setText("ОТДЕЛ КАДРОВ");
-             f.CheckBox19.setChecked(true);
+             f.ringUnderline2Edit.setText("0,5");
+             f.ringUpperText3Edit.setText("ОТДЕЛ КАДРОВ");
+             f.ringInverted3Check.setChecked(true);
          }},
         {"rectangle-split-stars",
-         [](TForm1& f) {
-             drag(f, f.SpeedButton7, 115, 95);
-             f.CheckBox1.setChecked(true);
-             f.CheckBox30.setChecked(true);
+         [](MainWindow& f) {
+             drag(f, f.rectangleToolButton, 115, 95);
+             f.ringSplitBySidesCheck.setChecked(true);
+             f.ringCornerStarsCheck.setChecked(true);
              twoTexts(f);
          }},
         {"hexagon-split",
-         [](TForm1& f) {
-             f.SpinEdit9.setValue(6);
-             drag(f, f.SpeedButton4, 120, 66);
-             f.CheckBox1.setChecked(true);
-             f.CheckBox30.setChecked(false);
+         [](MainWindow& f) {
+             f.polygonSidesSpin.setValue(6);
+             drag(f, f.polygonToolButton, 120, 66);
+             f.ringSplitBySidesCheck.setChecked(true);
+             f.ringCornerStarsCheck.setChecked(false);
              twoTexts(f);
          }},
-        {"no-emblem", [](TForm1& f) { f.CheckBox28.setChecked(false); }},
+        {"no-emblem", [](MainWindow& f) { f.emblemEnabledCheck.setChecked(false); }},
         {"emblem-scaled",
-         [](TForm1& f) {
-             f.CheckBox29.setChecked(false);
-             f.SpinEdit14.setValue(50);
-             f.SpinEdit15.setValue(70);
-             f.Edit32.setText("1,5");
-             f.Edit33.setText("-2");
-             f.TrackBar1.setPosition(-100);
+         [](MainWindow& f) {
+             f.emblemAutosizeCheck.setChecked(false);
+             f.emblemScaleXSpin.setValue(50);
+             f.emblemScaleYSpin.setValue(70);
+             f.emblemOffsetXEdit.setText("1,5");
+             f.emblemOffsetYEdit.setText("-2");
+             f.emblemBrightnessSlider.setPosition(-100);
          }},
         {"convex-frame",
-         [](TForm1& f) {
-             f.CheckBox14.setChecked(true);
-             f.Edit9.setText("2");
+         [](MainWindow& f) {
+             f.frameOutwardCheck.setChecked(true);
+             f.frameThicknessEdit.setText("2");
          }},
-        {"no-frame", [](TForm1& f) { f.Edit9.setText("0"); }},
+        {"no-frame", [](MainWindow& f) { f.frameThicknessEdit.setText("0"); }},
         {"sixty-mm",
-         [](TForm1& f) {
-             f.SpinEdit7.setValue(60);
+         [](MainWindow& f) {
+             f.sealSizeMmSpin.setValue(60);
              twoTexts(f);
          }},
         {"no-auto-distribution",
-         [](TForm1& f) {
-             f.CheckBox20.setChecked(false);
+         [](MainWindow& f) {
+             f.ringAutoDistributeCheck.setChecked(false);
              twoTexts(f);
          }},
         {"min-band-height",
-         [](TForm1& f) {
-             f.CheckBox21.setChecked(true);
-             f.SpinEdit4.setValue(18);
+         [](MainWindow& f) {
+             f.ringMinBandHeightCheck.setChecked(true);
+             f.ringLowerSize1Spin.setValue(18);
              twoTexts(f);
          }},
         {"letter-spacing",
-         [](TForm1& f) {
-             f.Edit25.setText("3");
-             f.Edit1.setText("СЛУЖБА");
+         [](MainWindow& f) {
+             f.ringLetterSpacingEdit.setText("3");
+             f.ringUpperText1Edit.setText("СЛУЖБА");
          }},
         {"centre-lines",
-         [](TForm1& f) {
-             f.Edit26.setText("ДЛЯ");
-             f.Edit27.setText("ДОКУМЕНТОВ");
-             f.Edit28.setText("№ 1");
-             f.CheckBox22.setChecked(true);
-             f.CheckBox25.setChecked(true);
-             f.SpinEdit12.setValue(20);
-             f.Edit30.setText("2");
-             f.CheckBox28.setChecked(false);
+         [](MainWindow& f) {
+             f.centreText1Edit.setText("ДЛЯ");
+             f.centreText2Edit.setText("ДОКУМЕНТОВ");
+             f.centreText3Edit.setText("№ 1");
+             f.centreBold1Check.setChecked(true);
+             f.centreItalic2Check.setChecked(true);
+             f.centreSize2Spin.setValue(20);
+             f.centreIndent2Edit.setText("2");
+             f.emblemEnabledCheck.setChecked(false);
          }},
         {"ring-angle",
-         [](TForm1& f) {
-             f.Edit10.setText("45");
+         [](MainWindow& f) {
+             f.ringAngle1Edit.setText("45");
              twoTexts(f);
          }},
         {"stars",
-         [](TForm1& f) {
-             f.UpDown14.setPosition(5);
-             f.UpDown14Click();
+         [](MainWindow& f) {
+             f.ringStar1Stepper.setPosition(5);
+             f.onRingStarStepped(1);
              twoTexts(f);
          }},
         {"red-ink",
-         [](TForm1& f) {
-             f.TrackBar2.setPosition(200);
-             f.TrackBar4.setPosition(40);
+         [](MainWindow& f) {
+             f.inkRedSlider.setPosition(200);
+             f.inkBlueSlider.setPosition(40);
          },
          true},
         {"ellipse-preset-3",
-         [](TForm1& f) {
-             drag(f, f.SpeedButton5, 120, 85);
+         [](MainWindow& f) {
+             drag(f, f.ellipseToolButton, 120, 85);
              framePreset(f, 3);
              twoTexts(f);
          }},
         {"rectangle-by-side",
-         [](TForm1& f) {
-             drag(f, f.SpeedButton7, 110, 100);
-             f.CheckBox15.setChecked(false);
-             f.CheckBox16.setChecked(true);
-             f.SpinEdit10.setValue(25);
+         [](MainWindow& f) {
+             drag(f, f.rectangleToolButton, 110, 100);
+             f.frameMitredCheck.setChecked(false);
+             f.frameBySideLengthCheck.setChecked(true);
+             f.framePictureCountSpin.setValue(25);
          }},
     };
 }
 
 // Every finishing step once, in a fixed order, from a fixed seed.
-void age(TForm1& f) {
+void age(MainWindow& f) {
     f.finishing.random.seed(20261213);
-    f.SpeedButton21.click();
-    f.SpeedButton27Click();
-    f.SpeedButton28Click();
-    f.SpeedButton29Click();
-    f.SpeedButton30Click();
-    f.SpinEdit16.setValue(17);
-    f.SpeedButton17Click();
-    f.SpeedButton16Click();
+    f.chordBiasRightButton.click();
+    f.smudgeSeal();
+    f.scratchSeal();
+    f.autoAgeSeal();
+    f.hollowSeal();
+    f.rotationAngleSpin.setValue(17);
+    f.rotateSeal();
+    f.recolourSeal();
 }
 
 } // namespace
@@ -222,15 +222,15 @@ int main(int argc, char* argv[]) {
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", ++number);
         const std::string base = (out / (prefix + std::string(entry.name))).string();
-        auto form = std::make_unique<TForm1>(desktop);
+        auto form = std::make_unique<MainWindow>(desktop);
         entry.shape(*form);
-        form->savepages();
-        form->SpeedButton2Click();
-        form->saveDesign(base + ".o70");
-        form->savebmp(base + ".bmp");
+        form->storeAllLinePages();
+        form->createSeal();
+        form->writeDesignFile(base + ".o70");
+        form->writeSealBmp(base + ".bmp");
         if (entry.aged) {
             age(*form);
-            form->savebmp(base + "-aged.bmp");
+            form->writeSealBmp(base + "-aged.bmp");
         }
     }
     std::printf("%d designs in %s\n", number, out.string().c_str());

@@ -18,7 +18,8 @@ int main(int argc, char* argv[]) {
     ui.start();
     QApplication::processEvents();
     ui.startDialog().grab().save(out.filePath("start.png"));
-    auto& button = english ? ui.form2().BitBtn2 : ui.form2().BitBtn1;
+    auto& button = english ? ui.startDialogForm().continueEnglishButton
+                           : ui.startDialogForm().continueRussianButton;
     static_cast<QAbstractButton*>(ui.startDialog().widgetFor(button))->click();
     QApplication::processEvents();
     for (int page = 0; page < 5; ++page) {

@@ -39,14 +39,19 @@ int main(int argc, char* argv[]) {
 
     orvello::qt::DesktopUi ui;
     ui.start();
-    static_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
-    orvello::TForm1& f = ui.form1();
-    orvello::ui::SpinEdit* sizes[] = {&f.SpinEdit1,  &f.SpinEdit2,  &f.SpinEdit3,
-                                      &f.SpinEdit4,  &f.SpinEdit5,  &f.SpinEdit6,
-                                      &f.SpinEdit11, &f.SpinEdit12, &f.SpinEdit13};
-    orvello::ui::Edit* texts[] = {&f.Edit1, &f.Edit2, &f.Edit4, &f.Edit26, &f.Edit27};
-    orvello::ui::Button* shapes[] = {&f.SpeedButton3, &f.SpeedButton4, &f.SpeedButton5,
-                                     &f.SpeedButton6, &f.SpeedButton7};
+    static_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
+    orvello::MainWindow& f = ui.mainWindowForm();
+    orvello::ui::SpinEdit* sizes[] = {
+        &f.ringUpperSize1Spin, &f.ringUpperSize2Spin, &f.ringUpperSize3Spin,
+        &f.ringLowerSize1Spin, &f.ringLowerSize2Spin, &f.ringLowerSize3Spin,
+        &f.centreSize1Spin,    &f.centreSize2Spin,    &f.centreSize3Spin};
+    orvello::ui::Edit* texts[] = {&f.ringUpperText1Edit, &f.ringUpperText2Edit,
+                                  &f.ringLowerText1Edit, &f.centreText1Edit, &f.centreText2Edit};
+    orvello::ui::Button* shapes[] = {&f.polylineToolButton, &f.polygonToolButton,
+                                     &f.ellipseToolButton, &f.circleToolButton,
+                                     &f.rectangleToolButton};
     const auto& boundary = ui.boundary();
     auto run = [&](const std::function<void()>& action) {
         const_cast<orvello::qt::EventBoundary&>(boundary).run(action);
@@ -74,24 +79,26 @@ int main(int argc, char* argv[]) {
             break;
         }
         case 2:
-            run([&] { f.TabbedNotebook1.selectPage(pick(0, 4)); });
+            run([&] { f.pageTabs.selectPage(pick(0, 4)); });
             break;
         case 3:
             run([&] {
                 shapes[pick(0, 4)]->click();
-                f.Image2.mouseMove(pick(0, 132), pick(0, 132));
-                f.Image2.mouseUp(orvello::ui::MouseButton::Left, pick(0, 132), pick(0, 132));
-                f.Image2.mouseUp(orvello::ui::MouseButton::Right, pick(0, 132), pick(0, 132));
+                f.contourViewImage.mouseMove(pick(0, 132), pick(0, 132));
+                f.contourViewImage.mouseUp(orvello::ui::MouseButton::Left, pick(0, 132),
+                                           pick(0, 132));
+                f.contourViewImage.mouseUp(orvello::ui::MouseButton::Right, pick(0, 132),
+                                           pick(0, 132));
             });
             break;
         case 4:
-            run([&] { f.SpeedButton2.click(); });
+            run([&] { f.createButton.click(); });
             break;
         case 5:
-            run([&] { (pick(0, 1) == 0 ? f.SpeedButton17 : f.SpeedButton27).click(); });
+            run([&] { (pick(0, 1) == 0 ? f.rotateButton : f.smudgeButton).click(); });
             break;
         default:
-            run([&] { f.SpinEdit16.setValue(pick(-360, 360)); });
+            run([&] { f.rotationAngleSpin.setValue(pick(-360, 360)); });
             break;
         }
     }

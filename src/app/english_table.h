@@ -4,7 +4,7 @@
 
 namespace orvello {
 
-// What `translate` sets on a control.
+// What `applyEnglishTexts` sets on a control.
 enum class Property { Caption, Hint, Filter };
 
 struct EnglishText {
@@ -13,7 +13,7 @@ struct EnglishText {
     const char* text;
 };
 
-// Every English text of the main window, in the order translate applies them.
+// Every English text of the main window, in the order applyEnglishTexts applies them.
 std::span<const EnglishText> englishTable();
 // The five tab captions in English.
 std::span<const char* const> englishPageCaptions();

@@ -1,5 +1,5 @@
 // Number fields named by the captions the user sees beside them.
-#include "app/tform1.h"
+#include "app/main_window.h"
 
 #include <array>
 #include <string_view>
@@ -14,22 +14,33 @@ struct FieldCaption {
 };
 
 constexpr FieldCaption kFieldCaptions[] = {
-    {"Edit7", {"Label19", ""}},         {"Edit8", {"Label20", ""}},
-    {"Edit9", {"Label24", ""}},         {"Edit10", {"Label29", ""}},
-    {"Edit11", {"Label29", ""}},        {"Edit12", {"Label29", ""}},
-    {"Edit13", {"Label30", "Label31"}}, {"Edit14", {"Label30", "Label31"}},
-    {"Edit15", {"Label30", "Label31"}}, {"Edit16", {"Label32", ""}},
-    {"Edit17", {"Label32", ""}},        {"Edit18", {"Label32", ""}},
-    {"Edit19", {"Label33", ""}},        {"Edit20", {"Label33", ""}},
-    {"Edit21", {"Label33", ""}},        {"Edit25", {"Label38", ""}},
-    {"Edit29", {"Label47", ""}},        {"Edit30", {"Label47", ""}},
-    {"Edit31", {"Label47", ""}},        {"Edit32", {"Label52", "Label53"}},
-    {"Edit33", {"Label52", "Label54"}}, {"Edit34", {"Label55", ""}},
+    {"radiusXEdit", {"radiusXLabel", ""}},
+    {"radiusYEdit", {"radiusYLabel", ""}},
+    {"frameThicknessEdit", {"frameThicknessLabel", ""}},
+    {"ringAngle1Edit", {"ringAngleColumnLabel", ""}},
+    {"ringAngle2Edit", {"ringAngleColumnLabel", ""}},
+    {"ringAngle3Edit", {"ringAngleColumnLabel", ""}},
+    {"ringUnderline1Edit", {"ringUnderlineColumnLabel", "ringUnderlineColumnLine2Label"}},
+    {"ringUnderline2Edit", {"ringUnderlineColumnLabel", "ringUnderlineColumnLine2Label"}},
+    {"ringUnderline3Edit", {"ringUnderlineColumnLabel", "ringUnderlineColumnLine2Label"}},
+    {"ringIndentAbove1Edit", {"ringIndentAboveColumnLabel", ""}},
+    {"ringIndentAbove2Edit", {"ringIndentAboveColumnLabel", ""}},
+    {"ringIndentAbove3Edit", {"ringIndentAboveColumnLabel", ""}},
+    {"ringIndentBelow1Edit", {"ringIndentBelowColumnLabel", ""}},
+    {"ringIndentBelow2Edit", {"ringIndentBelowColumnLabel", ""}},
+    {"ringIndentBelow3Edit", {"ringIndentBelowColumnLabel", ""}},
+    {"ringLetterSpacingEdit", {"ringLetterSpacingLabel", ""}},
+    {"centreIndent1Edit", {"centreIndentColumnLabel", ""}},
+    {"centreIndent2Edit", {"centreIndentColumnLabel", ""}},
+    {"centreIndent3Edit", {"centreIndentColumnLabel", ""}},
+    {"emblemOffsetXEdit", {"emblemOffsetLabel", "emblemOffsetXLabel"}},
+    {"emblemOffsetYEdit", {"emblemOffsetLabel", "emblemOffsetYLabel"}},
+    {"innerRingThicknessEdit", {"innerRingThicknessLabel", ""}},
 };
 
 } // namespace
 
-std::string TForm1::fieldCaption(const std::string& field) const {
+std::string MainWindow::fieldCaption(const std::string& field) const {
     std::string caption;
     for (const FieldCaption& entry : kFieldCaptions) {
         if (entry.field != field) continue;

@@ -1,6 +1,6 @@
 #include "app/render_command.h"
 
-#include "app/tform1.h"
+#include "app/main_window.h"
 
 #include <filesystem>
 
@@ -82,13 +82,13 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& errors) {
     int failures = 0;
     for (const std::string& design : designs) {
         try {
-            TForm1 form(desktop);
+            MainWindow form(desktop);
             for (const std::string& failure : form.startupFailures())
                 errors << "orvello-render: " << failure << '\n';
-            if (!design.empty()) form.loadDesign(design);
-            form.SpeedButton2Click();
+            if (!design.empty()) form.readDesignFile(design);
+            form.createSeal();
             form.saveSeal(job.output.empty() ? besideDesign(design, job.format) : job.output);
-            if (!job.saveCopy.empty()) form.saveDesign(job.saveCopy);
+            if (!job.saveCopy.empty()) form.writeDesignFile(job.saveCopy);
         } catch (const UserError& e) {
             ++failures;
             errors << "orvello-render: " << reportLine(design, e) << '\n';

@@ -10,28 +10,28 @@
 namespace orvello {
 
 // Shape codes, shared by the tool last chosen and the kind last traced.
-enum ShapeCode : std::uint8_t {
-    kShapeNone = 0,
-    kShapePolygon = 1,
-    kShapePolyline = 2,
-    kShapeRectangle = 3,
-    kShapeEllipse = 4,
-    kShapeCircle = 5,
+enum class ShapeCode : std::uint8_t {
+    NoShape = 0,
+    Polygon = 1,
+    Polyline = 2,
+    Rectangle = 3,
+    Ellipse = 4,
+    Circle = 5,
 };
 
 // Sizes of the seal: the working bitmap's side in pixels, the seal's size in
 // millimetres, and working-bitmap pixels per pixel of the 133 x 133 view.
 struct SealGeometry {
-    std::uint16_t ImagePx = 768;
-    std::uint16_t SealMm = 40;
-    double ViewScale = 768.0 / 132;
+    std::uint16_t sealPx = 768;
+    std::uint16_t sealMm = 40;
+    double viewScale = 768.0 / 132;
 
-    // Millimetres to seal pixels, mm x ImagePx / SealMm rounded half to
+    // Millimetres to seal pixels, mm x sealPx / sealMm rounded half to
     // even. Held within a million pixels, far beyond any seal, so absurd
     // lengths from a file add up without overflowing.
     [[nodiscard]] int pixels(double mm) const {
         constexpr int kFar = 1 << 20;
-        return std::clamp(Round(mm * ImagePx / SealMm), -kFar, kFar);
+        return std::clamp(roundHalfEven(mm * sealPx / sealMm), -kFar, kFar);
     }
 };
 
@@ -48,36 +48,36 @@ inline constexpr int kTraceSlots = 30001;
 // bitmap's centre (x right, y down).
 struct ContourState {
     // Elliptic form.
-    std::uint8_t ContourIsEllipse = 0;
-    std::int32_t RadiusXPx = 0;
-    std::int32_t RadiusYPx = 0;
+    std::uint8_t isEllipse = 0;
+    std::int32_t radiusXPx = 0;
+    std::int32_t radiusYPx = 0;
 
-    // Vertex form: vertex k in slot k, k = 1..ContourVertexCount.
-    // ContourGap[k] is 1 when segment k (vertex k to k + 1) is drawn with the
+    // Vertex form: vertex k in slot k, k = 1..vertexCount.
+    // segmentGap[k] is 1 when segment k (vertex k to k + 1) is drawn with the
     // pen lifted: it carries neither frame nor points.
-    std::int32_t ContourVertexCount = 0;
-    IndexedArray<std::int32_t, -1, 1000> ContourX;
-    IndexedArray<std::int32_t, -1, 1000> ContourY;
-    IndexedArray<std::int32_t, -1, 1000> ContourGap;
+    std::int32_t vertexCount = 0;
+    IndexedArray<std::int32_t, -1, 1000> vertexX;
+    IndexedArray<std::int32_t, -1, 1000> vertexY;
+    IndexedArray<std::int32_t, -1, 1000> segmentGap;
 
-    // Traced points 0..TraceLast (-1: none), with a direction code each in
+    // Traced points 0..traceLast (-1: none), with a direction code each in
     // quarter degrees.
-    std::int32_t TraceLast = -1;
-    std::array<std::int32_t, kTraceSlots> TraceX{};
-    std::array<std::int32_t, kTraceSlots> TraceY{};
-    std::array<std::int32_t, kTraceSlots> TraceDir{};
+    std::int32_t traceLast = -1;
+    std::array<std::int32_t, kTraceSlots> traceX{};
+    std::array<std::int32_t, kTraceSlots> traceY{};
+    std::array<std::int32_t, kTraceSlots> traceDir{};
 
-    std::uint8_t ContourKind = kShapeCircle; // kind of the contour traced
-    std::uint8_t ShapeTool = kShapeNone;     // shape button last pressed
+    ShapeCode kind = ShapeCode::Circle;       // kind of the contour traced
+    ShapeCode shapeTool = ShapeCode::NoShape; // shape button last pressed
 
-    [[nodiscard]] bool traceFull() const { return TraceLast + 1 >= kTraceSlots; }
+    [[nodiscard]] bool traceFull() const { return traceLast + 1 >= kTraceSlots; }
     // Appends a traced point; a full list ignores further points.
     void trace(std::int32_t x, std::int32_t y, std::int32_t dir) {
         if (traceFull()) return;
-        ++TraceLast;
-        TraceX[TraceLast] = x;
-        TraceY[TraceLast] = y;
-        TraceDir[TraceLast] = dir;
+        ++traceLast;
+        traceX[traceLast] = x;
+        traceY[traceLast] = y;
+        traceDir[traceLast] = dir;
     }
 };
 

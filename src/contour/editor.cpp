@@ -15,37 +15,37 @@ double viewDistance(int x, int y) {
 
 } // namespace
 
-double ContourEditor::millimetres(int v) const {
-    const double mm = static_cast<double>(g_.SealMm * (v - kViewCentre)) / 132;
+double ContourEditor::viewToMm(int v) const {
+    const double mm = static_cast<double>(g_.sealMm * (v - kViewCentre)) / 132;
     return roundTenth(mm);
 }
 
 int ContourEditor::radiusTo(int x, int y) {
-    return std::min(kViewCentre, Round(viewDistance(x, y)));
+    return std::min(kViewCentre, roundHalfEven(viewDistance(x, y)));
 }
 
-void ContourEditor::DrawShape(int x1, int y1, int x2, int y2, PenMode mode, int sides) {
+void ContourEditor::drawRubberBand(int x1, int y1, int x2, int y2, PenMode mode, int sides) {
     Canvas& pen = view_.canvas();
     pen.penMode = mode;
     const int far = 2 * kViewCentre;
-    switch (c_.ShapeTool) {
-    case kShapePolygon: {
+    switch (c_.shapeTool) {
+    case ShapeCode::Polygon: {
         const int r = radiusTo(x1, y1);
-        shapes_.mrect(sides, r, r);
+        shapes_.buildRegularPolygon(sides, r, r);
         break;
     }
-    case kShapePolyline:
+    case ShapeCode::Polyline:
         pen.moveTo(x1, y1);
         pen.lineTo(x2, y2);
         break;
-    case kShapeRectangle:
+    case ShapeCode::Rectangle:
         pen.rectangle(x1, y1, far - x1, far - y1);
-        shapes_.setrect(x1 - kViewCentre, y1 - kViewCentre);
+        shapes_.buildRectangle(x1 - kViewCentre, y1 - kViewCentre);
         break;
-    case kShapeEllipse:
+    case ShapeCode::Ellipse:
         pen.ellipse(x1, y1, far - x1, far - y1);
         break;
-    case kShapeCircle: {
+    case ShapeCode::Circle: {
         const int r = radiusTo(x1, y1);
         pen.ellipse(kViewCentre - r, kViewCentre - r, kViewCentre + r, kViewCentre + r);
         break;
@@ -57,95 +57,97 @@ void ContourEditor::DrawShape(int x1, int y1, int x2, int y2, PenMode mode, int 
 
 MouseReadout ContourEditor::mouseMove(int x, int y, int sides) {
     MouseReadout out;
-    out.status = "X=" + numtext(millimetres(x)) + " mm    Y=" + numtext(millimetres(y)) + " mm";
-    const bool tracking = e_.ShapeTracking != 0;
-    if (tracking && (c_.ShapeTool == kShapeRectangle || c_.ShapeTool == kShapeEllipse)) {
-        out.radiusX = numtext(millimetres(x));
-        out.radiusY = numtext(millimetres(y));
+    out.status =
+        "X=" + formatDecimal(viewToMm(x)) + " mm    Y=" + formatDecimal(viewToMm(y)) + " mm";
+    const bool tracking = e_.shapeTracking != 0;
+    if (tracking && (c_.shapeTool == ShapeCode::Rectangle || c_.shapeTool == ShapeCode::Ellipse)) {
+        out.radiusX = formatDecimal(viewToMm(x));
+        out.radiusY = formatDecimal(viewToMm(y));
     }
-    if (c_.ShapeTool == kShapeCircle || c_.ShapeTool == kShapePolygon) {
-        const double half = g_.SealMm / 2.0;
-        const double d = std::min(roundTenth(viewDistance(x, y) * g_.SealMm / 132), half);
+    if (c_.shapeTool == ShapeCode::Circle || c_.shapeTool == ShapeCode::Polygon) {
+        const double half = g_.sealMm / 2.0;
+        const double d = std::min(roundTenth(viewDistance(x, y) * g_.sealMm / 132), half);
         if (tracking) {
-            out.radiusX = numtext(d);
+            out.radiusX = formatDecimal(d);
             out.radiusY = out.radiusX;
         }
-        e_.MouseRadius = radiusTo(x, y);
+        e_.mouseRadius = radiusTo(x, y);
     }
     if (tracking) {
-        if (e_.RubberShown != 0)
-            DrawShape(e_.RubberEndX, e_.RubberEndY, e_.ClickX, e_.ClickY, PenMode::NotXor, sides);
-        e_.RubberShown = 1;
+        if (e_.rubberShown != 0)
+            drawRubberBand(e_.rubberEndX, e_.rubberEndY, e_.clickX, e_.clickY, PenMode::NotXor,
+                           sides);
+        e_.rubberShown = 1;
     }
-    e_.RubberEndX = x;
-    e_.RubberEndY = y;
-    if (tracking) DrawShape(x, y, e_.ClickX, e_.ClickY, PenMode::NotXor, sides);
+    e_.rubberEndX = x;
+    e_.rubberEndY = y;
+    if (tracking) drawRubberBand(x, y, e_.clickX, e_.clickY, PenMode::NotXor, sides);
     return out;
 }
 
 void ContourEditor::addPolylineVertex(int x, int y) {
-    const int n = c_.ContourVertexCount;
-    c_.ContourX[n + 1] = Round((x - kViewCentre) * g_.ViewScale);
-    c_.ContourY[n + 1] = Round((y - kViewCentre) * g_.ViewScale);
+    const int n = c_.vertexCount;
+    c_.vertexX[n + 1] = roundHalfEven((x - kViewCentre) * g_.viewScale);
+    c_.vertexY[n + 1] = roundHalfEven((y - kViewCentre) * g_.viewScale);
     // A click that starts a new stroke joins it to the last one with a gap.
-    c_.ContourGap[n] = e_.ShapeTracking != 0 ? 0 : 1;
-    c_.ContourVertexCount = n + 1;
-    if (c_.ContourVertexCount >= 2) c_.ContourIsEllipse = 0;
+    c_.segmentGap[n] = e_.shapeTracking != 0 ? 0 : 1;
+    c_.vertexCount = n + 1;
+    if (c_.vertexCount >= 2) c_.isEllipse = 0;
 }
 
 void ContourEditor::mouseUp(ui::MouseButton button, int x, int y, int sides) {
     view_.canvas().penColour = kBlack;
-    e_.LastUpX = x;
-    e_.LastUpY = y;
-    const bool polyline = c_.ShapeTool == kShapePolyline;
-    if (polyline && button == ui::MouseButton::Right && e_.ShapeTracking != 0) {
-        e_.RubberEndX = x;
-        e_.RubberEndY = y;
-        DrawShape(x, y, e_.ClickX, e_.ClickY, PenMode::NotXor, sides);
-        e_.ShapeTracking = 0;
+    e_.lastUpX = x;
+    e_.lastUpY = y;
+    const bool polyline = c_.shapeTool == ShapeCode::Polyline;
+    if (polyline && button == ui::MouseButton::Right && e_.shapeTracking != 0) {
+        e_.rubberEndX = x;
+        e_.rubberEndY = y;
+        drawRubberBand(x, y, e_.clickX, e_.clickY, PenMode::NotXor, sides);
+        e_.shapeTracking = 0;
     }
     // A full polyline ignores further vertex clicks.
-    const bool full = polyline && c_.ContourVertexCount >= kMaxVertices;
+    const bool full = polyline && c_.vertexCount >= kMaxVertices;
     if (button == ui::MouseButton::Left && !full) {
-        e_.ClickX = x;
-        e_.ClickY = y;
-        if (e_.ShapeTracking == 0) {
-            e_.AnchorX = x;
-            e_.AnchorY = y;
+        e_.clickX = x;
+        e_.clickY = y;
+        if (e_.shapeTracking == 0) {
+            e_.anchorX = x;
+            e_.anchorY = y;
         }
-        switch (c_.ShapeTool) {
-        case kShapeCircle: {
+        switch (c_.shapeTool) {
+        case ShapeCode::Circle: {
             const int r = radiusTo(x, y);
-            shapes_.circling(r, r);
+            shapes_.traceEllipticContour(r, r);
             break;
         }
-        case kShapeEllipse:
-            shapes_.circling(x - kViewCentre, y - kViewCentre);
+        case ShapeCode::Ellipse:
+            shapes_.traceEllipticContour(x - kViewCentre, y - kViewCentre);
             break;
-        case kShapePolygon: {
+        case ShapeCode::Polygon: {
             const int r = radiusTo(x, y);
-            c_.RadiusXPx = c_.RadiusYPx = Round(r * g_.ViewScale / 2);
-            shapes_.retrace();
+            c_.radiusXPx = c_.radiusYPx = roundHalfEven(r * g_.viewScale / 2);
+            shapes_.retraceVertexContour();
             break;
         }
-        case kShapeRectangle:
-            c_.RadiusXPx = Round((x - kViewCentre) * g_.ViewScale);
-            c_.RadiusYPx = Round((y - kViewCentre) * g_.ViewScale);
-            shapes_.retrace();
+        case ShapeCode::Rectangle:
+            c_.radiusXPx = roundHalfEven((x - kViewCentre) * g_.viewScale);
+            c_.radiusYPx = roundHalfEven((y - kViewCentre) * g_.viewScale);
+            shapes_.retraceVertexContour();
             break;
-        case kShapePolyline:
+        case ShapeCode::Polyline:
             addPolylineVertex(x, y);
             break;
         default:
             break;
         }
-        e_.ShapeTracking = polyline ? 1 : 0;
+        e_.shapeTracking = polyline ? 1 : 0;
     }
     if (polyline && button == ui::MouseButton::Right) {
-        c_.ContourGap[0] = 0;
-        shapes_.retrace();
+        c_.segmentGap[0] = 0;
+        shapes_.retraceVertexContour();
     }
-    c_.ContourKind = c_.ShapeTool;
+    c_.kind = c_.shapeTool;
 }
 
 } // namespace orvello

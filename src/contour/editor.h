@@ -14,17 +14,17 @@ namespace orvello {
 // The mouse editor's state; positions are view pixels.
 struct EditorState {
     // Polyline: a stroke is open. Other tools: the figure follows the mouse.
-    std::uint8_t ShapeTracking = 0;
-    std::uint8_t RubberShown = 0; // a rubber band is on the view
-    std::int32_t RubberEndX = 0;
-    std::int32_t RubberEndY = 0;
-    std::int32_t ClickX = 0; // last left release: the polyline's fixed end
-    std::int32_t ClickY = 0;
-    std::int32_t AnchorX = 0; // last left release while not tracking
-    std::int32_t AnchorY = 0;
-    std::int32_t LastUpX = 0; // last release of any button
-    std::int32_t LastUpY = 0;
-    std::int32_t MouseRadius = 0;
+    std::uint8_t shapeTracking = 0;
+    std::uint8_t rubberShown = 0; // a rubber band is on the view
+    std::int32_t rubberEndX = 0;
+    std::int32_t rubberEndY = 0;
+    std::int32_t clickX = 0; // last left release: the polyline's fixed end
+    std::int32_t clickY = 0;
+    std::int32_t anchorX = 0; // last left release while not tracking
+    std::int32_t anchorY = 0;
+    std::int32_t lastUpX = 0; // last release of any button
+    std::int32_t lastUpY = 0;
+    std::int32_t mouseRadius = 0;
 };
 
 // What a mouse move shows: the status line, and the radius fields while a
@@ -46,12 +46,12 @@ public:
 
     // Draws the current tool's rubber band for mouse point (x1, y1) and the
     // fixed point (x2, y2); rectangle and polygon also rebuild the vertex list.
-    void DrawShape(int x1, int y1, int x2, int y2, PenMode mode, int sides);
+    void drawRubberBand(int x1, int y1, int x2, int y2, PenMode mode, int sides);
     MouseReadout mouseMove(int x, int y, int sides);
     void mouseUp(ui::MouseButton button, int x, int y, int sides);
 
     // A view coordinate as millimetres from the centre, to one decimal.
-    [[nodiscard]] double millimetres(int v) const;
+    [[nodiscard]] double viewToMm(int v) const;
 
 private:
     [[nodiscard]] static int radiusTo(int x, int y);

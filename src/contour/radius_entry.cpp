@@ -9,8 +9,8 @@ namespace orvello {
 
 void RadiusEntry::apply(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides) const {
     view.canvas().penMode = PenMode::Copy;
-    if (editor.ShapeTracking != 0) return;
-    const double half = geometry.SealMm / 2.0;
+    if (editor.shapeTracking != 0) return;
+    const double half = geometry.sealMm / 2.0;
     auto withinSeal = [half](double mm) {
         return std::abs(mm) > half ? std::copysign(half, mm) : mm;
     };
@@ -20,38 +20,38 @@ void RadiusEntry::apply(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides) 
     // draws in bounded time and no view coordinate overflows. Its text stays.
     const double otherMm = withinSeal(fieldNumber(other));
     // Only a figure that can be drawn replaces the one shown.
-    shapes.clearing();
+    shapes.clearContourView();
     // The field shows one decimal; the figure uses the value itself.
-    own.setText(numtext(roundTenth(ownMm)));
+    own.setText(formatDecimal(roundTenth(ownMm)));
 
-    // Millimetres to view pixels as value * 132 / SealMm, in that order:
+    // Millimetres to view pixels as value * 132 / sealMm, in that order:
     // 27.5 mm at 60 mm must give exactly 60.5.
-    auto toView = [&](double mm) { return mm * 132 / geometry.SealMm; };
+    auto toView = [&](double mm) { return mm * 132 / geometry.sealMm; };
     const double x = toView(ownIsX ? ownMm : otherMm);
     const double y = toView(ownIsX ? otherMm : ownMm);
-    switch (contour.ShapeTool) {
-    case kShapeNone:
-    case kShapeCircle:
-    case kShapePolygon: {
+    switch (contour.shapeTool) {
+    case ShapeCode::NoShape:
+    case ShapeCode::Circle:
+    case ShapeCode::Polygon: {
         const double r = toView(ownMm);
         other.setText(own.text());
-        if (contour.ShapeTool == kShapePolygon) {
-            shapes.mrect(sides, r, r);
-            shapes.retrace();
+        if (contour.shapeTool == ShapeCode::Polygon) {
+            shapes.buildRegularPolygon(sides, r, r);
+            shapes.retraceVertexContour();
         } else {
-            shapes.circling(r, r);
+            shapes.traceEllipticContour(r, r);
         }
         break;
     }
-    case kShapeEllipse:
-        shapes.circling(x, y);
+    case ShapeCode::Ellipse:
+        shapes.traceEllipticContour(x, y);
         break;
-    case kShapeRectangle:
-        view.canvas().rectangle(kViewCentre + Round(x), kViewCentre + Round(y),
-                                2 * kViewCentre - Round(x + kViewCentre),
-                                2 * kViewCentre - Round(y + kViewCentre));
-        shapes.setrect(x, y);
-        shapes.retrace();
+    case ShapeCode::Rectangle:
+        view.canvas().rectangle(kViewCentre + roundHalfEven(x), kViewCentre + roundHalfEven(y),
+                                2 * kViewCentre - roundHalfEven(x + kViewCentre),
+                                2 * kViewCentre - roundHalfEven(y + kViewCentre));
+        shapes.buildRectangle(x, y);
+        shapes.retraceVertexContour();
         break;
     default:
         break;
@@ -59,8 +59,8 @@ void RadiusEntry::apply(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides) 
 }
 
 void RadiusEntry::step(ui::Edit& own, ui::Edit& other, bool ownIsX, int sides, double delta) const {
-    if (editor.ShapeTracking != 0) return;
-    own.setText(numtext(fieldNumber(own) + delta));
+    if (editor.shapeTracking != 0) return;
+    own.setText(formatDecimal(fieldNumber(own) + delta));
     apply(own, other, ownIsX, sides);
 }
 

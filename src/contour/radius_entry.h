@@ -9,7 +9,7 @@ namespace orvello {
 
 // The typed radii: "own" is the field being left, "other" the second one;
 // ownIsX tells whether own is the horizontal radius. Rebuilds the fixed
-// figure from the typed millimetres, both limited to +-SealMm/2 (own's text
+// figure from the typed millimetres, both limited to +-sealMm/2 (own's text
 // shows the limit, other's keeps what was typed). Does nothing
 // while a figure still follows the mouse. A text that is not a number throws
 // ConversionError after the view has been wiped.

@@ -8,7 +8,7 @@ namespace orvello {
 
 // The routines that turn a shape into contour state, drawing on the 133 x 133
 // contour view as they go. Radii and half-sides are in view pixels; every
-// result is in seal pixels (view distance x ViewScale, rounded half to even).
+// result is in seal pixels (view distance x viewScale, rounded half to even).
 class ContourShapes {
 public:
     ContourShapes(ContourState& contour, const SealGeometry& geometry, const TrigTables& trig,
@@ -18,22 +18,22 @@ public:
     // Traces the ellipse (or circle, when |rx| == |ry|) about the seal centre
     // and records its radii. Draws it on the view only while the view's pen
     // is in copy mode: a rubber band already shows it otherwise.
-    void circling(double rx, double ry);
+    void traceEllipticContour(double rx, double ry);
     // Traces the segment into the point list (1.5 points per seal pixel,
-    // both ends) when `draw` is set. Always clears ContourIsEllipse.
-    void liningt(int x1, int y1, int x2, int y2, int segment, bool draw);
+    // both ends) when `draw` is set. Always clears isEllipse.
+    void traceSegment(int x1, int y1, int x2, int y2, int segment, bool draw);
     // The regular polygon's vertex list, drawn on the view with its pen.
-    void mrect(int sides, double rx, double ry);
+    void buildRegularPolygon(int sides, double rx, double ry);
     // The rectangle with corners (+-a, +-b), starting at (a, b).
-    void setrect(double a, double b);
+    void buildRectangle(double a, double b);
     // Rebuilds the point list from the non-gap segments of the vertex list.
-    void retrace();
+    void retraceVertexContour();
     // Wipes the view white and draws the red centre cross.
-    void clearing();
+    void clearContourView();
 
 private:
-    void traceCircle(double rx, double ry);
-    void traceEllipse(double rx, double ry);
+    void traceCirclePoints(double rx, double ry);
+    void traceEllipsePoints(double rx, double ry);
     [[nodiscard]] int toSeal(double view) const;
 
     ContourState& c_;

@@ -2,8 +2,8 @@
 
 namespace orvello {
 
-void GetFontNames(const FontCatalog& fonts, const std::array<ui::ComboBox*, 6>& ringBoxes,
-                  const std::array<ui::ComboBox*, 3>& centreBoxes) {
+void fillFontBoxes(const FontCatalog& fonts, const std::array<ui::ComboBox*, 6>& ringBoxes,
+                   const std::array<ui::ComboBox*, 3>& centreBoxes) {
     const auto families = fonts.families();
     for (ui::ComboBox* box : centreBoxes)
         box->setSorted(true);

@@ -10,7 +10,7 @@ namespace orvello {
 // Fills the nine font boxes with every installed family: the six ring boxes
 // take the names in the platform's order and are then switched to sorted,
 // the three centre boxes are sorted from the start. No box's text changes.
-void GetFontNames(const FontCatalog& fonts, const std::array<ui::ComboBox*, 6>& ringBoxes,
-                  const std::array<ui::ComboBox*, 3>& centreBoxes);
+void fillFontBoxes(const FontCatalog& fonts, const std::array<ui::ComboBox*, 6>& ringBoxes,
+                   const std::array<ui::ComboBox*, 3>& centreBoxes);
 
 } // namespace orvello

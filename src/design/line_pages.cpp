@@ -26,33 +26,33 @@ int pagedTop(int top, int step) {
     return std::clamp(top + step, 1, kLastTop);
 }
 
-void savelines(LineTables& t, int top, const RingTextRows& rows) {
+void storeRingLineRows(LineTables& t, int top, const RingLineRows& rows) {
     for (int side = 0; side < 2; ++side) {
-        eachRow(rows, top, [&](const RingTextRow& row, int k) {
-            t.RingLines[k].text[side] = toCp1251(row.text[side]->text());
+        eachRow(rows, top, [&](const RingLineRow& row, int k) {
+            t.ringLines[k].text[side] = toCp1251(row.text[side]->text());
         });
-        eachRow(rows, top, [&](const RingTextRow& row, int k) {
-            t.RingLines[k].font[side] = toCp1251(row.font[side]->text());
+        eachRow(rows, top, [&](const RingLineRow& row, int k) {
+            t.ringLines[k].font[side] = toCp1251(row.font[side]->text());
         });
-        eachRow(rows, top, [&](const RingTextRow& row, int k) {
-            t.RingLines[k].size[side] = row.size[side]->value();
+        eachRow(rows, top, [&](const RingLineRow& row, int k) {
+            t.ringLines[k].pointSize[side] = row.sizeSpin[side]->value();
         });
-        eachRow(rows, top, [&](const RingTextRow& row, int k) {
-            t.RingLines[k].bold[side] = row.bold[side]->checked();
+        eachRow(rows, top, [&](const RingLineRow& row, int k) {
+            t.ringLines[k].bold[side] = row.bold[side]->checked();
         });
-        eachRow(rows, top, [&](const RingTextRow& row, int k) {
-            t.RingLines[k].italic[side] = row.italic[side]->checked();
+        eachRow(rows, top, [&](const RingLineRow& row, int k) {
+            t.ringLines[k].italic[side] = row.italic[side]->checked();
         });
     }
 }
 
-void loadlines(const LineTables& t, int top, const RingTextRows& rows) {
-    eachRow(rows, top, [&](const RingTextRow& row, int k) {
-        const linetype& rec = t.RingLines[k];
+void showRingLineRows(const LineTables& t, int top, const RingLineRows& rows) {
+    eachRow(rows, top, [&](const RingLineRow& row, int k) {
+        const RingLine& rec = t.ringLines[k];
         for (int side = 0; side < 2; ++side) {
             row.text[side]->setText(fromCp1251(rec.text[side]));
             row.font[side]->setText(fromCp1251(rec.font[side]));
-            row.size[side]->setValue(rec.size[side]);
+            row.sizeSpin[side]->setValue(rec.pointSize[side]);
             row.bold[side]->setChecked(rec.bold[side]);
             row.italic[side]->setChecked(rec.italic[side]);
             row.number[side]->setCaption(rowNumber(k));
@@ -61,77 +61,77 @@ void loadlines(const LineTables& t, int top, const RingTextRows& rows) {
     previewRingTexts(rows);
 }
 
-void savelinesp(LineTables& t, int top, const RingParamRows& rows) {
+void storeRingParamRows(LineTables& t, int top, const RingParamRows& rows) {
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        t.RingLines[k].star = row.star->position() - 1;
+        t.ringLines[k].starIndex = row.starStepper->position() - 1;
     });
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        t.RingLines[k].inverse = row.inverse->checked();
+        t.ringLines[k].inverted = row.invertedCheck->checked();
     });
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        t.RingLines[k].underline = fieldNumber(*row.underline);
+        t.ringLines[k].underlineMm = fieldNumber(*row.underlineEdit);
     });
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        t.RingLines[k].upindent = fieldNumber(*row.upindent);
+        t.ringLines[k].indentAboveMm = fieldNumber(*row.indentAboveEdit);
     });
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        t.RingLines[k].downindent = fieldNumber(*row.downindent);
+        t.ringLines[k].indentBelowMm = fieldNumber(*row.indentBelowEdit);
     });
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        t.RingLines[k].angle = fieldInteger(*row.angle);
+        t.ringLines[k].angleDeg = fieldInteger(*row.angleEdit);
     });
 }
 
-void loadlinesp(const LineTables& t, int top, const RingParamRows& rows) {
+void showRingParamRows(const LineTables& t, int top, const RingParamRows& rows) {
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        row.star->setPosition(t.RingLines[k].star + 1);
-        showStar(row.star->position(), *row.starShown);
+        row.starStepper->setPosition(t.ringLines[k].starIndex + 1);
+        showStarAt(row.starStepper->position(), *row.starEdit);
     });
     eachRow(rows, top, [&](const RingParamRow& row, int k) {
-        const linetype& rec = t.RingLines[k];
-        row.inverse->setChecked(rec.inverse);
-        row.underline->setText(numtext(rec.underline));
-        row.upindent->setText(numtext(rec.upindent));
-        row.downindent->setText(numtext(rec.downindent));
-        row.angle->setText(std::to_string(rec.angle));
+        const RingLine& rec = t.ringLines[k];
+        row.invertedCheck->setChecked(rec.inverted);
+        row.underlineEdit->setText(formatDecimal(rec.underlineMm));
+        row.indentAboveEdit->setText(formatDecimal(rec.indentAboveMm));
+        row.indentBelowEdit->setText(formatDecimal(rec.indentBelowMm));
+        row.angleEdit->setText(std::to_string(rec.angleDeg));
         row.number->setCaption(rowNumber(k));
     });
 }
 
-void savelinesc(LineTables& t, int top, const CentreRows& rows) {
+void storeCentreLineRows(LineTables& t, int top, const CentreRows& rows) {
     eachRow(rows, top, [&](const CentreRow& row, int k) {
-        clinetype& rec = t.CentreLines[k];
+        CentreLine& rec = t.centreLines[k];
         rec.text = toCp1251(row.text->text());
         rec.font = toCp1251(row.font->text());
-        rec.size = row.size->value();
+        rec.pointSize = row.sizeSpin->value();
         rec.bold = row.bold->checked();
         rec.italic = row.italic->checked();
-        rec.indent = row.indentStepper->position() / 10.0;
+        rec.indentMm = row.indentStepper->position() / 10.0;
     });
 }
 
-void loadlinesc(const LineTables& t, int top, const CentreRows& rows) {
+void showCentreLineRows(const LineTables& t, int top, const CentreRows& rows) {
     // The text fields take the new rows' faces only through the bold and
     // italic boxes' click handlers, which run when a state changes; the font
     // boxes are therefore filled first.
     eachRow(rows, top, [&](const CentreRow& row, int k) {
-        const clinetype& rec = t.CentreLines[k];
+        const CentreLine& rec = t.centreLines[k];
         row.text->setText(fromCp1251(rec.text));
         row.font->setText(fromCp1251(rec.font));
-        row.size->setValue(rec.size);
+        row.sizeSpin->setValue(rec.pointSize);
     });
     eachRow(rows, top, [&](const CentreRow& row, int k) {
-        const clinetype& rec = t.CentreLines[k];
+        const CentreLine& rec = t.centreLines[k];
         row.bold->setChecked(rec.bold);
         row.italic->setChecked(rec.italic);
-        row.indentStepper->setPosition(Round(rec.indent * 10));
-        row.indent->setText(numtext(rec.indent));
+        row.indentStepper->setPosition(roundHalfEven(rec.indentMm * 10));
+        row.indentEdit->setText(formatDecimal(rec.indentMm));
         row.number->setCaption(rowNumber(k));
     });
 }
 
-void previewRingTexts(const RingTextRows& rows) {
-    for (const RingTextRow& row : rows)
+void previewRingTexts(const RingLineRows& rows) {
+    for (const RingLineRow& row : rows)
         for (int side = 0; side < 2; ++side)
             row.text[side]->setFont(
                 {row.font[side]->text(), row.bold[side]->checked(), row.italic[side]->checked()});
@@ -142,15 +142,15 @@ void previewCentreTexts(const CentreRows& rows) {
         row.text->setFont({row.font->text(), row.bold->checked(), row.italic->checked()});
 }
 
-void changestar(const char* font, unsigned char code, ui::Edit& shown) {
+void showStarSymbol(const char* font, unsigned char code, ui::Edit& shown) {
     ui::FieldFont f = shown.font();
     f.face = font;
     shown.setFont(f);
     shown.setText(fromCp1251(std::string(1, static_cast<char>(code))));
 }
 
-void showStar(int position, ui::Edit& shown) {
-    changestar(StarFonts(position), StarChars(position), shown);
+void showStarAt(int position, ui::Edit& shown) {
+    showStarSymbol(starFace(position), starCode(position), shown);
 }
 
 } // namespace orvello

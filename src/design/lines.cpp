@@ -39,22 +39,22 @@ const StarSymbol& starSymbol(int position) {
 } // namespace
 
 void LineTables::setStartValues() {
-    for (auto& ring : RingLines) {
+    for (auto& ring : ringLines) {
         ring.font = {"Arial", "Arial"};
-        ring.size = {30, 30};
-        ring.downindent = 0.1;
+        ring.pointSize = {30, 30};
+        ring.indentBelowMm = 0.1;
     }
-    for (auto& line : CentreLines) {
-        line.size = 30;
+    for (auto& line : centreLines) {
+        line.pointSize = 30;
         line.font = "Arial";
     }
-    RingLines[1].upindent = 0.2;
+    ringLines[1].indentAboveMm = 0.2;
 }
 
-const char* StarFonts(int position) {
+const char* starFace(int position) {
     return starSymbol(position).font;
 }
-unsigned char StarChars(int position) {
+unsigned char starCode(int position) {
     return starSymbol(position).code;
 }
 

@@ -7,12 +7,12 @@
 
 namespace orvello {
 
-void NumericPair::stepperClicked() const {
+void NumericPair::onStepped() const {
     const int pos = stepper.position();
-    field.setText(kind == PairKind::Integer ? std::to_string(pos) : numtext(pos / 10.0));
+    field.setText(kind == PairKind::Integer ? std::to_string(pos) : formatDecimal(pos / 10.0));
 }
 
-void NumericPair::fieldChanged() const {
+void NumericPair::onFieldChanged() const {
     const std::string& text = field.text();
     // Typing "-15" passes through "-": it is checked when the field is left.
     if (unfinishedNumber(text, kind == PairKind::Integer)) return;
@@ -21,7 +21,7 @@ void NumericPair::fieldChanged() const {
         return;
     }
     // Clamp before converting, so that a huge typed value stays in range.
-    const double tenths = roundEven(fieldNumber(field) * 10);
+    const double tenths = roundHalfEvenReal(fieldNumber(field) * 10);
     if (tenths > stepper.maxValue())
         stepper.setPosition(stepper.maxValue());
     else if (tenths < stepper.minValue())
@@ -30,7 +30,7 @@ void NumericPair::fieldChanged() const {
         stepper.setPosition(static_cast<int>(tenths));
 }
 
-void NumericPair::fieldLeft() const {
+void NumericPair::onFieldEditingFinished() const {
     checkFieldNumber(field, kind == PairKind::Integer);
 }
 

@@ -17,15 +17,15 @@ struct NumericPair {
     PairKind kind;
 
     // After a stepper click: the field shows the new position.
-    void stepperClicked() const;
+    void onStepped() const;
     // After any change of the field's text: a text still being typed ("",
     // "-", ",") is ignored, any other sets the stepper (tenths rounded half
     // to even), held within its range. A text that is not a number throws
     // FieldError and leaves the stepper where it was.
-    void fieldChanged() const;
+    void onFieldChanged() const;
     // The field was left or Enter pressed: its text must now be a number
     // (or empty); FieldError otherwise.
-    void fieldLeft() const;
+    void onFieldEditingFinished() const;
 };
 
 } // namespace orvello

@@ -5,11 +5,11 @@
 
 namespace orvello {
 
-void TrigTables::initcs() {
+void TrigTables::fill() {
     for (int i = 0; i <= 2880; ++i) {
         const double angle = i * std::numbers::pi / 720;
-        SinTab[i] = static_cast<std::int32_t>(std::nearbyint(1000 * std::sin(angle)));
-        CosTab[i] = static_cast<std::int32_t>(std::nearbyint(1000 * std::cos(angle)));
+        sine[i] = static_cast<std::int32_t>(std::nearbyint(1000 * std::sin(angle)));
+        cosine[i] = static_cast<std::int32_t>(std::nearbyint(1000 * std::cos(angle)));
     }
 }
 

@@ -10,10 +10,10 @@ namespace orvello {
 // entry i is for the angle i * pi / 720. Rendering, tracing and rotation
 // turn points with these instead of calling sin and cos per point.
 struct TrigTables {
-    IndexedArray<std::int32_t, 0, 2880> SinTab;
-    IndexedArray<std::int32_t, 0, 2880> CosTab;
+    IndexedArray<std::int32_t, 0, 2880> sine;
+    IndexedArray<std::int32_t, 0, 2880> cosine;
 
-    void initcs();
+    void fill();
 };
 
 } // namespace orvello

@@ -18,10 +18,10 @@ constexpr int kCentre = 384;
 } // namespace
 
 int discHalfWidth(int tolerance, int d) {
-    return Round(std::sqrt(static_cast<double>(tolerance * tolerance - d * d)));
+    return roundHalfEven(std::sqrt(static_cast<double>(tolerance * tolerance - d * d)));
 }
 
-void inkDrag(Bitmap& seal, int x1, int y1, int x2, int y2, int tolerance, Colour ink) {
+void dragInk(Bitmap& seal, int x1, int y1, int x2, int y2, int tolerance, Colour ink) {
     auto clamp = [](int v) { return std::clamp(v, 0, kSide - 1); };
     x1 = clamp(x1);
     y1 = clamp(y1);
@@ -60,15 +60,15 @@ void inkDrag(Bitmap& seal, int x1, int y1, int x2, int y2, int tolerance, Colour
     }
 }
 
-void chords(Bitmap& seal, const ContourState& contour, const ChordSettings& s, Colour ink,
-            RandomSource& random, ProgressSink& progress) {
-    const int n = contour.TraceLast + 1;
-    auto tx = [&](int i) { return contour.TraceX[static_cast<std::size_t>(i)]; };
-    auto ty = [&](int i) { return contour.TraceY[static_cast<std::size_t>(i)]; };
+void drawChords(Bitmap& seal, const ContourState& contour, const ChordSettings& s, Colour ink,
+                RandomSource& random, ProgressSink& progress) {
+    const int n = contour.traceLast + 1;
+    auto tx = [&](int i) { return contour.traceX[static_cast<std::size_t>(i)]; };
+    auto ty = [&](int i) { return contour.traceY[static_cast<std::size_t>(i)]; };
     // Two rounds per end, each against a fresh random point, in this order.
     auto pull = [&](int a) {
         for (int round = 0; round < 2; ++round) {
-            const int c = random.Random(n);
+            const int c = random.below(n);
             if (s.dx < 0 && tx(a) > tx(c)) a = c;
             if (s.dx > 0 && tx(a) < tx(c)) a = c;
             if (s.dy < 0 && ty(a) > ty(c)) a = c;
@@ -77,7 +77,7 @@ void chords(Bitmap& seal, const ContourState& contour, const ChordSettings& s, C
         return a;
     };
     auto onRay = [&](int i) {
-        const long long r = random.Random(100) + 50;
+        const long long r = random.below(100) + 50;
         return Point{static_cast<int>(tx(i) * r / 100 + kCentre),
                      static_cast<int>(ty(i) * r / 100 + kCentre)};
     };
@@ -85,14 +85,14 @@ void chords(Bitmap& seal, const ContourState& contour, const ChordSettings& s, C
     for (int k = 1; k <= s.lines; ++k) {
         progress.write(Stage::Correction, k * 100 / s.lines);
         if (n <= 0) continue;
-        int a = random.Random(n);
-        int b = random.Random(n);
+        int a = random.below(n);
+        int b = random.below(n);
         a = pull(a);
         b = pull(b);
         const Point p1 = onRay(a);
         const Point p2 = onRay(b);
         if (s.mode == ChordMode::Smudge) {
-            inkDrag(seal, p1.x, p1.y, p2.x, p2.y, s.tolerance, ink);
+            dragInk(seal, p1.x, p1.y, p2.x, p2.y, s.tolerance, ink);
         } else {
             canvas.penColour = kWhite;
             canvas.moveTo(p1.x, p1.y);
@@ -101,7 +101,7 @@ void chords(Bitmap& seal, const ContourState& contour, const ChordSettings& s, C
     }
 }
 
-void hollow(Bitmap& seal, int tolerance, ProgressSink& progress) {
+void hollowInk(Bitmap& seal, int tolerance, ProgressSink& progress) {
     const int t = tolerance;
     if (t <= 0) return;
     // The mask, and for each cell the length of the run of ink ending there,

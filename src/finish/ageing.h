@@ -22,19 +22,19 @@ struct ChordSettings {
 // Random chords between points on rays through the traced contour: in
 // smudge mode ink runs met along a chord are continued over the next T - 1
 // pixels; in scratch mode the chord is a thin white line.
-void chords(Bitmap& seal, const ContourState& contour, const ChordSettings& settings, Colour ink,
-            RandomSource& random, ProgressSink& progress);
+void drawChords(Bitmap& seal, const ContourState& contour, const ChordSettings& settings,
+                Colour ink, RandomSource& random, ProgressSink& progress);
 
 // The ink drag from P1 to P2 (clamped to the bitmap): a Bresenham walk
 // towards increasing main-axis coordinates that repaints each ink run it
 // meets and carries it over the next T - 1 pixels.
-void inkDrag(Bitmap& seal, int x1, int y1, int x2, int y2, int tolerance, Colour ink);
+void dragInk(Bitmap& seal, int x1, int y1, int x2, int y2, int tolerance, Colour ink);
 
 // Whitens every ink pixel (below 0xFFFFF0) whose disc of radius T lies wholly
 // in ink, so thick areas keep a rim about T wide. T of 0 does nothing.
-void hollow(Bitmap& seal, int tolerance, ProgressSink& progress);
+void hollowInk(Bitmap& seal, int tolerance, ProgressSink& progress);
 
-// The disc's half-width h for d = 0..T: Round(sqrt(T^2 - d^2)).
+// The disc's half-width h for d = 0..T: roundHalfEven(sqrt(T^2 - d^2)).
 int discHalfWidth(int tolerance, int d);
 
 } // namespace orvello

@@ -16,7 +16,7 @@ Colour inkFromTrackBars(int red, int green, int blue) {
     return static_cast<Colour>(red + 256 * green + 65536 * blue) & kColourMask;
 }
 
-void recolour(Bitmap& seal, Colour ink, ProgressSink& progress) {
+void recolourInk(Bitmap& seal, Colour ink, ProgressSink& progress) {
     const int width = std::min(seal.width(), kSide);
     const int height = std::min(seal.height(), kSide);
     for (int x = 0; x < kSide; ++x) {
@@ -27,13 +27,13 @@ void recolour(Bitmap& seal, Colour ink, ProgressSink& progress) {
     }
 }
 
-void rotateSeal(Bitmap& seal, Bitmap& scratch, int degrees, Colour ink, const TrigTables& trig,
-                ProgressSink& progress) {
+void rotateInk(Bitmap& seal, Bitmap& scratch, int degrees, Colour ink, const TrigTables& trig,
+               ProgressSink& progress) {
     fillRect(scratch, {0, 0, kSide - 1, kSide - 1}, kWhite);
     int a = degrees * 4;
     if (a < 0) a += 1440;
-    const long long c = trig.CosTab[a];
-    const long long s = trig.SinTab[a];
+    const long long c = trig.cosine[a];
+    const long long s = trig.sine[a];
     const Colour pen = ink & kColourMask;
     for (int i = -kCentre; i < kCentre; ++i) {
         for (int j = -kCentre; j < kCentre; ++j) {

@@ -11,13 +11,13 @@ Colour inkFromTrackBars(int red, int green, int blue);
 
 // Every pixel of the 768 x 768 seal below 0xFFFFF0 takes the ink colour;
 // near-white stays. Progress after each column.
-void recolour(Bitmap& seal, Colour ink, ProgressSink& progress);
+void recolourInk(Bitmap& seal, Colour ink, ProgressSink& progress);
 
 // Turns the seal by whole degrees (clockwise on screen for positive) about
 // (384, 384), mapping each non-white pixel forward to (X, Y) and (X + 1, Y)
 // in the ink colour through `scratch`; pixels 0..766 of each direction are
 // replaced, row and column 767 stay.
-void rotateSeal(Bitmap& seal, Bitmap& scratch, int degrees, Colour ink, const TrigTables& trig,
-                ProgressSink& progress);
+void rotateInk(Bitmap& seal, Bitmap& scratch, int degrees, Colour ink, const TrigTables& trig,
+               ProgressSink& progress);
 
 } // namespace orvello

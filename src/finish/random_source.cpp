@@ -9,7 +9,7 @@ void RandomSource::seedFromClock() {
     engine_.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
 }
 
-int RandomSource::Random(int n) {
+int RandomSource::below(int n) {
     if (n <= 0) return 0;
     return std::uniform_int_distribution<int>(0, n - 1)(engine_);
 }

@@ -12,7 +12,7 @@ public:
     void seedFromClock();
     void seed(std::uint32_t value) { engine_.seed(value); }
     // A uniform integer 0..n-1; 0 when n <= 0.
-    int Random(int n);
+    int below(int n);
 
 private:
     std::mt19937 engine_;

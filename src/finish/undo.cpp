@@ -4,11 +4,11 @@
 
 namespace orvello {
 
-void undos(const Bitmap& work, Bitmap& undoCopy) {
+void keepUndoCopy(const Bitmap& work, Bitmap& undoCopy) {
     copyRect(undoCopy, 0, 0, work, {0, 0, kUndoSide, kUndoSide}, CopyMode::Copy);
 }
 
-void restoreUndo(Bitmap& work, const Bitmap& undoCopy) {
+void restoreUndoCopy(Bitmap& work, const Bitmap& undoCopy) {
     fillRect(work, {0, 0, kUndoSide, kUndoSide}, kWhite);
     copyRect(work, 0, 0, undoCopy, {0, 0, kUndoSide, kUndoSide}, CopyMode::Copy);
 }

@@ -9,8 +9,8 @@ namespace orvello {
 inline constexpr int kUndoSide = 767;
 
 // Keeps the working bitmap's pixels 0..766 in the undo copy.
-void undos(const Bitmap& work, Bitmap& undoCopy);
+void keepUndoCopy(const Bitmap& work, Bitmap& undoCopy);
 // Whites out pixels 0..766 of the working bitmap and copies the undo copy back.
-void restoreUndo(Bitmap& work, const Bitmap& undoCopy);
+void restoreUndoCopy(Bitmap& work, const Bitmap& undoCopy);
 
 } // namespace orvello

@@ -12,34 +12,34 @@ namespace orvello {
 
 // The design variables of a design file, in file order.
 struct DesignVariables {
-    std::int16_t RingCharTotal = 0;
-    std::int16_t RingCharsPlaced = 0;
-    std::int16_t ImagePx = 0;
-    std::int16_t SealMm = 0;
-    std::int16_t SpareWord = 0;
-    bool ContourIsEllipse = false;
-    bool ShapeTracking = false;
-    double ViewScale = 0;
-    std::int32_t SpareTop = 0;
-    std::int32_t LinesTop = 0;
-    std::int32_t ParamsTop = 0;
-    std::int32_t RingInset = 0;
-    std::int32_t TraceLast = -1;
-    std::int32_t RadiusXPx = 0;
-    std::int32_t RadiusYPx = 0;
-    std::int32_t AnchorX = 0;
-    std::int32_t AnchorY = 0;
-    std::int32_t LastUpX = 0;
-    std::int32_t LastUpY = 0;
-    std::int32_t MouseRadius = 0;
-    std::int32_t ClickX = 0;
-    std::int32_t ClickY = 0;
-    std::int32_t ContourVertexCount = 0;
-    std::int16_t SmudgeDx = 0;
-    std::int16_t SmudgeDy = 0;
-    std::int32_t InkColour = 0;
-    std::uint8_t ContourKind = 0;
-    std::uint8_t ShapeTool = 0;
+    std::int16_t ringCharTotal = 0;
+    std::int16_t ringCharsPlaced = 0;
+    std::int16_t sealPx = 0;
+    std::int16_t sealMm = 0;
+    std::int16_t spareWord = 0;
+    bool isEllipse = false;
+    bool shapeTracking = false;
+    double viewScale = 0;
+    std::int32_t spareTop = 0;
+    std::int32_t ringLinesTop = 0;
+    std::int32_t ringParamsTop = 0;
+    std::int32_t ringInset = 0;
+    std::int32_t traceLast = -1;
+    std::int32_t radiusXPx = 0;
+    std::int32_t radiusYPx = 0;
+    std::int32_t anchorX = 0;
+    std::int32_t anchorY = 0;
+    std::int32_t lastUpX = 0;
+    std::int32_t lastUpY = 0;
+    std::int32_t mouseRadius = 0;
+    std::int32_t clickX = 0;
+    std::int32_t clickY = 0;
+    std::int32_t vertexCount = 0;
+    std::int16_t chordBiasDx = 0;
+    std::int16_t chordBiasDy = 0;
+    std::int32_t inkColour = 0;
+    std::uint8_t contourKind = 0;
+    std::uint8_t shapeTool = 0;
 
     bool operator==(const DesignVariables&) const = default;
 };
@@ -56,10 +56,10 @@ struct IntBlock {
 
 // The states of the window's controls in file order; texts are Windows-1251.
 struct ControlStates {
-    std::array<bool, 30> checkBoxes{};    // CheckBox1..30
-    std::array<bool, 5> shapeButtons{};   // down: SpeedButton7, 6, 5, 4, 3
-    std::array<std::string, 34> edits;    // Edit1..34
-    std::array<std::int16_t, 18> spins{}; // SpinEdit1..16, 18, 19
+    std::array<bool, 30> checkBoxes{};    // ringSplitBySidesCheck..30
+    std::array<bool, 5> shapeButtons{};   // down: rectangleToolButton, 6, 5, 4, 3
+    std::array<std::string, 34> edits;    // ringUpperText1Edit..34
+    std::array<std::int16_t, 18> spins{}; // ringUpperSize1Spin..16, 18, 19
     std::array<std::int16_t, 4> trackBars{};
     std::array<std::int16_t, 24> upDowns{};
 
@@ -75,13 +75,13 @@ struct ViewPixel {
 // Everything a design file holds, as plain values. The outline blocks carry
 // their leading zeros as stored.
 struct DesignFile {
-    std::array<linetype, kLineRecords> rings;
-    std::array<clinetype, kLineRecords> centres;
+    std::array<RingLine, kLineRecords> rings;
+    std::array<CentreLine, kLineRecords> centres;
     DesignVariables variables;
     IntBlock vertexX, vertexY, vertexGaps, traceX, traceY, traceDirs;
     ControlStates controls;
-    std::string centrePicture;
-    std::string framePicture;
+    std::string emblemFile;
+    std::string framePictureFile;
     std::vector<ViewPixel> viewPixels;
 
     bool operator==(const DesignFile&) const = default;

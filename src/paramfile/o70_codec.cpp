@@ -140,64 +140,64 @@ template <class Stream, class Ring> void ring(Stream& s, Ring& r) {
     for (std::size_t i = 0; i < 2; ++i) {
         s.text(r.text[i]);
         s.text(r.font[i]);
-        s.i16(r.size[i]);
+        s.i16(r.pointSize[i]);
         s.flag(r.bold[i]);
         s.flag(r.italic[i]);
     }
-    s.flag(r.inverse);
-    s.i16(r.star);
-    s.i16(r.angle);
-    s.r64(r.underline);
-    s.r64(r.upindent);
-    s.r64(r.downindent);
+    s.flag(r.inverted);
+    s.i16(r.starIndex);
+    s.i16(r.angleDeg);
+    s.r64(r.underlineMm);
+    s.r64(r.indentAboveMm);
+    s.r64(r.indentBelowMm);
 }
 
 template <class Stream, class Centre> void centre(Stream& s, Centre& c) {
     s.text(c.text);
     s.text(c.font);
-    s.i16(c.size);
+    s.i16(c.pointSize);
     s.flag(c.bold);
     s.flag(c.italic);
     s.i16(c.reserved);
-    s.r64(c.indent);
+    s.r64(c.indentMm);
 }
 
 template <class Stream, class Variables> void variables(Stream& s, Variables& v) {
-    s.i16(v.RingCharTotal);
-    s.i16(v.RingCharsPlaced);
-    s.i16(v.ImagePx);
-    s.i16(v.SealMm);
-    s.i16(v.SpareWord);
-    s.flag(v.ContourIsEllipse);
-    s.flag(v.ShapeTracking);
-    s.r64(v.ViewScale);
-    s.i32(v.SpareTop);
-    s.i32(v.LinesTop);
-    s.i32(v.ParamsTop);
-    s.i32(v.RingInset);
-    s.i32(v.TraceLast);
-    s.i32(v.RadiusXPx);
-    s.i32(v.RadiusYPx);
-    s.i32(v.AnchorX);
-    s.i32(v.AnchorY);
-    s.i32(v.LastUpX);
-    s.i32(v.LastUpY);
-    s.i32(v.MouseRadius);
-    s.i32(v.ClickX);
-    s.i32(v.ClickY);
-    s.i32(v.ContourVertexCount);
-    s.i16(v.SmudgeDx);
-    s.i16(v.SmudgeDy);
+    s.i16(v.ringCharTotal);
+    s.i16(v.ringCharsPlaced);
+    s.i16(v.sealPx);
+    s.i16(v.sealMm);
+    s.i16(v.spareWord);
+    s.flag(v.isEllipse);
+    s.flag(v.shapeTracking);
+    s.r64(v.viewScale);
+    s.i32(v.spareTop);
+    s.i32(v.ringLinesTop);
+    s.i32(v.ringParamsTop);
+    s.i32(v.ringInset);
+    s.i32(v.traceLast);
+    s.i32(v.radiusXPx);
+    s.i32(v.radiusYPx);
+    s.i32(v.anchorX);
+    s.i32(v.anchorY);
+    s.i32(v.lastUpX);
+    s.i32(v.lastUpY);
+    s.i32(v.mouseRadius);
+    s.i32(v.clickX);
+    s.i32(v.clickY);
+    s.i32(v.vertexCount);
+    s.i16(v.chordBiasDx);
+    s.i16(v.chordBiasDy);
     s.spare();
-    s.i32(v.InkColour);
-    s.byte(v.ContourKind);
-    s.byte(v.ShapeTool);
+    s.i32(v.inkColour);
+    s.byte(v.contourKind);
+    s.byte(v.shapeTool);
 }
 
 // The blocks' lengths come from the counts of the design variables.
 template <class Stream, class Design> void outline(Stream& s, Design& d) {
-    const int vertexBytes = blockBytes(d.variables.ContourVertexCount);
-    const int traceBytes = blockBytes(d.variables.TraceLast);
+    const int vertexBytes = blockBytes(d.variables.vertexCount);
+    const int traceBytes = blockBytes(d.variables.traceLast);
     s.block(d.vertexX, vertexBytes);
     s.block(d.vertexY, vertexBytes);
     s.block(d.vertexGaps, vertexBytes);
@@ -222,8 +222,8 @@ template <class Stream, class Controls> void controls(Stream& s, Controls& c) {
 }
 
 template <class Stream, class Design> void pictures(Stream& s, Design& d) {
-    s.text(d.centrePicture);
-    s.text(d.framePicture);
+    s.text(d.emblemFile);
+    s.text(d.framePictureFile);
 }
 
 template <class Stream, class Pixels> void view(Stream& s, Pixels& pixels) {
@@ -238,9 +238,9 @@ template <class Stream, class Pixels> void view(Stream& s, Pixels& pixels) {
 
 std::vector<std::uint8_t> writeDesign(const DesignFile& d) {
     ByteWriter w;
-    for (const linetype& r : d.rings)
+    for (const RingLine& r : d.rings)
         ring(w, r);
-    for (const clinetype& c : d.centres)
+    for (const CentreLine& c : d.centres)
         centre(w, c);
     variables(w, d.variables);
     outline(w, d);
@@ -265,9 +265,9 @@ DesignFile readDesign(std::span<const std::uint8_t> bytes) {
     }
     r.where = {"the design variables", "переменные дизайна"};
     variables(r, d.variables);
-    checkCount({"outline vertices", "вершин контура"}, d.variables.ContourVertexCount, 0,
+    checkCount({"outline vertices", "вершин контура"}, d.variables.vertexCount, 0,
                kMaxFileVertices);
-    checkCount({"as the last traced point", "номер последней точки контура"}, d.variables.TraceLast,
+    checkCount({"as the last traced point", "номер последней точки контура"}, d.variables.traceLast,
                -1, kMaxFileTraceLast);
     r.where = {"the outline", "контур"};
     outline(r, d);
@@ -282,17 +282,17 @@ DesignFile readDesign(std::span<const std::uint8_t> bytes) {
 
 void checkDesignReach(const DesignFile& d) {
     const DesignVariables& v = d.variables;
-    checkCount({"as the seal size in mm", "размер печати в мм"}, v.SealMm, kSealMmRange.lowest,
+    checkCount({"as the seal size in mm", "размер печати в мм"}, v.sealMm, kSealMmRange.lowest,
                kSealMmRange.highest);
-    checkCount({"as the seal size in pixels", "размер печати в пикселях"}, v.ImagePx,
+    checkCount({"as the seal size in pixels", "размер печати в пикселях"}, v.sealPx,
                kImagePxRange.lowest, kImagePxRange.highest);
-    checkCount({"as the x radius", "радиус по X"}, v.RadiusXPx, -kFarthestPixel, kFarthestPixel);
-    checkCount({"as the y radius", "радиус по Y"}, v.RadiusYPx, -kFarthestPixel, kFarthestPixel);
+    checkCount({"as the x radius", "радиус по X"}, v.radiusXPx, -kFarthestPixel, kFarthestPixel);
+    checkCount({"as the y radius", "радиус по Y"}, v.radiusYPx, -kFarthestPixel, kFarthestPixel);
     checkCoordinates({"as a vertex x", "координата вершины по X"}, d.vertexX, 1);
     checkCoordinates({"as a vertex y", "координата вершины по Y"}, d.vertexY, 1);
     checkCoordinates({"as a traced x", "координата контура по X"}, d.traceX, 0);
     checkCoordinates({"as a traced y", "координата контура по Y"}, d.traceY, 0);
-    checkCount({"as the seal size in mm (SpinEdit7)", "размер печати в мм (SpinEdit7)"},
+    checkCount({"as the seal size in mm (sealSizeMmSpin)", "размер печати в мм (sealSizeMmSpin)"},
                d.controls.spins[6], kSealMmRange.lowest, kSealMmRange.highest);
 }
 

@@ -68,7 +68,7 @@ void setDecimalSeparator(char sep) {
     gSeparator = sep;
 }
 
-double num(std::string_view text) {
+double parseDecimal(std::string_view text) {
     std::string plain;
     if (!decimalGrammar(trimmed(text), plain))
         throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
@@ -79,7 +79,7 @@ double num(std::string_view text) {
     return value;
 }
 
-std::int32_t numInt(std::string_view text) {
+std::int32_t parseInteger(std::string_view text) {
     const std::string_view s = trimmed(text);
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -110,15 +110,15 @@ bool unfinishedNumber(std::string_view text, bool integer) {
     return !decimalGrammar(s, plain);
 }
 
-std::int32_t numIntOr(std::string_view text, std::int32_t fallback) {
+std::int32_t parseIntegerOr(std::string_view text, std::int32_t fallback) {
     try {
-        return numInt(text);
+        return parseInteger(text);
     } catch (const ConversionError&) {
         return fallback;
     }
 }
 
-std::string numtext(double x) {
+std::string formatDecimal(double x) {
     if (x == 0) x = 0; // no "-0"
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", x);

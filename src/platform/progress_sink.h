@@ -5,9 +5,9 @@ namespace orvello {
 // The stages that report progress in the status line.
 enum class Stage {
     Frame,
-    RingLines,
+    ringLines,
     CentrePicture,
-    CentreLines,
+    centreLines,
     PictureLoad,
     Colours,
     Rotation,

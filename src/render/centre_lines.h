@@ -5,6 +5,6 @@
 namespace orvello {
 
 // The block of lines across the seal's centre.
-void putcenter(CreateContext& context);
+void drawCentreLines(CreateContext& context);
 
 } // namespace orvello

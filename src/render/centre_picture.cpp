@@ -13,13 +13,13 @@ namespace {
 
 // Half the side of the largest centred square inside the innermost ring.
 int autosizeHalf(CreateContext& c) {
-    const int d = c.RingInset;
+    const int d = c.ringInset;
     const ContourState& contour = c.contour;
-    if (contour.ContourIsEllipse != 0)
-        return contour.RadiusXPx < contour.RadiusYPx ? contour.RadiusXPx - d
-                                                     : contour.RadiusYPx - d;
+    if (contour.isEllipse != 0)
+        return contour.radiusXPx < contour.radiusYPx ? contour.radiusXPx - d
+                                                     : contour.radiusYPx - d;
     RingPath& path = c.lettering.outer;
-    polygonPath(path, contour, d);
+    buildPolygonPath(path, contour, d);
     // The nearest path point, but never more than 316 pixels out.
     long long nearest = 100000;
     for (int i = 0; i <= path.L; ++i) {
@@ -27,7 +27,7 @@ int autosizeHalf(CreateContext& c) {
         const long long y = path.y[static_cast<std::size_t>(i)];
         nearest = std::min(nearest, x * x + y * y);
     }
-    return Round(std::sqrt(static_cast<double>(nearest)));
+    return roundHalfEven(std::sqrt(static_cast<double>(nearest)));
 }
 
 // Nearest-pixel source index for target offset t in -r..r over n pixels.
@@ -38,7 +38,7 @@ int source(long long t, long long r, long long n) {
 
 } // namespace
 
-void imposeCentrePicture(CreateContext& c) {
+void imposeEmblem(CreateContext& c) {
     const CentreControls& controls = c.controls.centre;
     const Bitmap& picture = controls.picture;
     const int w = picture.width();
@@ -50,7 +50,7 @@ void imposeCentrePicture(CreateContext& c) {
     ry = ry * controls.sizeY.value() / 100;
     if (rx == 0) rx = 1;
     if (ry == 0) ry = 1;
-    const int px = c.geometry.ImagePx;
+    const int px = c.geometry.sealPx;
     const long long cx = c.geometry.pixels(fieldNumber(controls.offsetX)) + px / 2;
     const long long cy = c.geometry.pixels(fieldNumber(controls.offsetY)) + px / 2;
     if (w == 0 || h == 0 || rx < 0 || ry < 0) return; // an empty picture imposes nothing

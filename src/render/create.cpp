@@ -11,9 +11,9 @@ void create(CreateContext& context) {
     // The whole bitmap: ink left on its last row or column by an earlier
     // seal would otherwise survive into this one.
     fillRect(context.work, {0, 0, context.work.width(), context.work.height()}, kWhite);
-    makeram(context);
-    puttext(context);
-    putcenter(context);
+    drawFrame(context);
+    drawRingText(context);
+    drawCentreLines(context);
 }
 
 } // namespace orvello

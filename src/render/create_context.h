@@ -31,7 +31,7 @@ struct RingControls {
     const ui::CheckBox& splitBySides;     // per-side strings on vertex outlines
     const ui::CheckBox& cornerStars;      // star symbols at the corners
     const ui::Edit& outlineThickness;     // the inner outline ring, millimetres
-    const ui::CheckBox& centrePicture;    // impose the centre picture
+    const ui::CheckBox& emblem;           // impose the centre picture
 };
 struct CentreControls {
     const ui::CheckBox& autosize; // the picture fills the space inside the rings
@@ -52,8 +52,8 @@ struct CreateControls {
 // The ring lettering's working state: its counters (kept in the design
 // file) and the paths it reuses from record to record.
 struct LetteringState {
-    std::uint16_t RingCharTotal = 0; // wrapping, as counted
-    std::uint16_t RingCharsPlaced = 0;
+    std::uint16_t ringCharTotal = 0; // wrapping, as counted
+    std::uint16_t ringCharsPlaced = 0;
     RingPath path;  // the current record's path
     RingPath outer; // a band's edges on vertex outlines
     RingPath inner;
@@ -61,7 +61,7 @@ struct LetteringState {
 
 // What the passes of Create share. The design is read only but for the
 // contour's wrap-around vertices; the passes draw on `work`, keep their
-// working state in `lettering` and hand RingInset from pass to pass.
+// working state in `lettering` and hand ringInset from pass to pass.
 struct CreateContext {
     Bitmap& work;
     const TrigTables& trig;
@@ -75,7 +75,7 @@ struct CreateContext {
     Colour ink = kBlack;
     // Depth in pixels, from the outline inwards, at which the next ring band
     // starts: the frame sets it, every ring record adds to it.
-    int RingInset = 0;
+    int ringInset = 0;
 };
 
 } // namespace orvello

@@ -7,7 +7,7 @@
 
 namespace orvello {
 
-Point sidenormal(Point p1, Point p2, int length) {
+Point outwardNormal(Point p1, Point p2, int length) {
     const long long dx = static_cast<long long>(p2.x) - p1.x;
     const long long dy = static_cast<long long>(p2.y) - p1.y;
     long long vx = length;
@@ -15,7 +15,7 @@ Point sidenormal(Point p1, Point p2, int length) {
     if (dx != 0) {
         const double ratio = static_cast<double>(dy) * static_cast<double>(dy) /
                              (static_cast<double>(dx) * static_cast<double>(dx));
-        vy = Round(length / std::sqrt(ratio + 1));
+        vy = roundHalfEven(length / std::sqrt(ratio + 1));
         vx = std::llabs(vy * dy / dx);
         if (dy != 0) vy = -vy * dy / std::llabs(dy);
         vx = vx * dx / std::llabs(dx);
@@ -28,7 +28,7 @@ Point sidenormal(Point p1, Point p2, int length) {
     return {static_cast<int>(vx), static_cast<int>(vy)};
 }
 
-LineCoef linecoef(Point p1, Point p2) {
+LineCoef lineThrough(Point p1, Point p2) {
     const double dy = static_cast<double>(p2.y) - p1.y;
     const double dx = p2.x == p1.x ? 0.5 : static_cast<double>(p2.x) - p1.x;
     LineCoef line;
@@ -37,31 +37,31 @@ LineCoef linecoef(Point p1, Point p2) {
     return line;
 }
 
-Point linecross(LineCoef line1, LineCoef line2) {
+Point lineIntersection(LineCoef line1, LineCoef line2) {
     const double dc = static_cast<double>(line2.c) - line1.c;
     const double dm = line1.m == line2.m ? 1e-05 : static_cast<double>(line1.m) - line2.m;
     const auto x = static_cast<float>(dc / dm);
     const double y = static_cast<double>(line1.m) * x + line1.c;
-    return {Round(x), Round(y)};
+    return {roundHalfEven(x), roundHalfEven(y)};
 }
 
 int sideSteps(Point p1, Point p2) {
-    return Round(std::hypot(static_cast<double>(p2.x) - p1.x, static_cast<double>(p2.y) - p1.y) *
-                 1.5);
+    return roundHalfEven(
+        std::hypot(static_cast<double>(p2.x) - p1.x, static_cast<double>(p2.y) - p1.y) * 1.5);
 }
 
 MovedSide moveSide(Point p0, Point p1, Point p2, Point p3, int length, int direction) {
     auto moved = [&](Point a, Point b) {
-        const Point n = sidenormal(a, b, length);
+        const Point n = outwardNormal(a, b, length);
         return Point{n.x * direction, n.y * direction};
     };
     const Point before = moved(p0, p1);
     const Point normal = moved(p1, p2);
     const Point after = moved(p2, p3);
-    const LineCoef previous = linecoef(p0 + before, p1 + before);
-    const LineCoef current = linecoef(p1 + normal, p2 + normal);
-    const LineCoef next = linecoef(p2 + after, p3 + after);
-    return {normal, current, linecross(previous, current), linecross(next, current)};
+    const LineCoef previous = lineThrough(p0 + before, p1 + before);
+    const LineCoef current = lineThrough(p1 + normal, p2 + normal);
+    const LineCoef next = lineThrough(p2 + after, p3 + after);
+    return {normal, current, lineIntersection(previous, current), lineIntersection(next, current)};
 }
 
 } // namespace orvello

@@ -13,13 +13,13 @@ struct LineCoef {
 
 // The normal of the segment P1 -> P2 with length `length`, in whole pixels,
 // pointing away from the seal centre as seen from P1 (a tie keeps it).
-Point sidenormal(Point p1, Point p2, int length);
+Point outwardNormal(Point p1, Point p2, int length);
 
 // The line through two points; a vertical one takes the slope dy / 0.5.
-LineCoef linecoef(Point p1, Point p2);
+LineCoef lineThrough(Point p1, Point p2);
 
 // Where two lines cross, rounded half to even; parallel lines divide by 1e-5.
-Point linecross(LineCoef line1, LineCoef line2);
+Point lineIntersection(LineCoef line1, LineCoef line2);
 
 // Steps along the side P1 -> P2: 1.5 per pixel of its length, rounded.
 int sideSteps(Point p1, Point p2);

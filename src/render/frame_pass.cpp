@@ -25,7 +25,7 @@ public:
     FrameBuilder(CreateContext& c, int thickness, int sign)
         : c_(c), canvas_(c.work), T_(thickness), sign_(sign),
           count_(c.controls.frame.count.value()), picture_(c.controls.frame.picture),
-          shift_(c.geometry.ImagePx / 2) {
+          shift_(c.geometry.sealPx / 2) {
         canvas_.penColour = canvas_.brushColour = c.ink;
         // Ink is R + G + B <= 384; read once, not per band and step.
         ink_.resize(static_cast<std::size_t>(picture_.width()) * picture_.height());
@@ -41,17 +41,17 @@ public:
 
 private:
     [[nodiscard]] Point tracePoint(int i) const {
-        return {c_.contour.TraceX[static_cast<std::size_t>(i)],
-                c_.contour.TraceY[static_cast<std::size_t>(i)]};
+        return {c_.contour.traceX[static_cast<std::size_t>(i)],
+                c_.contour.traceY[static_cast<std::size_t>(i)]};
     }
     [[nodiscard]] Point vertex(int k) const {
-        return {c_.contour.ContourX[k], c_.contour.ContourY[k]};
+        return {c_.contour.vertexX[k], c_.contour.vertexY[k]};
     }
     void progress(long long step, long long last) {
         c_.progress.write(Stage::Frame, static_cast<int>(step * 100 / last));
     }
-    void ramside(int k, long long sidesLength);
-    void ramstep(Point a, Point aOut, Point b, Point bOut, int n, int k);
+    void drawFrameSide(int k, long long sidesLength);
+    void drawFrameStep(Point a, Point aOut, Point b, Point bOut, int n, int k);
     // Whether the step's band lies wholly to one side of the bitmap.
     [[nodiscard]] bool offBitmap(Point a, Point aOut, Point b, Point bOut) const;
     void polygon(const std::array<Point, 4>& corners);
@@ -72,52 +72,53 @@ private:
 void FrameBuilder::circle() {
     auto outer = [&](int i) {
         const long long t = static_cast<long long>(sign_) * T_;
-        return tracePoint(i) + Point{static_cast<int>(t * c_.trig.CosTab[360 + i] / 1000),
-                                     static_cast<int>(t * c_.trig.SinTab[360 + i] / 1000)};
+        return tracePoint(i) + Point{static_cast<int>(t * c_.trig.cosine[360 + i] / 1000),
+                                     static_cast<int>(t * c_.trig.sine[360 + i] / 1000)};
     };
     for (int k = 0; k <= 1438; ++k) {
         progress(k, 1438);
-        ramstep(tracePoint(k), outer(k), tracePoint(k + 1), outer(k + 1), 1440, k);
+        drawFrameStep(tracePoint(k), outer(k), tracePoint(k + 1), outer(k + 1), 1440, k);
     }
-    ramstep(tracePoint(1439), outer(1439), tracePoint(0), outer(0), 1440, 1439);
+    drawFrameStep(tracePoint(1439), outer(1439), tracePoint(0), outer(0), 1440, 1439);
 }
 
 void FrameBuilder::ellipse() {
-    const int m = c_.contour.TraceLast;
+    const int m = c_.contour.traceLast;
     if (m < 0) return; // nothing traced
     auto outer = [&](int i) {
         const Point p = tracePoint(i);
         const double length = std::hypot(static_cast<double>(p.x), static_cast<double>(p.y));
-        const long long d = std::max<long long>(Round(length), 1);
+        const long long d = std::max<long long>(roundHalfEven(length), 1);
         const long long t = static_cast<long long>(sign_) * T_;
         return p + Point{static_cast<int>(p.x * t / d), static_cast<int>(p.y * t / d)};
     };
     for (int k = 0; k < m; ++k) {
         if (m > 1) progress(k, m - 1); // fewer than three points: no share to report
-        ramstep(tracePoint(k), outer(k), tracePoint(k + 1), outer(k + 1), m, k);
+        drawFrameStep(tracePoint(k), outer(k), tracePoint(k + 1), outer(k + 1), m, k);
     }
-    ramstep(tracePoint(m), outer(m), tracePoint(0), outer(0), m, m);
+    drawFrameStep(tracePoint(m), outer(m), tracePoint(0), outer(0), m, m);
 }
 
 void FrameBuilder::vertices() {
     ContourState& c = c_.contour;
-    const int n = c.ContourVertexCount;
+    const int n = c.vertexCount;
     // The outline is closed: the neighbours of the end vertices wrap round.
-    c.ContourX[0] = c.ContourX[n - 1];
-    c.ContourY[0] = c.ContourY[n - 1];
-    c.ContourX[n + 1] = c.ContourX[2];
-    c.ContourY[n + 1] = c.ContourY[2];
+    c.vertexX[0] = c.vertexX[n - 1];
+    c.vertexY[0] = c.vertexY[n - 1];
+    c.vertexX[n + 1] = c.vertexX[2];
+    c.vertexY[n + 1] = c.vertexY[2];
     long long sidesLength = 0;
     for (int k = 1; k < n; ++k)
-        if (c.ContourGap[k] == 0) {
+        if (c.segmentGap[k] == 0) {
             const Point d = vertex(k + 1) - vertex(k);
-            sidesLength += Round(std::hypot(static_cast<double>(d.x), static_cast<double>(d.y)));
+            sidesLength +=
+                roundHalfEven(std::hypot(static_cast<double>(d.x), static_cast<double>(d.y)));
         }
     for (int k = 1; k < n; ++k)
-        if (c.ContourGap[k] == 0) ramside(k, sidesLength);
+        if (c.segmentGap[k] == 0) drawFrameSide(k, sidesLength);
 }
 
-void FrameBuilder::ramside(int k, long long sidesLength) {
+void FrameBuilder::drawFrameSide(int k, long long sidesLength) {
     const Point p1 = vertex(k);
     const Point p2 = vertex(k + 1);
     const Point d = p2 - p1;
@@ -140,7 +141,7 @@ void FrameBuilder::ramside(int k, long long sidesLength) {
         const Point aOut = outer(j);
         const Point bOut = outer(j + 1);
         if (offBitmap(a, aOut, b, bOut)) continue; // far outside the seal: walk on
-        ramstep(a, aOut, b, bOut, n, j);
+        drawFrameStep(a, aOut, b, bOut, n, j);
     }
 }
 
@@ -156,7 +157,7 @@ bool FrameBuilder::offBitmap(Point a, Point aOut, Point b, Point bOut) const {
     return outside(xs, c_.work.width()) || outside(ys, c_.work.height());
 }
 
-void FrameBuilder::ramstep(Point a, Point aOut, Point b, Point bOut, int n, int k) {
+void FrameBuilder::drawFrameStep(Point a, Point aOut, Point b, Point bOut, int n, int k) {
     const int w = picture_.width();
     const int h = picture_.height();
     if (w == 0 || h == 0) return;
@@ -183,23 +184,23 @@ void FrameBuilder::polygon(const std::array<Point, 4>& corners) {
 
 } // namespace
 
-void makeram(CreateContext& context) {
+void drawFrame(CreateContext& context) {
     const FrameControls& controls = context.controls.frame;
     const double mm = fieldNumber(controls.thickness);
     const int thickness = context.geometry.pixels(mm);
     // A thickness typed negative draws nothing, like 0.
     if (thickness <= 0) {
-        context.RingInset = 0;
+        context.ringInset = 0;
         return;
     }
     const int sign = controls.convex.checked() ? -1 : 1;
-    context.RingInset = sign < 0 ? 0 : thickness;
+    context.ringInset = sign < 0 ? 0 : thickness;
     FrameBuilder frame(context, thickness, sign);
-    switch (context.contour.ContourKind) {
-    case kShapeCircle:
+    switch (context.contour.kind) {
+    case ShapeCode::Circle:
         frame.circle();
         break;
-    case kShapeEllipse:
+    case ShapeCode::Ellipse:
         frame.ellipse();
         break;
     default:

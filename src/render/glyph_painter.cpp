@@ -15,7 +15,7 @@ int normalised(int angle) {
 
 } // namespace
 
-void GlyphPainter::setsf(int size, std::string_view face, FontStyle style, int imagePx) {
+void GlyphPainter::setGlyphFont(int size, std::string_view face, FontStyle style, int imagePx) {
     FontSpec font;
     font.face = std::string(face);
     font.points = std::clamp(size, kMinFontSize, kMaxFontSize) * imagePx / 768;
@@ -32,15 +32,15 @@ int GlyphPainter::height(std::string_view text) const {
     return text.empty() ? 0 : engine_.measure(text).height;
 }
 
-void GlyphPainter::putchar(std::string_view text, int angle, int x, int y, bool flip, bool invert,
-                           Bitmap& target, Colour ink, const TrigTables& trig) {
+void GlyphPainter::drawGlyph(std::string_view text, int angle, int x, int y, bool flip, bool invert,
+                             Bitmap& target, Colour ink, const TrigTables& trig) {
     if (text.empty()) return;
     const int a = normalised(flip ? angle + 720 : angle);
     const TextExtent cell = engine_.measure(text);
     const long long w = cell.width;
     const long long h = cell.height;
-    const auto& S = trig.SinTab;
-    const auto& C = trig.CosTab;
+    const auto& S = trig.sine;
+    const auto& C = trig.cosine;
     // From the reference point to the top-left corner of the turned cell.
     long long dx = -(w * C[a]) / 2000;
     long long dy = (w * S[a]) / 2000;

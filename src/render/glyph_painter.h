@@ -18,7 +18,7 @@ public:
 
     // The glyph font: `size` points at a 768-pixel seal, scaled by the
     // bitmap's side (size x imagePx div 768).
-    void setsf(int size, std::string_view face, FontStyle style, int imagePx);
+    void setGlyphFont(int size, std::string_view face, FontStyle style, int imagePx);
     // Advance width and full cell height in the current font; both 0 for an
     // empty text.
     [[nodiscard]] int width(std::string_view text) const;
@@ -28,8 +28,8 @@ public:
     // the middle of its cell's bottom edge on (x, y), or, with `flip`, turned
     // half a turn further with the middle of its top edge there. Ink ANDs
     // into the target; with `invert` it whitens ink instead.
-    void putchar(std::string_view text, int angle, int x, int y, bool flip, bool invert,
-                 Bitmap& target, Colour ink, const TrigTables& trig);
+    void drawGlyph(std::string_view text, int angle, int x, int y, bool flip, bool invert,
+                   Bitmap& target, Colour ink, const TrigTables& trig);
 
 private:
     TextEngine& engine_;

@@ -4,7 +4,7 @@
 
 namespace orvello {
 
-void showimage(const Bitmap& work, int imagePx, PreviewView view, Bitmap& preview) {
+void refreshPreview(const Bitmap& work, int imagePx, PreviewView view, Bitmap& preview) {
     const int last = kPreviewSide - 1;
     if (view.zoomOn)
         copyRect(preview, 0, 0, work,

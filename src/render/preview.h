@@ -15,9 +15,9 @@ struct PreviewView {
 };
 
 // Draws the working bitmap into the 150 x 150 preview. Shrunk, pixels
-// 0..ImagePx-2 of each direction are ANDed onto 0..149, so thin dark lines
+// 0..sealPx-2 of each direction are ANDed onto 0..149, so thin dark lines
 // stay visible; zoomed, the 149 x 149 block at the scroll positions is
 // copied pixel for pixel.
-void showimage(const Bitmap& work, int imagePx, PreviewView view, Bitmap& preview);
+void refreshPreview(const Bitmap& work, int imagePx, PreviewView view, Bitmap& preview);
 
 } // namespace orvello

@@ -22,18 +22,19 @@ int pixels(const CreateContext& c, double mm) {
 }
 
 bool elliptic(const CreateContext& c) {
-    return c.contour.ContourIsEllipse != 0;
+    return c.contour.isEllipse != 0;
 }
 
 Point onSeal(const CreateContext& c, const RingPath& path, int i) {
-    const int half = c.geometry.ImagePx / 2;
+    const int half = c.geometry.sealPx / 2;
     return {path.x[static_cast<std::size_t>(i)] + half, path.y[static_cast<std::size_t>(i)] + half};
 }
 
 // The height of a text's first character in its line's font; 0 when empty.
-int firstCharHeight(CreateContext& c, const linetype& record, int line) {
+int firstCharHeight(CreateContext& c, const RingLine& record, int line) {
     const auto j = static_cast<std::size_t>(line);
-    c.glyphs.setsf(record.size[j], record.font[j], lineStyle(record, line), c.geometry.ImagePx);
+    c.glyphs.setGlyphFont(record.pointSize[j], record.font[j], lineStyle(record, line),
+                          c.geometry.sealPx);
     return record.text[j].empty() ? 0
                                   : c.glyphs.height(std::string_view(record.text[j]).substr(0, 1));
 }
@@ -42,15 +43,16 @@ int firstCharHeight(CreateContext& c, const linetype& record, int line) {
 
 // The record's star at the path's last point, standing on it with its top
 // away from the seal centre.
-void cornerStar(CreateContext& c, const linetype& record) {
+void drawCornerStar(CreateContext& c, const RingLine& record) {
     const RingPath& path = c.lettering.path;
     if (path.L < 0) return;
     const double x = path.x[static_cast<std::size_t>(path.L)];
     const double y = path.y[static_cast<std::size_t>(path.L)];
-    const int star = record.star + 1;
-    c.glyphs.setsf(record.size[0], StarFonts(star), lineStyle(record, 0), c.geometry.ImagePx);
+    const int star = record.starIndex + 1;
+    c.glyphs.setGlyphFont(record.pointSize[0], starFace(star), lineStyle(record, 0),
+                          c.geometry.sealPx);
     const double phi = std::atan(x == 0 ? y / 0.5 : y / x);
-    int angle = 1080 - Round(phi * 720 / std::numbers::pi);
+    int angle = 1080 - roundHalfEven(phi * 720 / std::numbers::pi);
     auto distance2 = [&](double a) {
         const double dx = x - 10 * std::cos(a);
         const double dy = y - 10 * std::sin(a);
@@ -58,18 +60,18 @@ void cornerStar(CreateContext& c, const linetype& record) {
     };
     if (distance2(phi) > distance2(phi + std::numbers::pi)) angle += 720;
     const Point at = onSeal(c, path, path.L);
-    const char symbol[] = {static_cast<char>(StarChars(star)), '\0'};
-    c.glyphs.putchar(symbol, angle, at.x, at.y, false, record.inverse, c.work, c.ink, c.trig);
+    const char symbol[] = {static_cast<char>(starCode(star)), '\0'};
+    c.glyphs.drawGlyph(symbol, angle, at.x, at.y, false, record.inverted, c.work, c.ink, c.trig);
 }
 
-void putband(CreateContext& c, int h) {
-    const int d = c.RingInset;
+void fillRingBand(CreateContext& c, int h) {
+    const int d = c.ringInset;
     Canvas canvas(c.work);
     canvas.penColour = canvas.brushColour = c.ink;
-    const int half = c.geometry.ImagePx / 2;
+    const int half = c.geometry.sealPx / 2;
     if (elliptic(c)) {
-        const int rx = c.contour.RadiusXPx;
-        const int ry = c.contour.RadiusYPx;
+        const int rx = c.contour.radiusXPx;
+        const int ry = c.contour.radiusYPx;
         canvas.ellipse(-rx + d + half, -ry + d + half, rx - d + half, ry - d + half);
         canvas.brushColour = kWhite;
         canvas.ellipse(-rx + d + h + half, -ry + d + h + half, rx - d - h + half,
@@ -78,8 +80,8 @@ void putband(CreateContext& c, int h) {
     }
     RingPath& outer = c.lettering.outer;
     RingPath& inner = c.lettering.inner;
-    polygonPath(outer, c.contour, d);
-    polygonPath(inner, c.contour, d + h);
+    buildPolygonPath(outer, c.contour, d);
+    buildPolygonPath(inner, c.contour, d + h);
     for (int i = 0; i < inner.L; ++i) {
         const std::array corners{onSeal(c, outer, i), onSeal(c, inner, i), onSeal(c, inner, i + 1),
                                  onSeal(c, outer, i + 1)};
@@ -87,66 +89,66 @@ void putband(CreateContext& c, int h) {
     }
 }
 
-void puttext(CreateContext& context) {
+void drawRingText(CreateContext& context) {
     LetteringState& l = context.lettering;
-    l.RingCharTotal = 0;
+    l.ringCharTotal = 0;
     for (int k = 1; k <= kRingRecords; ++k)
-        for (const std::string& text : context.lines.RingLines[k].text)
-            l.RingCharTotal = static_cast<std::uint16_t>(l.RingCharTotal + text.size());
-    l.RingCharsPlaced = 0;
+        for (const std::string& text : context.lines.ringLines[k].text)
+            l.ringCharTotal = static_cast<std::uint16_t>(l.ringCharTotal + text.size());
+    l.ringCharsPlaced = 0;
     for (int record = 1; record <= kRingRecords; ++record)
-        circleline(context, record);
+        drawRingRecord(context, record);
     innerOutlineRing(context);
-    if (context.controls.rings.centrePicture.checked()) imposeCentrePicture(context);
+    if (context.controls.rings.emblem.checked()) imposeEmblem(context);
 }
 
-void circleline(CreateContext& c, int index) {
-    const linetype& record = c.lines.RingLines[index];
+void drawRingRecord(CreateContext& c, int index) {
+    const RingLine& record = c.lines.ringLines[index];
     const RingControls& controls = c.controls.rings;
     const auto spacing = static_cast<std::int16_t>(controls.letterSpacing.position());
     const int m = pixels(c, spacing / 10.0);
-    c.RingInset += pixels(c, record.upindent);
+    c.ringInset += pixels(c, record.indentAboveMm);
 
     const int upper = firstCharHeight(c, record, 0);
     const int lower = firstCharHeight(c, record, 1);
     int h = controls.smallerHeight.checked() ? std::min(upper, lower) : std::max(upper, lower);
     if (h == 0) h = std::max(upper, lower); // one text empty: the other's height
-    if (record.inverse) putband(c, h);
-    c.RingInset += h;
+    if (record.inverted) fillRingBand(c, h);
+    c.ringInset += h;
 
     const bool hasText = !record.text[0].empty() || !record.text[1].empty();
     // A record without text places nothing: its path is not needed.
     if (hasText) {
         Placement placement{c, record, m};
-        placement.W = {runwidth(placement, record.text[0], 0),
-                       runwidth(placement, record.text[1], 1)};
+        placement.W = {measureRunWidth(placement, record.text[0], 0),
+                       measureRunWidth(placement, record.text[1], 1)};
         placement.Wsum = placement.W[0] + placement.W[1];
         placement.elliptic = elliptic(c);
         if (placement.elliptic) {
-            ellipsePath(c.lettering.path, c.contour, c.RingInset);
+            buildEllipsePath(c.lettering.path, c.contour, c.ringInset);
             placement.F = record.text[0].empty() || record.text[1].empty();
-            putpair(placement, record.text[0], record.text[1]);
+            placeTextsOnPath(placement, record.text[0], record.text[1]);
         } else if (controls.splitBySides.checked()) {
             splitBySides(c, placement);
         } else {
             const bool stars = controls.cornerStars.checked();
-            polygonPath(c.lettering.path, c.contour, c.RingInset, [&] {
-                if (stars) cornerStar(c, record);
+            buildPolygonPath(c.lettering.path, c.contour, c.ringInset, [&] {
+                if (stars) drawCornerStar(c, record);
             });
-            putpair(placement, record.text[0], record.text[1]);
+            placeTextsOnPath(placement, record.text[0], record.text[1]);
         }
-        c.RingInset += pixels(c, record.downindent);
+        c.ringInset += pixels(c, record.indentBelowMm);
     }
 
-    const int u = pixels(c, record.underline);
-    if (record.underline > 0) putband(c, u);
-    c.RingInset += u;
+    const int u = pixels(c, record.underlineMm);
+    if (record.underlineMm > 0) fillRingBand(c, u);
+    c.ringInset += u;
 }
 
 void innerOutlineRing(CreateContext& c) {
     const int t = pixels(c, fieldNumber(c.controls.rings.outlineThickness));
-    if (t > 0) putband(c, t);
-    c.RingInset += t;
+    if (t > 0) fillRingBand(c, t);
+    c.ringInset += t;
 }
 
 } // namespace orvello

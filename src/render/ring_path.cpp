@@ -15,10 +15,10 @@ constexpr double kPi = std::numbers::pi;
 // Vertex k of the closed outline: before vertex 1 comes vertex N - 1, after
 // vertex N comes vertex 2.
 Point vertex(const ContourState& c, int k) {
-    const int n = c.ContourVertexCount;
+    const int n = c.vertexCount;
     if (k == 0) k = n - 1;
     if (k == n + 1) k = 2;
-    return {c.ContourX[k], c.ContourY[k]};
+    return {c.vertexX[k], c.vertexY[k]};
 }
 
 void offsetSide(RingPath& path, const ContourState& c, int k, int depth) {
@@ -34,7 +34,7 @@ void offsetSide(RingPath& path, const ContourState& c, int k, int depth) {
     const Point e = inward.end;
 
     const double phi = std::atan(static_cast<double>(current.m));
-    int code = Round(phi * 180 * 4 / kPi) + 1080;
+    int code = roundHalfEven(phi * 180 * 4 / kPi) + 1080;
     auto distance2 = [&](double angle) {
         const double px = s.x + 10 * std::cos(angle);
         const double py = s.y + 10 * std::sin(angle);
@@ -51,29 +51,29 @@ void offsetSide(RingPath& path, const ContourState& c, int k, int depth) {
 
 } // namespace
 
-void polygonPath(RingPath& path, const ContourState& contour, int depth,
-                 const std::function<void()>& afterSide) {
+void buildPolygonPath(RingPath& path, const ContourState& contour, int depth,
+                      const std::function<void()>& afterSide) {
     path.clear();
-    for (int k = 1; k < contour.ContourVertexCount; ++k) {
-        if (contour.ContourGap[k] == 0) offsetSide(path, contour, k, depth);
+    for (int k = 1; k < contour.vertexCount; ++k) {
+        if (contour.segmentGap[k] == 0) offsetSide(path, contour, k, depth);
         if (afterSide) afterSide();
     }
 }
 
-void singleSidePath(RingPath& path, const ContourState& contour, int k, int depth) {
+void buildSidePath(RingPath& path, const ContourState& contour, int k, int depth) {
     path.clear();
     offsetSide(path, contour, k, depth);
 }
 
-void ellipsePath(RingPath& path, const ContourState& contour, int depth) {
+void buildEllipsePath(RingPath& path, const ContourState& contour, int depth) {
     // The walk stops after the sample at which theta reaches 2.5 pi - 0.005.
     constexpr double kEnd = 7.848981633974483;
-    const double a = contour.RadiusXPx - depth;
-    const double b = contour.RadiusYPx - depth;
+    const double a = contour.radiusXPx - depth;
+    const double b = contour.radiusYPx - depth;
     path.clear();
     double theta = kPi / 2;
-    path.append(Round(a * std::cos(theta)), Round(b * std::sin(theta)),
-                Round(theta * 1440 / (2 * kPi)) % 1440);
+    path.append(roundHalfEven(a * std::cos(theta)), roundHalfEven(b * std::sin(theta)),
+                roundHalfEven(theta * 1440 / (2 * kPi)) % 1440);
     double fx = a * std::cos(theta);
     double fy = b * std::sin(theta);
     double walked = 0;
@@ -87,7 +87,8 @@ void ellipsePath(RingPath& path, const ContourState& contour, int depth) {
         if (walked >= 0.2) {
             path.length += walked;
             walked = 0;
-            path.append(Round(nx), Round(ny), Round(theta * 1440 / kPi / 2));
+            path.append(roundHalfEven(nx), roundHalfEven(ny),
+                        roundHalfEven(theta * 1440 / kPi / 2));
         }
     } while (theta < kEnd);
 }

@@ -38,14 +38,14 @@ struct RingPath {
 // Every non-gap side of the vertex outline offset inward by `depth`, joined
 // at the crossings of the offset lines; `afterSide` runs after each side, a
 // gap side included.
-void polygonPath(RingPath& path, const ContourState& contour, int depth,
-                 const std::function<void()>& afterSide = {});
+void buildPolygonPath(RingPath& path, const ContourState& contour, int depth,
+                      const std::function<void()>& afterSide = {});
 
 // Side k alone, offset inward by `depth`.
-void singleSidePath(RingPath& path, const ContourState& contour, int k, int depth);
+void buildSidePath(RingPath& path, const ContourState& contour, int k, int depth);
 
-// The ellipse with semi-axes RadiusXPx - depth and RadiusYPx - depth, from
+// The ellipse with semi-axes radiusXPx - depth and radiusYPx - depth, from
 // the bottom of the seal clockwise on screen.
-void ellipsePath(RingPath& path, const ContourState& contour, int depth);
+void buildEllipsePath(RingPath& path, const ContourState& contour, int depth);
 
 } // namespace orvello

@@ -14,36 +14,36 @@ struct Glyph {
     const char* face;
 };
 
-Glyph glyphOf(const linetype& record, char ch, int line) {
+Glyph glyphOf(const RingLine& record, char ch, int line) {
     if (ch == '*') {
-        const int star = record.star + 1;
-        return {std::string(1, static_cast<char>(StarChars(star))), StarFonts(star)};
+        const int star = record.starIndex + 1;
+        return {std::string(1, static_cast<char>(starCode(star))), starFace(star)};
     }
     return {std::string(1, ch), record.font[static_cast<std::size_t>(line)].c_str()};
 }
 
 int measureGlyph(Placement& pl, const Glyph& g, int line) {
     CreateContext& c = pl.context;
-    c.glyphs.setsf(pl.record.size[static_cast<std::size_t>(line)], g.face,
-                   lineStyle(pl.record, line), c.geometry.ImagePx);
+    c.glyphs.setGlyphFont(pl.record.pointSize[static_cast<std::size_t>(line)], g.face,
+                          lineStyle(pl.record, line), c.geometry.sealPx);
     return c.glyphs.width(g.text);
 }
 
 void countCharacter(CreateContext& c) {
     LetteringState& l = c.lettering;
-    ++l.RingCharsPlaced;
-    if (l.RingCharTotal != 0)
-        c.progress.write(Stage::RingLines, l.RingCharsPlaced * 100 / l.RingCharTotal);
+    ++l.ringCharsPlaced;
+    if (l.ringCharTotal != 0)
+        c.progress.write(Stage::ringLines, l.ringCharsPlaced * 100 / l.ringCharTotal);
 }
 
 } // namespace
 
-FontStyle lineStyle(const linetype& record, int line) {
+FontStyle lineStyle(const RingLine& record, int line) {
     const auto j = static_cast<std::size_t>(line);
     return fontStyle(record.bold[j], record.italic[j]);
 }
 
-int runwidth(Placement& placement, std::string_view text, int line) {
+int measureRunWidth(Placement& placement, std::string_view text, int line) {
     int width = 0;
     for (const char ch : text)
         width += measureGlyph(placement, glyphOf(placement.record, ch, line), line) + placement.m;
@@ -73,14 +73,14 @@ PairAnchors pairAnchors(const std::vector<int>& upperWidths, const std::vector<i
     return anchors;
 }
 
-void putpair(Placement& pl, std::string_view A, std::string_view B) {
+void placeTextsOnPath(Placement& pl, std::string_view A, std::string_view B) {
     CreateContext& c = pl.context;
     const RingPath& path = c.lettering.path;
     const bool autoDistribution = c.controls.rings.autoDistribution.checked();
     if (B.empty()) pl.F = true;
     if (!autoDistribution) {
         pl.F = false;
-        pl.Wsum = Round(path.length);
+        pl.Wsum = roundHalfEven(path.length);
     }
     const long long L = path.L;
     const long long M = L + 1;
@@ -88,8 +88,8 @@ void putpair(Placement& pl, std::string_view A, std::string_view B) {
     // on the far side from its start; the ring's angle turns both along it.
     const long long centre =
         pl.elliptic || pl.split || (!A.empty() && !B.empty() && autoDistribution) ? L / 2 : 0;
-    const long long turn = pl.record.angle * L / 360;
-    const int half = c.geometry.ImagePx / 2;
+    const long long turn = pl.record.angleDeg * L / 360;
+    const int half = c.geometry.sealPx / 2;
 
     std::vector<Glyph> glyphs[2];
     std::vector<int> widths[2];
@@ -116,10 +116,10 @@ void putpair(Placement& pl, std::string_view A, std::string_view B) {
             const auto i =
                 static_cast<std::size_t>(((at[q] * L / pl.Wsum + centre + turn) % M + M) % M);
             const Glyph& g = glyphs[line][q];
-            c.glyphs.setsf(pl.record.size[static_cast<std::size_t>(line)], g.face,
-                           lineStyle(pl.record, line), c.geometry.ImagePx);
-            c.glyphs.putchar(g.text, 1080 - path.dir[i], path.x[i] + half, path.y[i] + half,
-                             line == 1, pl.record.inverse, c.work, c.ink, c.trig);
+            c.glyphs.setGlyphFont(pl.record.pointSize[static_cast<std::size_t>(line)], g.face,
+                                  lineStyle(pl.record, line), c.geometry.sealPx);
+            c.glyphs.drawGlyph(g.text, 1080 - path.dir[i], path.x[i] + half, path.y[i] + half,
+                               line == 1, pl.record.inverted, c.work, c.ink, c.trig);
         }
     }
 }

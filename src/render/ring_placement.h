@@ -13,7 +13,7 @@ namespace orvello {
 // first-centred flag F, as the caller sets them.
 struct Placement {
     CreateContext& context;
-    const linetype& record;
+    const RingLine& record;
     int m = 0;
     std::array<int, 2> W{};
     int Wsum = 0;
@@ -23,15 +23,15 @@ struct Placement {
 };
 
 // The font style of a record's line: bold and italic as flagged.
-FontStyle lineStyle(const linetype& record, int line);
+FontStyle lineStyle(const RingLine& record, int line);
 
 // The sum over the text's glyphs of their width plus m ("*" measured as the
 // record's star symbol).
-int runwidth(Placement& placement, std::string_view text, int line);
+int measureRunWidth(Placement& placement, std::string_view text, int line);
 
 // Places the upper text A forward along the path and the lower text B
 // backward, turned half a turn, so both read left to right.
-void putpair(Placement& placement, std::string_view A, std::string_view B);
+void placeTextsOnPath(Placement& placement, std::string_view A, std::string_view B);
 
 // Where the glyphs' middles go, in pixels of text width along the path
 // before scaling to its points, given each glyph's width. `lowerStart` is

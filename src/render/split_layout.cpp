@@ -17,7 +17,7 @@ constexpr std::size_t kMaxWords = 200;
 
 } // namespace
 
-std::vector<std::string> splitwords(std::string_view text) {
+std::vector<std::string> splitWords(std::string_view text) {
     struct Run {
         std::size_t begin, end; // the word's characters
     };
@@ -59,8 +59,8 @@ std::vector<std::string> splitwords(std::string_view text) {
     return words;
 }
 
-std::pair<int, int> spanSearch(const std::vector<double>& len, unsigned upperWidth,
-                               unsigned lowerWidth) {
+std::pair<int, int> findUpperSpan(const std::vector<double>& len, unsigned upperWidth,
+                                  unsigned lowerWidth) {
     const int m = static_cast<int>(len.size());
     double total = 0;
     for (const double l : len)
@@ -191,7 +191,8 @@ private:
 
 } // namespace
 
-std::vector<int> spreadwords(const std::vector<double>& lengths, const std::vector<int>& widths) {
+std::vector<int> assignWordsToSides(const std::vector<double>& lengths,
+                                    const std::vector<int>& widths) {
     // The enumeration keeps the first sharing, in its order, whose in-order
     // score is the smallest. Find that smallest score exactly, then walk the
     // enumeration order side by side, taking the first run that can still
@@ -239,25 +240,25 @@ int wrapped(int k, int m) {
 // One text shared out over its sides, each side's words centred on it.
 void layText(CreateContext& c, Placement& pl, int line, const std::vector<int>& sides) {
     if (sides.empty()) return;
-    const linetype& record = pl.record;
+    const RingLine& record = pl.record;
     RingPath& path = c.lettering.path;
-    const int depth = c.RingInset;
+    const int depth = c.ringInset;
     auto sidePath = [&](int side) {
-        if (c.contour.ContourGap[side] != 0)
+        if (c.contour.segmentGap[side] != 0)
             path.clear(); // a gap side carries nothing
         else
-            singleSidePath(path, c.contour, side, depth);
+            buildSidePath(path, c.contour, side, depth);
     };
     std::vector<double> lengths;
     for (const int side : sides) {
         sidePath(side);
         lengths.push_back(path.length);
     }
-    const std::vector<std::string> words = splitwords(record.text[static_cast<std::size_t>(line)]);
+    const std::vector<std::string> words = splitWords(record.text[static_cast<std::size_t>(line)]);
     std::vector<int> widths;
     for (const std::string& word : words)
-        widths.push_back(runwidth(pl, word, line));
-    const std::vector<int> first = spreadwords(lengths, widths);
+        widths.push_back(measureRunWidth(pl, word, line));
+    const std::vector<int> first = assignWordsToSides(lengths, widths);
     for (std::size_t s = 0; s < sides.size(); ++s) {
         const bool nextHasWords = s + 1 < sides.size() && first[s + 1] != 0;
         const int last = nextHasWords ? first[s + 1] - 1 : static_cast<int>(words.size());
@@ -265,12 +266,12 @@ void layText(CreateContext& c, Placement& pl, int line, const std::vector<int>& 
         for (int w = first[s]; w >= 1 && w <= last; ++w)
             text += words[static_cast<std::size_t>(w - 1)] + " ";
         sidePath(sides[s]);
-        pl.W[static_cast<std::size_t>(line)] = runwidth(pl, text, line);
+        pl.W[static_cast<std::size_t>(line)] = measureRunWidth(pl, text, line);
         pl.Wsum = pl.W[static_cast<std::size_t>(line)];
         if (line == 0)
-            putpair(pl, text, {});
+            placeTextsOnPath(pl, text, {});
         else
-            putpair(pl, {}, text);
+            placeTextsOnPath(pl, {}, text);
         if (!nextHasWords) break;
     }
 }
@@ -280,7 +281,7 @@ void layText(CreateContext& c, Placement& pl, int line, const std::vector<int>& 
 SideLists sideLists(const std::vector<double>& len, unsigned upperWidth, unsigned lowerWidth,
                     bool upperEmpty) {
     const int m = static_cast<int>(len.size());
-    auto [a, b] = spanSearch(len, upperWidth, lowerWidth);
+    auto [a, b] = findUpperSpan(len, upperWidth, lowerWidth);
     if (lowerWidth == 0) {
         a = 0;
         b = m;
@@ -300,20 +301,20 @@ SideLists sideLists(const std::vector<double>& len, unsigned upperWidth, unsigne
 }
 
 void splitBySides(CreateContext& c, Placement& pl) {
-    const int m = c.contour.ContourVertexCount - 1;
+    const int m = c.contour.vertexCount - 1;
     if (m < 1) return; // no side to lay on
     pl.F = false;
     pl.split = true;
-    const linetype& record = pl.record;
+    const RingLine& record = pl.record;
     RingPath& path = c.lettering.path;
     // The full path with its corner stars, measuring each side on the way.
     std::vector<double> len;
     double before = 0;
     const bool stars = c.controls.rings.cornerStars.checked();
-    polygonPath(path, c.contour, c.RingInset, [&] {
+    buildPolygonPath(path, c.contour, c.ringInset, [&] {
         len.push_back(path.length - before);
         before = path.length;
-        if (stars) cornerStar(c, record);
+        if (stars) drawCornerStar(c, record);
     });
     const SideLists sides = sideLists(len, static_cast<std::uint16_t>(pl.W[0]),
                                       static_cast<std::uint16_t>(pl.W[1]), record.text[0].empty());

@@ -25,33 +25,33 @@ DesktopUi::DesktopUi(const QString& dataFolder)
         // exit(), not quit(): quit() would close the windows once more and
         // ask the unsaved-changes question a second time.
         .withEndProgram([] { QCoreApplication::exit(0); });
-    form1_ = std::make_unique<TForm1>(desktop_);
-    form2_ = std::make_unique<TForm2>(*form1_);
-    mainView_ = std::make_unique<MainWindowView>(*form1_, boundary_);
-    startView_ = std::make_unique<StartDialogView>(*form2_, boundary_);
+    mainWindowForm_ = std::make_unique<MainWindow>(desktop_);
+    startDialogForm_ = std::make_unique<StartDialog>(*mainWindowForm_);
+    mainView_ = std::make_unique<MainWindowView>(*mainWindowForm_, boundary_);
+    startView_ = std::make_unique<StartDialogView>(*startDialogForm_, boundary_);
     dialogs_.setParent(mainView_.get());
     questions_.setParent(mainView_.get());
     printer_.setParent(mainView_.get());
     boundary_.setAfterEvent([this] { afterEvent(); });
-    boundary_.setLanguage([this] { return form1_->EnglishUi == 1; });
+    boundary_.setLanguage([this] { return mainWindowForm_->englishUi == 1; });
     if (qtRussian_.load(QStringLiteral("qtbase_ru"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         russianInstalled_ = QCoreApplication::installTranslator(&qtRussian_);
     boundary_.setMessageParent(mainView_.get());
     boundary_.setFieldLocator([this](const std::string& name) {
         EventBoundary::Field field;
-        if (const ui::Control* control = form1_->find(name)) {
+        if (const ui::Control* control = mainWindowForm_->find(name)) {
             field.widget = mainView_->widgetFor(*control);
-            field.caption = toQ(form1_->fieldCaption(name));
+            field.caption = toQ(mainWindowForm_->fieldCaption(name));
         }
         return field;
     });
 }
 
 void DesktopUi::start() {
-    if (!form1_->startupFailures().empty()) {
+    if (!mainWindowForm_->startupFailures().empty()) {
         QStringList lines;
-        for (const auto& failure : form1_->startupFailures())
+        for (const auto& failure : mainWindowForm_->startupFailures())
             lines << toQ(failure);
         QMessageBox::critical(nullptr, QStringLiteral("Orvello 0.7"), lines.join('\n'));
     }
@@ -59,7 +59,7 @@ void DesktopUi::start() {
 }
 
 void DesktopUi::followLanguage() {
-    if (russianInstalled_ && form1_->EnglishUi == 1) {
+    if (russianInstalled_ && mainWindowForm_->englishUi == 1) {
         QCoreApplication::removeTranslator(&qtRussian_);
         russianInstalled_ = false;
     }
@@ -69,8 +69,8 @@ void DesktopUi::afterEvent() {
     followLanguage();
     mainView_->sync();
     startView_->sync();
-    if (form1_->visible() && !mainView_->isVisible()) mainView_->show();
-    if (!form2_->visible() && startView_->isVisible()) startView_->hide();
+    if (mainWindowForm_->visible() && !mainView_->isVisible()) mainView_->show();
+    if (!startDialogForm_->visible() && startView_->isVisible()) startView_->hide();
 }
 
 } // namespace orvello::qt

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/tform1.h"
-#include "app/tform2.h"
+#include "app/main_window.h"
+#include "app/start_dialog.h"
 #include "platform/desktop.h"
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
@@ -31,8 +31,8 @@ public:
     // Reports start-up failures once, then shows the start dialog.
     void start();
 
-    TForm1& form1() { return *form1_; }
-    TForm2& form2() { return *form2_; }
+    MainWindow& mainWindowForm() { return *mainWindowForm_; }
+    StartDialog& startDialogForm() { return *startDialogForm_; }
     MainWindowView& mainWindow() { return *mainView_; }
     StartDialogView& startDialog() { return *startView_; }
     [[nodiscard]] const EventBoundary& boundary() const { return boundary_; }
@@ -54,8 +54,8 @@ private:
     EventBoundary boundary_;
     QTranslator qtRussian_;
     bool russianInstalled_ = false;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<MainWindow> mainWindowForm_;
+    std::unique_ptr<StartDialog> startDialogForm_;
     std::unique_ptr<MainWindowView> mainView_;
     std::unique_ptr<StartDialogView> startView_;
 };

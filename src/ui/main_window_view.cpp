@@ -1,6 +1,6 @@
 #include "ui/main_window_view.h"
 
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "platform/qt/services/qt_convert.h"
 
 #include <QAction>
@@ -19,7 +19,7 @@
 
 namespace orvello::qt {
 
-MainWindowView::MainWindowView(TForm1& form, EventBoundary& boundary)
+MainWindowView::MainWindowView(MainWindow& form, EventBoundary& boundary)
     : form_(form), boundary_(boundary), controls_(boundary) {
     setWindowTitle(QStringLiteral("Orvello 0.7"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -30,14 +30,14 @@ MainWindowView::MainWindowView(TForm1& form, EventBoundary& boundary)
     buildPages();
     decorateShapeButtons();
     decoratePadButtons();
-    form_.StatusBar1.onRepaint = [this] { showStatus(); };
+    form_.statusBar.onRepaint = [this] { showStatus(); };
     sync();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // The form outlives the view: leave it nothing that points here.
 MainWindowView::~MainWindowView() {
-    form_.StatusBar1.onRepaint = nullptr;
+    form_.statusBar.onRepaint = nullptr;
 }
 
 // Progress shows while a long operation runs, so the line is painted at
@@ -46,14 +46,15 @@ MainWindowView::~MainWindowView() {
 void MainWindowView::showStatus() {
     constexpr qint64 kFrameMs = 16;
     if (sinceStatusPaint_.isValid() && sinceStatusPaint_.elapsed() < kFrameMs) return;
-    status_->setText(toQ(form_.StatusBar1.text()));
+    status_->setText(toQ(form_.statusBar.text()));
     status_->repaint();
     sinceStatusPaint_.start();
 }
 
 void MainWindowView::buildMenu() {
-    QMenu* file = menuBar()->addMenu(toQ(form_.File1.caption()));
-    for (ui::MenuItem* item : {&form_.N4, &form_.N5, &form_.N6, &form_.N7}) {
+    QMenu* file = menuBar()->addMenu(toQ(form_.fileMenu.caption()));
+    for (ui::MenuItem* item : {&form_.exportSealAction, &form_.saveDesignAction,
+                               &form_.loadDesignAction, &form_.exitAction}) {
         QAction* action = file->addAction(toQ(item->caption()));
         connect(action, &QAction::triggered, this,
                 [this, item] { boundary_.run([item] { item->click(); }); });
@@ -63,7 +64,7 @@ void MainWindowView::buildMenu() {
 
 void MainWindowView::buildPages() {
     QWidget* client = centralWidget();
-    const ui::Place& tabPlace = form_.TabbedNotebook1.place();
+    const ui::Place& tabPlace = form_.pageTabs.place();
     tabs_ = new QTabWidget(client);
     // Narrow tabs, so that all five captions fit the window's width.
     tabs_->setStyleSheet(QStringLiteral(
@@ -72,7 +73,7 @@ void MainWindowView::buildPages() {
         "QTabBar::tab:selected { background: #f8f8f8; }"));
     tabs_->setGeometry(tabPlace.left, tabPlace.top, tabPlace.width, tabPlace.height);
     std::vector<QWidget*> pages;
-    for (const auto& caption : form_.TabbedNotebook1.captions()) {
+    for (const auto& caption : form_.pageTabs.captions()) {
         auto* page = new QWidget;
         tabs_->addTab(page, toQ(caption));
         pages.push_back(page);
@@ -80,7 +81,7 @@ void MainWindowView::buildPages() {
     connect(tabs_, &QTabWidget::currentChanged, this, &MainWindowView::pageChosen);
     tabs_->tabBar()->installEventFilter(this);
 
-    const ui::Place& statusPlace = form_.StatusBar1.place();
+    const ui::Place& statusPlace = form_.statusBar.place();
     status_ = new QLabel(client);
     status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status_->setGeometry(statusPlace.left, statusPlace.top, statusPlace.width, statusPlace.height);
@@ -98,15 +99,15 @@ void MainWindowView::decorateShapeButtons() {
         void (*draw)(QPainter&);
     };
     const Figure figures[] = {
-        {&form_.SpeedButton6, [](QPainter& p) { p.drawEllipse(3, 3, 12, 12); }},
-        {&form_.SpeedButton5, [](QPainter& p) { p.drawEllipse(1, 5, 16, 9); }},
-        {&form_.SpeedButton7, [](QPainter& p) { p.drawRect(2, 4, 14, 10); }},
-        {&form_.SpeedButton4,
+        {&form_.circleToolButton, [](QPainter& p) { p.drawEllipse(3, 3, 12, 12); }},
+        {&form_.ellipseToolButton, [](QPainter& p) { p.drawEllipse(1, 5, 16, 9); }},
+        {&form_.rectangleToolButton, [](QPainter& p) { p.drawRect(2, 4, 14, 10); }},
+        {&form_.polygonToolButton,
          [](QPainter& p) {
              const QPoint tri[] = {{9, 2}, {16, 15}, {2, 15}};
              p.drawPolygon(tri, 3);
          }},
-        {&form_.SpeedButton3,
+        {&form_.polylineToolButton,
          [](QPainter& p) {
              const QPoint line[] = {{2, 15}, {6, 4}, {11, 12}, {16, 3}};
              p.drawPolyline(line, 4);
@@ -134,11 +135,11 @@ void MainWindowView::decoratePadButtons() {
         int dx, dy; // 0, 0: the centre
     };
     const PadArrow pad[] = {
-        {&form_.SpeedButton26, -1, -1}, {&form_.SpeedButton25, 0, -1},
-        {&form_.SpeedButton24, 1, -1},  {&form_.SpeedButton23, -1, 0},
-        {&form_.SpeedButton22, 0, 0},   {&form_.SpeedButton21, 1, 0},
-        {&form_.SpeedButton20, -1, 1},  {&form_.SpeedButton19, 0, 1},
-        {&form_.SpeedButton18, 1, 1},
+        {&form_.chordBiasUpLeftButton, -1, -1},  {&form_.chordBiasUpButton, 0, -1},
+        {&form_.chordBiasUpRightButton, 1, -1},  {&form_.chordBiasLeftButton, -1, 0},
+        {&form_.chordBiasNoneButton, 0, 0},      {&form_.chordBiasRightButton, 1, 0},
+        {&form_.chordBiasDownLeftButton, -1, 1}, {&form_.chordBiasDownButton, 0, 1},
+        {&form_.chordBiasDownRightButton, 1, 1},
     };
     constexpr int kSize = 12;
     for (const PadArrow& a : pad) {
@@ -172,8 +173,8 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
     const auto* press = static_cast<QMouseEvent*>(event);
     if (press->button() != Qt::LeftButton) return true;
     const int page = tabs_->tabBar()->tabAt(press->position().toPoint());
-    if (page >= 0 && page != form_.TabbedNotebook1.pageIndex())
-        boundary_.run([this, page] { form_.TabbedNotebook1.selectPage(page); });
+    if (page >= 0 && page != form_.pageTabs.pageIndex())
+        boundary_.run([this, page] { form_.pageTabs.selectPage(page); });
     return true;
 }
 
@@ -181,8 +182,8 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
 // the repaint after the event (made before any message shows) puts the old
 // page back.
 void MainWindowView::pageChosen(int page) {
-    if (page == form_.TabbedNotebook1.pageIndex()) return;
-    boundary_.run([this, page] { form_.TabbedNotebook1.selectPage(page); });
+    if (page == form_.pageTabs.pageIndex()) return;
+    boundary_.run([this, page] { form_.pageTabs.selectPage(page); });
 }
 
 void MainWindowView::sync() {
@@ -193,24 +194,24 @@ void MainWindowView::sync() {
         action->setEnabled(item->enabled());
     }
     // Setting a tab's text relays out the tab bar: only when the tabs changed.
-    if (form_.TabbedNotebook1.revision() != shownTabsRevision_) {
-        shownTabsRevision_ = form_.TabbedNotebook1.revision();
-        const auto& captions = form_.TabbedNotebook1.captions();
+    if (form_.pageTabs.revision() != shownTabsRevision_) {
+        shownTabsRevision_ = form_.pageTabs.revision();
+        const auto& captions = form_.pageTabs.captions();
         for (int i = 0; i < static_cast<int>(captions.size()); ++i)
             tabs_->setTabText(i, toQ(captions[static_cast<std::size_t>(i)]));
     }
-    if (tabs_->currentIndex() != form_.TabbedNotebook1.pageIndex()) {
+    if (tabs_->currentIndex() != form_.pageTabs.pageIndex()) {
         const QSignalBlocker block(tabs_);
-        tabs_->setCurrentIndex(form_.TabbedNotebook1.pageIndex());
+        tabs_->setCurrentIndex(form_.pageTabs.pageIndex());
     }
-    if (status_->text() != toQ(form_.StatusBar1.text()))
-        status_->setText(toQ(form_.StatusBar1.text()));
+    if (status_->text() != toQ(form_.statusBar.text()))
+        status_->setText(toQ(form_.statusBar.text()));
 }
 
 // The window stays open when the user cancels, or when saving first failed.
 void MainWindowView::closeEvent(QCloseEvent* e) {
     bool closing = false;
-    boundary_.run([this, &closing] { closing = form_.FormClose(); });
+    boundary_.run([this, &closing] { closing = form_.onWindowClosed(); });
     if (closing)
         e->accept();
     else

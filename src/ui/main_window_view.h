@@ -12,7 +12,7 @@ class QLabel;
 class QTabWidget;
 
 namespace orvello {
-class TForm1;
+class MainWindow;
 namespace ui {
 class MenuItem;
 }
@@ -25,7 +25,7 @@ namespace orvello::qt {
 class MainWindowView : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindowView(TForm1& form, EventBoundary& boundary);
+    MainWindowView(MainWindow& form, EventBoundary& boundary);
     ~MainWindowView() override;
 
     // Repaints whatever changed in the form since the last call.
@@ -48,7 +48,7 @@ private:
     void pageChosen(int page);
     void showStatus();
 
-    TForm1& form_;
+    MainWindow& form_;
     EventBoundary& boundary_;
     ViewSync controls_;
     QTabWidget* tabs_ = nullptr;

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 namespace orvello {
-class TForm2;
+class StartDialog;
 }
 
 namespace orvello::qt {
@@ -14,7 +14,7 @@ namespace orvello::qt {
 class StartDialogView : public QDialog {
     Q_OBJECT
 public:
-    StartDialogView(TForm2& form, EventBoundary& boundary);
+    StartDialogView(StartDialog& form, EventBoundary& boundary);
     void sync() { controls_.syncAll(); }
     [[nodiscard]] QWidget* widgetFor(const ui::Control& control) const {
         return controls_.widgetFor(control);
@@ -25,7 +25,7 @@ protected:
     void reject() override;
 
 private:
-    TForm2& form_;
+    StartDialog& form_;
     EventBoundary& boundary_;
     ViewSync controls_;
 };

@@ -7,11 +7,11 @@ namespace {
 class Centre : public FormTest {
 protected:
     // Only what these tests draw: no frame, no outline ring, no emblem.
-    TForm1& bare() {
-        TForm1& f = form();
-        f.Edit9.setText("0");
-        f.Edit34.setText("0");
-        f.CheckBox28.setChecked(false);
+    MainWindow& bare() {
+        MainWindow& f = form();
+        f.frameThicknessEdit.setText("0");
+        f.innerRingThicknessEdit.setText("0");
+        f.emblemEnabledCheck.setChecked(false);
         return f;
     }
     // Rows and columns holding ink.
@@ -20,7 +20,7 @@ protected:
     };
     Box inkBox() {
         Box b;
-        const Bitmap& s = form().Image6;
+        const Bitmap& s = form().sealBitmap;
         for (int y = 0; y < 768; ++y)
             for (int x = 0; x < 768; ++x)
                 if (s.at(x, y) != kWhite) {
@@ -33,14 +33,14 @@ protected:
     }
     void picture(int w, int h, Colour c) {
         images.files["p.bmp"] = Bitmap(w, h, c);
-        form().loadbmp("p.bmp");
+        form().loadEmblem("p.bmp");
     }
 };
 
 TEST_F(Centre, OneLineIsCentredOnTheSeal) {
-    TForm1& f = bare();
-    f.lines.CentreLines[1].text = "AB"; // box engine: 60 x 60 at size 30
-    f.SpeedButton2Click();
+    MainWindow& f = bare();
+    f.lines.centreLines[1].text = "AB"; // box engine: 60 x 60 at size 30
+    f.createSeal();
     const Box b = inkBox();
     // h = 60: the bottom edge at the centre plus h - h div 2.
     EXPECT_NEAR(b.bottom, 384 + 30 - 1, 1);
@@ -49,39 +49,39 @@ TEST_F(Centre, OneLineIsCentredOnTheSeal) {
 }
 
 TEST_F(Centre, AnEmptyLineAddsOnlyItsIndent) {
-    TForm1& f = bare();
-    f.lines.CentreLines[1].text = "A";
-    f.lines.CentreLines[3].text = "A";
-    f.lines.CentreLines[2].indent = 1; // 19 pixels
-    f.lines.CentreLines[1].indent = 0;
-    f.SpeedButton2Click();
+    MainWindow& f = bare();
+    f.lines.centreLines[1].text = "A";
+    f.lines.centreLines[3].text = "A";
+    f.lines.centreLines[2].indentMm = 1; // 19 pixels
+    f.lines.centreLines[1].indentMm = 0;
+    f.createSeal();
     const Box b = inkBox();
     EXPECT_NEAR(b.bottom - b.top + 1, 60 + 19 + 60, 2);
 }
 
 TEST_F(Centre, ThePictureIsResampledByNearestPixel) {
-    TForm1& f = bare();
-    f.CheckBox28.setChecked(true);
-    f.CheckBox29.setChecked(false);
-    f.SpinEdit14.setValue(100);
-    f.SpinEdit15.setValue(100);
+    MainWindow& f = bare();
+    f.emblemEnabledCheck.setChecked(true);
+    f.emblemAutosizeCheck.setChecked(false);
+    f.emblemScaleXSpin.setValue(100);
+    f.emblemScaleYSpin.setValue(100);
     // 178 columns, only 0, 89 and 177 dark: rx = 89, a 179-pixel box.
     Bitmap p(178, 1);
     for (int x : {0, 89, 177})
         p.set(x, 0, kBlack);
     images.files["cols.bmp"] = p;
-    f.loadbmp("cols.bmp");
-    f.SpeedButton2Click();
+    f.loadEmblem("cols.bmp");
+    f.createSeal();
     std::vector<int> dark;
     for (int x = 0; x < 768; ++x)
-        if (f.Image6.at(x, 384) != kWhite) dark.push_back(x - 384);
+        if (f.sealBitmap.at(x, 384) != kWhite) dark.push_back(x - 384);
     // Offsets -89 reads column 0, 0 reads 89, 88 and 89 both read 177.
     EXPECT_EQ(dark, (std::vector<int>{-89, 0, 88, 89}));
 }
 
 TEST_F(Centre, BrightnessDecidesWhatIsDark) {
-    TForm1& f = bare();
-    f.CheckBox28.setChecked(true);
+    MainWindow& f = bare();
+    f.emblemEnabledCheck.setChecked(true);
     const struct {
         int position;
         Colour colour;
@@ -100,71 +100,71 @@ TEST_F(Centre, BrightnessDecidesWhatIsDark) {
         {-381, 0xFFFFFF, false},
     };
     for (const auto& c : cases) {
-        f.TrackBar1.setPosition(c.position);
+        f.emblemBrightnessSlider.setPosition(c.position);
         picture(10, 10, c.colour);
-        f.SpeedButton2Click();
-        EXPECT_EQ(f.Image6.at(384, 384) != kWhite, c.shows) << c.position << ' ' << c.colour;
+        f.createSeal();
+        EXPECT_EQ(f.sealBitmap.at(384, 384) != kWhite, c.shows) << c.position << ' ' << c.colour;
     }
 }
 
 TEST_F(Centre, SizeAndOffsetPlaceThePicture) {
-    TForm1& f = bare();
-    f.CheckBox28.setChecked(true);
-    f.CheckBox29.setChecked(false);
+    MainWindow& f = bare();
+    f.emblemEnabledCheck.setChecked(true);
+    f.emblemAutosizeCheck.setChecked(false);
     picture(4, 4, kBlack);
-    f.SpinEdit14.setValue(1);
-    f.SpinEdit15.setValue(1); // half-sizes 0, raised to 1: a 3 x 3 box
-    f.SpeedButton2Click();
+    f.emblemScaleXSpin.setValue(1);
+    f.emblemScaleYSpin.setValue(1); // half-sizes 0, raised to 1: a 3 x 3 box
+    f.createSeal();
     Box b = inkBox();
     EXPECT_EQ(b.right - b.left + 1, 3);
     EXPECT_EQ(b.bottom - b.top + 1, 3);
-    f.Edit32.setText("5");
-    f.Edit33.setText("5");
-    f.SpeedButton2Click();
+    f.emblemOffsetXEdit.setText("5");
+    f.emblemOffsetYEdit.setText("5");
+    f.createSeal();
     b = inkBox();
     EXPECT_EQ(b.left, 384 + 96 - 1); // 5 mm is 96 pixels
     EXPECT_EQ(b.top, 384 + 96 - 1);
 }
 
 TEST_F(Centre, AutosizeStopsAt316PixelsOnAVertexOutline) {
-    TForm1& f = bare();
-    f.CheckBox28.setChecked(true);
-    f.SpinEdit14.setValue(100);
-    f.SpinEdit15.setValue(100);
+    MainWindow& f = bare();
+    f.emblemEnabledCheck.setChecked(true);
+    f.emblemScaleXSpin.setValue(100);
+    f.emblemScaleYSpin.setValue(100);
     picture(4, 4, kBlack);
-    f.contour.ContourIsEllipse = 0; // a square far larger than the seal
-    f.contour.ContourVertexCount = 5;
+    f.contour.isEllipse = 0; // a square far larger than the seal
+    f.contour.vertexCount = 5;
     const int xs[] = {2000, -2000, -2000, 2000, 2000};
     const int ys[] = {2000, 2000, -2000, -2000, 2000};
     for (int k = 1; k <= 5; ++k) {
-        f.contour.ContourX[k] = xs[k - 1];
-        f.contour.ContourY[k] = ys[k - 1];
-        f.contour.ContourGap[k] = 0;
+        f.contour.vertexX[k] = xs[k - 1];
+        f.contour.vertexY[k] = ys[k - 1];
+        f.contour.segmentGap[k] = 0;
     }
-    f.contour.ContourKind = kShapeRectangle;
-    f.SpeedButton2Click();
+    f.contour.kind = ShapeCode::Rectangle;
+    f.createSeal();
     const Box b = inkBox();
     EXPECT_EQ(b.left, 384 - 316);
     EXPECT_EQ(b.right, 384 + 316);
 }
 
 TEST_F(Centre, AnOffsetThatIsNotANumberImposesNothing) {
-    TForm1& f = bare();
-    f.CheckBox28.setChecked(true);
+    MainWindow& f = bare();
+    f.emblemEnabledCheck.setChecked(true);
     picture(4, 4, kBlack);
-    f.Edit32.setText(""); // an empty field is not a number either
-    EXPECT_THROW(f.SpeedButton2Click(), ConversionError);
+    f.emblemOffsetXEdit.setText(""); // an empty field is not a number either
+    EXPECT_THROW(f.createSeal(), ConversionError);
     EXPECT_EQ(inkBox().right, -1);
 }
 
 TEST_F(Centre, PicturesFromTheDialog) {
-    TForm1& f = form();
+    MainWindow& f = form();
     images.files["emblem.bmp"] = Bitmap(3, 3, kBlack);
-    f.SpeedButton14.click();
-    EXPECT_EQ(f.centrePicture.CentrePictureFile, "rusgerb.bmp");
+    f.emblemLoadButton.click();
+    EXPECT_EQ(f.emblem.emblemFile, "rusgerb.bmp");
     dialogs.answers.push_back("emblem.bmp");
-    f.SpeedButton14.click();
-    EXPECT_EQ(f.centrePicture.CentrePictureFile, "emblem.bmp");
+    f.emblemLoadButton.click();
+    EXPECT_EQ(f.emblem.emblemFile, "emblem.bmp");
 }
 
 } // namespace

@@ -15,26 +15,26 @@ protected:
     // Saves through the menu under `name` (".o70" is appended when missing).
     std::string saveAs(const std::string& name) {
         dialogs.answers.push_back(dir.file(name));
-        form().N5.click();
+        form().saveDesignAction.click();
         return dir.file(name) + (name.ends_with(".o70") ? "" : ".o70");
     }
     void load(const std::string& path) {
         dialogs.answers.push_back(path);
-        form().N6.click();
+        form().loadDesignAction.click();
     }
 
     TempDir dir;
 };
 
 TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {
-    TForm1& f = form();
+    MainWindow& f = form();
     desktop.withQuestions(questions);
     const std::string first = saveAs("design");
     EXPECT_TRUE(std::filesystem::exists(first));
     auto before = readFile(first);
 
     // The existing file chosen in the dialog is the one replaced.
-    f.Edit1.setText("changed");
+    f.ringUpperText1Edit.setText("changed");
     saveAs("design.o70");
     EXPECT_FALSE(std::filesystem::exists(dir.file("design.o70.o70")));
     EXPECT_NE(readFile(first), before);
@@ -44,7 +44,7 @@ TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {
 
     // A bare name that becomes an existing file's name asks first.
     before = readFile(first);
-    f.Edit1.setText("changed again");
+    f.ringUpperText1Edit.setText("changed again");
     questions.replaceAnswers = {false};
     saveAs("design");
     EXPECT_EQ(readFile(first), before);
@@ -54,115 +54,115 @@ TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {
     saveAs("design");
     EXPECT_NE(readFile(first), before);
 
-    f.N5.click(); // cancelled: nothing asked is nothing written
-    f.N6.click();
+    f.saveDesignAction.click(); // cancelled: nothing asked is nothing written
+    f.loadDesignAction.click();
     EXPECT_EQ(dialogs.filtersAsked.back(), "Файл параметров|*.o70");
 }
 
 TEST_F(DesignFiles, ValuesComeBackAsSavedNegativesAndClearedFlagsIncluded) {
-    TForm1& f = form();
-    f.SpinEdit16.setValue(-90);
-    f.TrackBar1.setPosition(-100);
-    f.lines.RingLines[7].angle = -30;
-    f.finishing.SmudgeDx = -1;
-    f.lines.CentreLines[2].bold = false;
-    f.contour.ContourIsEllipse = 1;
-    f.editor.ShapeTracking = 0;
+    MainWindow& f = form();
+    f.rotationAngleSpin.setValue(-90);
+    f.emblemBrightnessSlider.setPosition(-100);
+    f.lines.ringLines[7].angleDeg = -30;
+    f.finishing.chordBiasDx = -1;
+    f.lines.centreLines[2].bold = false;
+    f.contour.isEllipse = 1;
+    f.editor.shapeTracking = 0;
     const std::string path = saveAs("values");
 
-    f.SpinEdit16.setValue(10);
-    f.TrackBar1.setPosition(5);
-    f.lines.RingLines[7].angle = 4;
-    f.finishing.SmudgeDx = 1;
-    f.lines.CentreLines[2].bold = true;
-    f.contour.ContourIsEllipse = 0;
-    f.editor.ShapeTracking = 1;
+    f.rotationAngleSpin.setValue(10);
+    f.emblemBrightnessSlider.setPosition(5);
+    f.lines.ringLines[7].angleDeg = 4;
+    f.finishing.chordBiasDx = 1;
+    f.lines.centreLines[2].bold = true;
+    f.contour.isEllipse = 0;
+    f.editor.shapeTracking = 1;
     load(path);
-    EXPECT_EQ(f.SpinEdit16.value(), -90);
-    EXPECT_EQ(f.TrackBar1.position(), -100);
-    EXPECT_EQ(f.lines.RingLines[7].angle, -30);
-    EXPECT_EQ(f.finishing.SmudgeDx, -1);
-    EXPECT_FALSE(f.lines.CentreLines[2].bold);
-    EXPECT_EQ(f.contour.ContourIsEllipse, 1);
-    EXPECT_EQ(f.editor.ShapeTracking, 0);
+    EXPECT_EQ(f.rotationAngleSpin.value(), -90);
+    EXPECT_EQ(f.emblemBrightnessSlider.position(), -100);
+    EXPECT_EQ(f.lines.ringLines[7].angleDeg, -30);
+    EXPECT_EQ(f.finishing.chordBiasDx, -1);
+    EXPECT_FALSE(f.lines.centreLines[2].bold);
+    EXPECT_EQ(f.contour.isEllipse, 1);
+    EXPECT_EQ(f.editor.shapeTracking, 0);
 }
 
 TEST_F(DesignFiles, ACircleGetsBackEveryTracePointNotOnlyThoseItsBlocksHold) {
-    TForm1& f = form();
-    ASSERT_EQ(f.contour.TraceLast, 1439);
+    MainWindow& f = form();
+    ASSERT_EQ(f.contour.traceLast, 1439);
     const ContourState saved = f.contour;
     const std::string path = saveAs("circle");
     for (int i = 0; i <= 1439; ++i)
-        f.contour.TraceX[static_cast<std::size_t>(i)] = -7;
+        f.contour.traceX[static_cast<std::size_t>(i)] = -7;
     load(path);
-    EXPECT_EQ(f.contour.TraceX, saved.TraceX);
-    EXPECT_EQ(f.contour.TraceY, saved.TraceY);
-    EXPECT_EQ(f.contour.TraceDir, saved.TraceDir);
+    EXPECT_EQ(f.contour.traceX, saved.traceX);
+    EXPECT_EQ(f.contour.traceY, saved.traceY);
+    EXPECT_EQ(f.contour.traceDir, saved.traceDir);
 }
 
 TEST_F(DesignFiles, APolylineWithAGapSurvivesASaveAndALoad) {
-    TForm1& f = form();
-    f.SpeedButton3.click();
+    MainWindow& f = form();
+    f.polylineToolButton.click();
     for (const auto& [x, y] : {std::pair{20, 20}, {60, 20}, {60, 60}})
-        f.Image2.mouseUp(ui::MouseButton::Left, x, y);
-    f.Image2.mouseUp(ui::MouseButton::Right, 60, 60); // ends the stroke
-    f.Image2.mouseUp(ui::MouseButton::Left, 100,
-                     100); // a second stroke: its first segment is a gap
-    f.Image2.mouseUp(ui::MouseButton::Left, 100, 120);
-    f.Image2.mouseUp(ui::MouseButton::Right, 100, 120);
+        f.contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
+    f.contourViewImage.mouseUp(ui::MouseButton::Right, 60, 60); // ends the stroke
+    f.contourViewImage.mouseUp(ui::MouseButton::Left, 100,
+                               100); // a second stroke: its first segment is a gap
+    f.contourViewImage.mouseUp(ui::MouseButton::Left, 100, 120);
+    f.contourViewImage.mouseUp(ui::MouseButton::Right, 100, 120);
     const ContourState drawn = f.contour;
-    ASSERT_EQ(drawn.ContourGap[3], 1);
+    ASSERT_EQ(drawn.segmentGap[3], 1);
     const DesignFile file = f.designFile();
     // Two zeros, then the flags of segments 0, 1, 2, 3, ...
     EXPECT_EQ(file.vertexGaps.whole[2 + 3], 1);
     EXPECT_EQ(file.vertexGaps.whole[2 + 2], 0);
 
     const std::string path = saveAs("polyline");
-    f.SpeedButton6.click();
-    f.Image2.mouseUp(ui::MouseButton::Left, 90, 90);
+    f.circleToolButton.click();
+    f.contourViewImage.mouseUp(ui::MouseButton::Left, 90, 90);
     load(path);
-    EXPECT_EQ(f.contour.ContourVertexCount, drawn.ContourVertexCount);
-    for (int k = 1; k <= drawn.ContourVertexCount; ++k) {
-        EXPECT_EQ(f.contour.ContourX[k], drawn.ContourX[k]) << k;
-        EXPECT_EQ(f.contour.ContourGap[k], drawn.ContourGap[k]) << k;
+    EXPECT_EQ(f.contour.vertexCount, drawn.vertexCount);
+    for (int k = 1; k <= drawn.vertexCount; ++k) {
+        EXPECT_EQ(f.contour.vertexX[k], drawn.vertexX[k]) << k;
+        EXPECT_EQ(f.contour.segmentGap[k], drawn.segmentGap[k]) << k;
     }
-    EXPECT_EQ(f.contour.TraceLast, drawn.TraceLast);
+    EXPECT_EQ(f.contour.traceLast, drawn.traceLast);
 }
 
 TEST_F(DesignFiles, TheContourViewComesBackInBlackWithItsCross) {
-    TForm1& f = form();
-    f.SpeedButton7.click(); // a wiped view with its red cross
-    ASSERT_EQ(f.Image2.picture().at(66, 66), 0x0000FFu);
+    MainWindow& f = form();
+    f.rectangleToolButton.click(); // a wiped view with its red cross
+    ASSERT_EQ(f.contourViewImage.picture().at(66, 66), 0x0000FFu);
     load(saveAs("view"));
-    EXPECT_EQ(f.Image2.picture().at(66, 66), kBlack);
-    EXPECT_EQ(f.Image2.picture().at(66, 70), kWhite);
+    EXPECT_EQ(f.contourViewImage.picture().at(66, 66), kBlack);
+    EXPECT_EQ(f.contourViewImage.picture().at(66, 70), kWhite);
 }
 
 TEST_F(DesignFiles, SavingKeepsThePageWindowsAndLoadingShowsRecordsOneToThree) {
-    TForm1& f = form();
-    f.SpeedButton9.click(); // "Строки" at records 2..4
-    f.SpeedButton9.click();
-    f.SpeedButton9.click();
-    ASSERT_EQ(f.lines.LinesTop, 4);
-    f.Edit1.setText("four");
+    MainWindow& f = form();
+    f.ringLinesForwardButton.click(); // "Строки" at records 2..4
+    f.ringLinesForwardButton.click();
+    f.ringLinesForwardButton.click();
+    ASSERT_EQ(f.lines.ringLinesTop, 4);
+    f.ringUpperText1Edit.setText("four");
     const std::string path = saveAs("pages");
-    EXPECT_EQ(f.lines.RingLines[4].text[0], "four");
-    f.Edit1.setText("four again");
-    f.SpeedButton9.click();
-    EXPECT_EQ(f.lines.RingLines[4].text[0], "four again"); // still working on 4..6
+    EXPECT_EQ(f.lines.ringLines[4].text[0], "four");
+    f.ringUpperText1Edit.setText("four again");
+    f.ringLinesForwardButton.click();
+    EXPECT_EQ(f.lines.ringLines[4].text[0], "four again"); // still working on 4..6
 
     load(path);
-    EXPECT_EQ(f.lines.LinesTop, 1);
-    EXPECT_EQ(f.lines.ParamsTop, 1);
-    EXPECT_EQ(f.Label1.caption(), "1:");
-    EXPECT_EQ(f.lines.RingLines[4].text[0], "four");
+    EXPECT_EQ(f.lines.ringLinesTop, 1);
+    EXPECT_EQ(f.lines.ringParamsTop, 1);
+    EXPECT_EQ(f.ringUpperNumber1Label.caption(), "1:");
+    EXPECT_EQ(f.lines.ringLines[4].text[0], "four");
 }
 
 TEST_F(DesignFiles, ALoadThenASaveGivesTheSameBytes) {
-    TForm1& f = form();
-    f.Edit1.setText("ОРВЕЛЛО");
-    f.SpeedButton7.click();
-    f.Image2.mouseUp(ui::MouseButton::Left, 90, 100);
+    MainWindow& f = form();
+    f.ringUpperText1Edit.setText("ОРВЕЛЛО");
+    f.rectangleToolButton.click();
+    f.contourViewImage.mouseUp(ui::MouseButton::Left, 90, 100);
     const std::string first = saveAs("first");
     load(first);
     const std::string second = saveAs("second");
@@ -172,11 +172,11 @@ TEST_F(DesignFiles, ALoadThenASaveGivesTheSameBytes) {
 }
 
 TEST_F(DesignFiles, ABadFileChangesNothingAndSaysWhatIsWrong) {
-    TForm1& f = form();
+    MainWindow& f = form();
     const std::string good = saveAs("good");
     const auto bytes = readFile(good);
-    f.Edit1.setText("before");
-    f.savepages();
+    f.ringUpperText1Edit.setText("before");
+    f.storeAllLinePages();
     const DesignFile before = f.designFile();
 
     const struct {
@@ -193,7 +193,7 @@ TEST_F(DesignFiles, ABadFileChangesNothingAndSaysWhatIsWrong) {
     for (const auto& c : cases) {
         writeFileAtomically(dir.file(c.name), c.content);
         try {
-            f.loadDesign(dir.file(c.name));
+            f.readDesignFile(dir.file(c.name));
             ADD_FAILURE() << c.name;
         } catch (const DesignFileError& e) {
             EXPECT_NE(std::string(e.what()).find(dir.file(c.name)), std::string::npos) << e.what();
@@ -201,28 +201,28 @@ TEST_F(DesignFiles, ABadFileChangesNothingAndSaysWhatIsWrong) {
         }
         EXPECT_EQ(f.designFile(), before) << c.name;
     }
-    EXPECT_THROW(f.loadDesign(dir.file("missing.o70")), FileError);
+    EXPECT_THROW(f.readDesignFile(dir.file("missing.o70")), FileError);
     writeFileAtomically(dir.file("huge.o70"), std::vector<std::uint8_t>(kMaxDesignFileBytes + 1));
-    EXPECT_THROW(f.loadDesign(dir.file("huge.o70")), FileError);
+    EXPECT_THROW(f.readDesignFile(dir.file("huge.o70")), FileError);
     EXPECT_EQ(f.designFile(), before);
 }
 
 TEST_F(DesignFiles, DamagedSizesAndCoordinatesAreRefusedNamingTheFileInBothLanguages) {
-    TForm1& f = form();
+    MainWindow& f = form();
     const DesignFile good = f.designFile();
     const struct {
         const char* name;
         void (*damage)(DesignFile&);
         const char* says;
     } cases[] = {
-        {"size0.o70", [](DesignFile& d) { d.variables.SealMm = 0; }, "seal size in mm"},
+        {"size0.o70", [](DesignFile& d) { d.variables.sealMm = 0; }, "seal size in mm"},
         {"spin.o70", [](DesignFile& d) { d.controls.spins[6] = 161; }, "seal size in mm"},
-        {"pixels.o70", [](DesignFile& d) { d.variables.ImagePx = 30000; }, "seal size in pixels"},
-        {"radius.o70", [](DesignFile& d) { d.variables.RadiusXPx = INT32_MIN; }, "x radius"},
+        {"pixels.o70", [](DesignFile& d) { d.variables.sealPx = 30000; }, "seal size in pixels"},
+        {"radius.o70", [](DesignFile& d) { d.variables.radiusXPx = INT32_MIN; }, "x radius"},
         {"trace.o70", [](DesignFile& d) { d.traceY.whole[3] = 32768; }, "traced y"},
         {"vertex.o70",
          [](DesignFile& d) {
-             d.variables.ContourVertexCount = 2;
+             d.variables.vertexCount = 2;
              auto far = [](int i) { return i == 2 ? -1000000 : 0; };
              auto zero = [](int) { return 0; };
              d.vertexX = cutBlock(kVertexLeadingZeros, blockBytes(2), far);
@@ -236,7 +236,7 @@ TEST_F(DesignFiles, DamagedSizesAndCoordinatesAreRefusedNamingTheFileInBothLangu
         c.damage(damaged);
         writeFileAtomically(dir.file(c.name), writeDesign(damaged));
         try {
-            f.loadDesign(dir.file(c.name));
+            f.readDesignFile(dir.file(c.name));
             ADD_FAILURE() << c.name;
         } catch (const DesignFileError& e) {
             const std::string english = e.what();
@@ -252,46 +252,46 @@ TEST_F(DesignFiles, DamagedSizesAndCoordinatesAreRefusedNamingTheFileInBothLangu
 }
 
 TEST_F(DesignFiles, RefusedValuesAreNamedByFieldOnOneLine) {
-    TForm1& f = form();
+    MainWindow& f = form();
     DesignFile design = f.designFile();
-    design.controls.edits[12] = "x";    // Edit13
-    design.controls.edits[29] = "1\n2"; // Edit30
+    design.controls.edits[12] = "x";    // ringUnderline1Edit
+    design.controls.edits[29] = "1\n2"; // centreIndent2Edit
     writeFileAtomically(dir.file("values.o70"), writeDesign(design));
     try {
-        f.loadDesign(dir.file("values.o70"));
+        f.readDesignFile(dir.file("values.o70"));
         ADD_FAILURE() << "refused values must be reported";
     } catch (const DesignFileError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot load \"" + dir.file("values.o70") +
-                      "\": Edit13: 'x' is not a valid floating point value; Edit30: '1\\n2' is "
-                      "not a valid floating point value");
+        EXPECT_EQ(std::string(e.what()), "Cannot load \"" + dir.file("values.o70") +
+                                             "\": ringUnderline1Edit: 'x' is not a valid floating "
+                                             "point value; centreIndent2Edit: '1\\n2' is "
+                                             "not a valid floating point value");
     }
 }
 
 TEST_F(DesignFiles, AnUnreadablePictureKeepsTheDesignsNameAndThePreviousPicture) {
-    TForm1& f = form();
-    f.centrePicture.CentrePictureFile = "gone.bmp";
+    MainWindow& f = form();
+    f.emblem.emblemFile = "gone.bmp";
     const std::string path = saveAs("gone");
-    f.centrePicture.CentrePictureFile = "rusgerb.bmp";
-    const Bitmap shown = f.centrePicture.Image8;
+    f.emblem.emblemFile = "rusgerb.bmp";
+    const Bitmap shown = f.emblem.emblemBitmap;
     try {
-        f.loadDesign(path);
+        f.readDesignFile(path);
         ADD_FAILURE() << "the missing picture must be reported";
     } catch (const UserError& e) {
         EXPECT_NE(std::string(e.what()).find("gone.bmp"), std::string::npos);
     }
-    EXPECT_EQ(f.centrePicture.CentrePictureFile, "gone.bmp");
-    EXPECT_EQ(f.centrePicture.Image8, shown);
-    EXPECT_EQ(f.lines.LinesTop, 1); // everything else was applied
+    EXPECT_EQ(f.emblem.emblemFile, "gone.bmp");
+    EXPECT_EQ(f.emblem.emblemBitmap, shown);
+    EXPECT_EQ(f.lines.ringLinesTop, 1); // everything else was applied
 }
 
 TEST_F(DesignFiles, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
-    TForm1& f = form();
+    MainWindow& f = form();
     const std::string path = saveAs("kept");
     const auto before = readFile(path);
     std::filesystem::create_directory(dir.file("folder.o70"));
-    EXPECT_THROW(f.saveDesign(dir.file("folder.o70")), FileError);
-    EXPECT_THROW(f.saveDesign(dir.file("no-such-folder/x.o70")), FileError);
+    EXPECT_THROW(f.writeDesignFile(dir.file("folder.o70")), FileError);
+    EXPECT_THROW(f.writeDesignFile(dir.file("no-such-folder/x.o70")), FileError);
     EXPECT_EQ(readFile(path), before);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().find(".kept"), std::string::npos)
@@ -299,11 +299,11 @@ TEST_F(DesignFiles, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(DesignFiles, TheSealIsSavedInTheTypeChosen) {
-    TForm1& f = form();
+    MainWindow& f = form();
     desktop.withQuestions(questions);
-    f.N4.click(); // nothing to save before the first Create
+    f.exportSealAction.click(); // nothing to save before the first Create
     EXPECT_TRUE(dialogs.filtersAsked.empty());
-    f.SpeedButton2Click();
+    f.createSeal();
     const struct {
         const char* typed;
         int filter;
@@ -318,33 +318,33 @@ TEST_F(DesignFiles, TheSealIsSavedInTheTypeChosen) {
     for (const auto& c : cases) {
         dialogs.answers.push_back(dir.file(c.typed));
         dialogs.filterChosen.push_back(c.filter);
-        f.N4.click();
+        f.exportSealAction.click();
         EXPECT_EQ(readFile(dir.file(c.written)).size(), c.size) << c.typed;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("seal")));
-    EXPECT_EQ(f.StatusBar1.text(), "");
+    EXPECT_EQ(f.statusBar.text(), "");
     EXPECT_EQ(dialogs.filtersAsked.back(), "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png");
 
     // Appending an ending that names an existing file asks first.
     dialogs.answers.push_back(dir.file("seal"));
     questions.replaceAnswers = {false};
-    f.Image6.set(10, 10, kBlack);
+    f.sealBitmap.set(10, 10, kBlack);
     const auto before = readFile(dir.file("seal.bmp"));
-    f.N4.click();
+    f.exportSealAction.click();
     EXPECT_EQ(readFile(dir.file("seal.bmp")), before);
     EXPECT_EQ(questions.asked.size(), 1u);
 
-    f.SpinEdit7.setValue(50);
+    f.sealSizeMmSpin.setValue(50);
     dialogs.answers.push_back(dir.file("seal.PNG"));
     dialogs.filterChosen.push_back(1);
-    f.N4.click();
+    f.exportSealAction.click();
     EXPECT_EQ(readFile(dir.file("seal.PNG")).size(), 4u);
     EXPECT_EQ(png.side, 768);
     EXPECT_DOUBLE_EQ(png.pixelsPerMetre, 768 * 1000.0 / 50);
 
     std::filesystem::create_directory(dir.file("taken"));
-    EXPECT_THROW(f.savebmp(dir.file("taken")), FileError);
-    EXPECT_EQ(f.StatusBar1.text(), "");
+    EXPECT_THROW(f.writeSealBmp(dir.file("taken")), FileError);
+    EXPECT_EQ(f.statusBar.text(), "");
 }
 
 } // namespace
@@ -356,57 +356,57 @@ namespace {
 // The outline as the user draws it with the shape tools of the outline view.
 struct Drawing {
     const char* name;
-    void (*draw)(TForm1&);
+    void (*draw)(MainWindow&);
 };
 
-void click(TForm1& f, int x, int y) {
-    f.Image2.mouseMove(x, y);
-    f.Image2.mouseUp(ui::MouseButton::Left, x, y);
+void click(MainWindow& f, int x, int y) {
+    f.contourViewImage.mouseMove(x, y);
+    f.contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
 }
 
 const Drawing kDrawings[] = {
-    {"start circle", [](TForm1&) {}},
+    {"start circle", [](MainWindow&) {}},
     {"ellipse",
-     [](TForm1& f) {
-         f.SpeedButton5.click();
+     [](MainWindow& f) {
+         f.ellipseToolButton.click();
          click(f, 120, 90);
      }},
     {"rectangle",
-     [](TForm1& f) {
-         f.SpeedButton7.click();
+     [](MainWindow& f) {
+         f.rectangleToolButton.click();
          click(f, 110, 96);
      }},
     {"hexagon",
-     [](TForm1& f) {
-         f.SpinEdit9.setValue(6);
-         f.SpeedButton4.click();
+     [](MainWindow& f) {
+         f.polygonSidesSpin.setValue(6);
+         f.polygonToolButton.click();
          click(f, 66, 10);
      }},
     {"16-gon",
-     [](TForm1& f) {
-         f.SpinEdit9.setValue(16);
-         f.SpeedButton4.click();
+     [](MainWindow& f) {
+         f.polygonSidesSpin.setValue(16);
+         f.polygonToolButton.click();
          click(f, 66, 8);
      }},
     {"polyline with a gap",
-     [](TForm1& f) {
-         f.SpeedButton3.click();
+     [](MainWindow& f) {
+         f.polylineToolButton.click();
          for (auto [x, y] : {std::pair{10, 20}, {120, 20}, {120, 60}})
              click(f, x, y);
-         f.Image2.mouseUp(ui::MouseButton::Right, 120, 60);
+         f.contourViewImage.mouseUp(ui::MouseButton::Right, 120, 60);
          for (auto [x, y] : {std::pair{120, 110}, {10, 110}, {10, 30}})
              click(f, x, y);
-         f.Image2.mouseUp(ui::MouseButton::Right, 10, 30);
+         f.contourViewImage.mouseUp(ui::MouseButton::Right, 10, 30);
      }},
 };
 
 class ReloadedOutlines : public DesignFiles {
 protected:
     // A window with a long ring text, drawn as `drawing` says.
-    std::unique_ptr<TForm1> window(const Drawing& drawing) {
-        auto f = std::make_unique<TForm1>(desktop);
-        f->Edit1.setText("ОТВЕТСТВЕННОСТЬЮ ОГРАНИЧЕННОЙ");
-        f->Edit4.setText("* МОСКВА *");
+    std::unique_ptr<MainWindow> window(const Drawing& drawing) {
+        auto f = std::make_unique<MainWindow>(desktop);
+        f->ringUpperText1Edit.setText("ОТВЕТСТВЕННОСТЬЮ ОГРАНИЧЕННОЙ");
+        f->ringLowerText1Edit.setText("* МОСКВА *");
         drawing.draw(*f);
         return f;
     }
@@ -416,15 +416,15 @@ TEST_F(ReloadedOutlines, ASavedOutlineLoadsIntoAnyWindowAsItWasDrawn) {
     for (const Drawing& drawing : kDrawings) {
         auto saving = window(drawing);
         const std::string path = dir.file(std::string(drawing.name) + ".o70");
-        saving->saveDesign(path);
-        saving->SpeedButton2Click();
+        saving->writeDesignFile(path);
+        saving->createSeal();
         // Load into a window whose outline was another one.
         const Drawing& other = &drawing == &kDrawings[1] ? kDrawings[2] : kDrawings[1];
         auto loading = window(other);
-        loading->loadDesign(path);
-        loading->SpeedButton2Click();
-        EXPECT_EQ(loading->contour.TraceLast, saving->contour.TraceLast) << drawing.name;
-        EXPECT_TRUE(loading->Image6 == saving->Image6) << drawing.name;
+        loading->readDesignFile(path);
+        loading->createSeal();
+        EXPECT_EQ(loading->contour.traceLast, saving->contour.traceLast) << drawing.name;
+        EXPECT_TRUE(loading->sealBitmap == saving->sealBitmap) << drawing.name;
     }
 }
 
@@ -438,10 +438,10 @@ TEST_F(ReloadedOutlines, AnEllipseFromAnotherProgramIsTracedFromItsRadii) {
     std::vector<Bitmap> seals;
     for (const Drawing& before : {kDrawings[0], kDrawings[2], kDrawings[5]}) {
         auto f = window(before);
-        f->loadDesign(path);
-        EXPECT_EQ(f->contour.RadiusXPx, saving->contour.RadiusXPx);
-        f->SpeedButton2Click();
-        seals.push_back(f->Image6);
+        f->readDesignFile(path);
+        EXPECT_EQ(f->contour.radiusXPx, saving->contour.radiusXPx);
+        f->createSeal();
+        seals.push_back(f->sealBitmap);
     }
     EXPECT_TRUE(seals[0] == seals[1]);
     EXPECT_TRUE(seals[0] == seals[2]);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/tform1.h"
-#include "app/tform2.h"
+#include "app/main_window.h"
+#include "app/start_dialog.h"
 #include "platform/cp1251.h"
 #include "platform/numbers.h"
 #include "platform/user_error.h"
@@ -27,8 +27,8 @@ protected:
     }
     ~FormTest() override { setDecimalSeparator(','); }
 
-    TForm1& form() {
-        if (!form_) form_ = std::make_unique<TForm1>(desktop);
+    MainWindow& form() {
+        if (!form_) form_ = std::make_unique<MainWindow>(desktop);
         return *form_;
     }
 
@@ -43,7 +43,7 @@ protected:
     Desktop desktop{images, fonts, text};
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 } // namespace orvello::testing

@@ -45,128 +45,128 @@ protected:
             for (int x = 0; x < w; ++x)
                 if (ink(x, y)) p.set(x, y, kBlack);
         images.files["test.bmp"] = p;
-        form().loadbmp2("test.bmp");
+        form().loadFramePicture("test.bmp");
     }
     void click(int x, int y) {
-        form().Image2.mouseMove(x, y);
-        form().Image2.mouseUp(ui::MouseButton::Left, x, y);
+        form().contourViewImage.mouseMove(x, y);
+        form().contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
     }
     // The frame pass alone on a white bitmap; returns the ring inset it sets.
-    int drawFrame() {
-        TForm1& f = form();
-        fillRect(f.Image6, {0, 0, 768, 768}, kWhite);
+    int frameInset() {
+        MainWindow& f = form();
+        fillRect(f.sealBitmap, {0, 0, 768, 768}, kWhite);
         CreateContext context = f.createContext();
-        makeram(context);
-        return context.RingInset;
+        orvello::drawFrame(context);
+        return context.ringInset;
     }
     // The top of the traced outline, in bitmap rows.
     int outlineTop() {
         const ContourState& c = form().contour;
-        return 384 + *std::min_element(c.TraceY.begin(), c.TraceY.begin() + c.TraceLast + 1);
+        return 384 + *std::min_element(c.traceY.begin(), c.traceY.begin() + c.traceLast + 1);
     }
 };
 
 TEST_F(Frame, ThicknessOfOneMillimetreIsNineteenPixelsAndSetsTheRingInset) {
-    TForm1& f = form();
-    EXPECT_EQ(drawFrame(), 19); // Round(1 x 768 / 40)
-    EXPECT_GT(inkCount(f.Image6), 0);
-    f.CheckBox14.setChecked(true);
-    EXPECT_EQ(drawFrame(), 0);
+    MainWindow& f = form();
+    EXPECT_EQ(frameInset(), 19); // roundHalfEven(1 x 768 / 40)
+    EXPECT_GT(inkCount(f.sealBitmap), 0);
+    f.frameOutwardCheck.setChecked(true);
+    EXPECT_EQ(frameInset(), 0);
 }
 
 TEST_F(Frame, TenPicturesRoundACircleAreThirteenAndTenStepsOfAFourteenth) {
-    TForm1& f = form();
+    MainWindow& f = form();
     // Each picture spans 1440 div 13 = 110 steps; column c shows on step c.
     usePicture(110, 1, [](int x, int) { return x == 109; });
-    drawFrame();
-    EXPECT_EQ(inkBlobs(f.Image6), 13); // the fourteenth never reaches its last column
+    frameInset();
+    EXPECT_EQ(inkBlobs(f.sealBitmap), 13); // the fourteenth never reaches its last column
     usePicture(110, 1, [](int x, int) { return x == 9; });
-    drawFrame();
-    EXPECT_EQ(inkBlobs(f.Image6), 14); // but it shows its first ten
+    frameInset();
+    EXPECT_EQ(inkBlobs(f.sealBitmap), 14); // but it shows its first ten
 }
 
 TEST_F(Frame, ConvexFramesTurnThePictureSoItsFirstRowStaysOutside) {
-    TForm1& f = form();
+    MainWindow& f = form();
     usePicture(1, 2, [](int, int y) { return y == 0; });
-    f.Edit7.setText("15"); // a circle well inside the bitmap
-    f.Edit7.exit();
+    f.radiusXEdit.setText("15"); // a circle well inside the bitmap
+    f.radiusXEdit.exit();
     const int top = outlineTop();
-    drawFrame();
-    EXPECT_NE(f.Image6.at(384, top + 3), kWhite); // inward: row 0 at the outline
-    EXPECT_EQ(f.Image6.at(384, top + 15), kWhite);
-    f.CheckBox14.setChecked(true);
-    drawFrame();
-    EXPECT_NE(f.Image6.at(384, top - 16), kWhite); // outward: row 0 at the far edge
-    EXPECT_EQ(f.Image6.at(384, top - 3), kWhite);
+    frameInset();
+    EXPECT_NE(f.sealBitmap.at(384, top + 3), kWhite); // inward: row 0 at the outline
+    EXPECT_EQ(f.sealBitmap.at(384, top + 15), kWhite);
+    f.frameOutwardCheck.setChecked(true);
+    frameInset();
+    EXPECT_NE(f.sealBitmap.at(384, top - 16), kWhite); // outward: row 0 at the far edge
+    EXPECT_EQ(f.sealBitmap.at(384, top - 3), kWhite);
 }
 
 TEST_F(Frame, APolylineGapCarriesNoBand) {
-    TForm1& f = form();
+    MainWindow& f = form();
     usePicture(1, 1, [](int, int) { return true; });
-    f.SpeedButton3.click();
+    f.polylineToolButton.click();
     click(20, 20);
     click(110, 20);
-    f.Image2.mouseUp(ui::MouseButton::Right, 110, 20);
+    f.contourViewImage.mouseUp(ui::MouseButton::Right, 110, 20);
     click(110, 110); // a new stroke: the segment to here is a gap
     click(20, 110);
-    f.Image2.mouseUp(ui::MouseButton::Right, 20, 110);
-    ASSERT_EQ(f.contour.ContourGap[2], 1);
-    drawFrame();
-    const Point mid{384 + (f.contour.ContourX[2] + f.contour.ContourX[3]) / 2,
-                    384 + (f.contour.ContourY[2] + f.contour.ContourY[3]) / 2};
+    f.contourViewImage.mouseUp(ui::MouseButton::Right, 20, 110);
+    ASSERT_EQ(f.contour.segmentGap[2], 1);
+    frameInset();
+    const Point mid{384 + (f.contour.vertexX[2] + f.contour.vertexX[3]) / 2,
+                    384 + (f.contour.vertexY[2] + f.contour.vertexY[3]) / 2};
     for (int dx = -25; dx <= 25; ++dx)
-        EXPECT_EQ(f.Image6.pixel(mid.x + dx, mid.y), kWhite) << dx;
-    const Point drawn{384 + (f.contour.ContourX[1] + f.contour.ContourX[2]) / 2,
-                      384 + f.contour.ContourY[1]};
+        EXPECT_EQ(f.sealBitmap.pixel(mid.x + dx, mid.y), kWhite) << dx;
+    const Point drawn{384 + (f.contour.vertexX[1] + f.contour.vertexX[2]) / 2,
+                      384 + f.contour.vertexY[1]};
     int ink = 0;
     for (int dy = -25; dy <= 25; ++dy)
-        ink += f.Image6.pixel(drawn.x, drawn.y + dy) != kWhite ? 1 : 0;
+        ink += f.sealBitmap.pixel(drawn.x, drawn.y + dy) != kWhite ? 1 : 0;
     EXPECT_GE(ink, 18);
 }
 
 TEST_F(Frame, GreyOf384IsInkOnTheSealAndWhiteInThePreview) {
-    TForm1& f = form();
+    MainWindow& f = form();
     images.files["grey.bmp"] = Bitmap(4, 4, 0x808080);
-    f.loadbmp2("grey.bmp");
-    EXPECT_EQ(f.Image3.picture().at(10, 10), kWhite);
-    drawFrame();
-    EXPECT_GT(inkCount(f.Image6), 1000);
+    f.loadFramePicture("grey.bmp");
+    EXPECT_EQ(f.framePreviewImage.picture().at(10, 10), kWhite);
+    frameInset();
+    EXPECT_GT(inkCount(f.sealBitmap), 1000);
     images.files["light.bmp"] = Bitmap(4, 4, 0x818080);
-    f.loadbmp2("light.bmp");
-    drawFrame();
-    EXPECT_EQ(inkCount(f.Image6), 0);
+    f.loadFramePicture("light.bmp");
+    frameInset();
+    EXPECT_EQ(inkCount(f.sealBitmap), 0);
 }
 
 TEST_F(Frame, ThicknessArrowsStopAtZeroWhichDrawsNothing) {
-    TForm1& f = form();
-    f.Edit9.setText("0,1");
-    f.UpDown1.click(ui::UpDownButton::Down);
-    EXPECT_EQ(f.Edit9.text(), "0");
-    f.UpDown1.click(ui::UpDownButton::Down);
-    EXPECT_EQ(f.Edit9.text(), "0");
-    EXPECT_EQ(drawFrame(), 0);
-    EXPECT_EQ(inkCount(f.Image6), 0);
-    f.UpDown1.click(ui::UpDownButton::Up);
-    EXPECT_EQ(f.Edit9.text(), "0,1");
-    f.Edit9.setText("-2"); // typed negative: no frame either
-    EXPECT_EQ(drawFrame(), 0);
-    EXPECT_EQ(inkCount(f.Image6), 0);
+    MainWindow& f = form();
+    f.frameThicknessEdit.setText("0,1");
+    f.frameThicknessStepper.click(ui::UpDownButton::Down);
+    EXPECT_EQ(f.frameThicknessEdit.text(), "0");
+    f.frameThicknessStepper.click(ui::UpDownButton::Down);
+    EXPECT_EQ(f.frameThicknessEdit.text(), "0");
+    EXPECT_EQ(frameInset(), 0);
+    EXPECT_EQ(inkCount(f.sealBitmap), 0);
+    f.frameThicknessStepper.click(ui::UpDownButton::Up);
+    EXPECT_EQ(f.frameThicknessEdit.text(), "0,1");
+    f.frameThicknessEdit.setText("-2"); // typed negative: no frame either
+    EXPECT_EQ(frameInset(), 0);
+    EXPECT_EQ(inkCount(f.sealBitmap), 0);
 }
 
 TEST_F(Frame, AThicknessThatIsNotANumberStopsCreateBeforeTheFrame) {
-    TForm1& f = form();
-    f.SpeedButton2Click();
-    const int inset = f.frame.RingInset;
-    f.Edit9.setText("abc");
-    f.progress.write(Stage::RingLines, 5);
-    EXPECT_THROW(f.SpeedButton2Click(), ConversionError);
-    EXPECT_EQ(f.frame.RingInset, inset); // from the Create before
-    EXPECT_EQ(inkCount(f.Image6), 0);
-    EXPECT_EQ(f.StatusBar1.text(), "Наложение строк: 5%");
+    MainWindow& f = form();
+    f.createSeal();
+    const int inset = f.frame.ringInset;
+    f.frameThicknessEdit.setText("abc");
+    f.progress.write(Stage::ringLines, 5);
+    EXPECT_THROW(f.createSeal(), ConversionError);
+    EXPECT_EQ(f.frame.ringInset, inset); // from the Create before
+    EXPECT_EQ(inkCount(f.sealBitmap), 0);
+    EXPECT_EQ(f.statusBar.text(), "Наложение строк: 5%");
 }
 
 TEST_F(Frame, PresetsLoadTheirPictureAndSettings) {
-    TForm1& f = form();
+    MainWindow& f = form();
     for (const char* name : {"r2.bmp", "r3.bmp", "r4.bmp"})
         images.files[name] = Bitmap(6, 3, kBlack);
     const struct {
@@ -181,50 +181,50 @@ TEST_F(Frame, PresetsLoadTheirPictureAndSettings) {
         {1, false, true, false, "1", 10, 10},
     };
     for (const auto& c : cases) {
-        f.UpDown18.setPosition(c.position);
-        f.UpDown18Click();
-        EXPECT_EQ(f.frame.FramePictureFile, "r" + std::to_string(c.position) + ".bmp");
-        EXPECT_EQ(f.CheckBox14.checked(), c.convex);
-        EXPECT_EQ(f.CheckBox15.checked(), c.uniform);
-        EXPECT_EQ(f.CheckBox16.checked(), c.bySide);
-        EXPECT_EQ(f.Edit9.text(), c.thickness);
-        EXPECT_EQ(f.UpDown1.position(), c.tenths);
-        EXPECT_EQ(f.SpinEdit10.value(), c.pictures);
+        f.framePresetStepper.setPosition(c.position);
+        f.onFramePresetStepped();
+        EXPECT_EQ(f.frame.framePictureFile, "r" + std::to_string(c.position) + ".bmp");
+        EXPECT_EQ(f.frameOutwardCheck.checked(), c.convex);
+        EXPECT_EQ(f.frameMitredCheck.checked(), c.uniform);
+        EXPECT_EQ(f.frameBySideLengthCheck.checked(), c.bySide);
+        EXPECT_EQ(f.frameThicknessEdit.text(), c.thickness);
+        EXPECT_EQ(f.frameThicknessStepper.position(), c.tenths);
+        EXPECT_EQ(f.framePictureCountSpin.value(), c.pictures);
     }
 }
 
 TEST_F(Frame, APresetWhosePictureCannotBeReadIsNotApplied) {
-    TForm1& f = form();
-    f.UpDown18.setPosition(3); // no r3.bmp among the pictures
-    EXPECT_THROW(f.UpDown18.click(ui::UpDownButton::Up), FileError);
-    EXPECT_FALSE(f.CheckBox14.checked());
-    EXPECT_EQ(f.Edit9.text(), "1");
-    EXPECT_EQ(f.frame.FramePictureFile, "r1.bmp");
+    MainWindow& f = form();
+    f.framePresetStepper.setPosition(3); // no r3.bmp among the pictures
+    EXPECT_THROW(f.framePresetStepper.click(ui::UpDownButton::Up), FileError);
+    EXPECT_FALSE(f.frameOutwardCheck.checked());
+    EXPECT_EQ(f.frameThicknessEdit.text(), "1");
+    EXPECT_EQ(f.frame.framePictureFile, "r1.bmp");
 }
 
 TEST_F(Frame, PicturesFromTheDialogOnlyWhenOneIsChosen) {
-    TForm1& f = form();
+    MainWindow& f = form();
     images.files["mine.bmp"] = Bitmap(3, 3, kBlack);
-    f.SpeedButton1.click(); // cancelled
-    EXPECT_EQ(f.frame.FramePictureFile, "r1.bmp");
+    f.frameLoadButton.click(); // cancelled
+    EXPECT_EQ(f.frame.framePictureFile, "r1.bmp");
     dialogs.answers.push_back("mine.bmp");
-    f.SpeedButton1.click();
-    EXPECT_EQ(f.frame.FramePictureFile, "mine.bmp");
+    f.frameLoadButton.click();
+    EXPECT_EQ(f.frame.framePictureFile, "mine.bmp");
     EXPECT_EQ(dialogs.filtersAsked.back(), "Неупакованный BMP|*.bmp");
 }
 
 TEST_F(Frame, ManyPicturesOnShortRunsStillGetAStepEach) {
-    TForm1& f = form();
-    f.SpinEdit10.setValue(1000);
-    f.SpeedButton5.click();
+    MainWindow& f = form();
+    f.framePictureCountSpin.setValue(1000);
+    f.ellipseToolButton.click();
     click(120, 90);
-    drawFrame(); // an ellipse: steps would be 0
-    EXPECT_GT(inkCount(f.Image6), 0);
-    f.SpeedButton7.click();
+    frameInset(); // an ellipse: steps would be 0
+    EXPECT_GT(inkCount(f.sealBitmap), 0);
+    f.rectangleToolButton.click();
     click(70, 70); // a tiny rectangle
-    f.CheckBox16.setChecked(true);
-    drawFrame();
-    EXPECT_GT(inkCount(f.Image6), 0);
+    f.frameBySideLengthCheck.setChecked(true);
+    frameInset();
+    EXPECT_GT(inkCount(f.sealBitmap), 0);
 }
 
 TEST(FrameGeometry, NormalsPointAwayFromTheCentreWithTheGivenLength) {
@@ -238,7 +238,7 @@ TEST(FrameGeometry, NormalsPointAwayFromTheCentreWithTheGivenLength) {
         {{-50, -100}, {50, -100}, {0, -19}}, {{0, -100}, {100, 0}, {13, -13}}, // a diagonal
     };
     for (const auto& c : cases) {
-        const Point n = sidenormal(c.p1, c.p2, 19);
+        const Point n = outwardNormal(c.p1, c.p2, 19);
         EXPECT_EQ(n.x, c.normal.x) << c.p1.x << ',' << c.p1.y;
         EXPECT_EQ(n.y, c.normal.y) << c.p1.x << ',' << c.p1.y;
     }
@@ -246,14 +246,14 @@ TEST(FrameGeometry, NormalsPointAwayFromTheCentreWithTheGivenLength) {
 
 TEST(FrameGeometry, CornersOfOffsetLines) {
     // A vertical line takes the slope dy / 0.5.
-    const LineCoef vertical = linecoef({10, 0}, {10, 5});
+    const LineCoef vertical = lineThrough({10, 0}, {10, 5});
     EXPECT_FLOAT_EQ(vertical.m, 10.0f);
-    const LineCoef horizontal = linecoef({0, 7}, {20, 7});
-    const Point corner = linecross(horizontal, vertical);
+    const LineCoef horizontal = lineThrough({0, 7}, {20, 7});
+    const Point corner = lineIntersection(horizontal, vertical);
     EXPECT_EQ(corner.y, 7);
     EXPECT_NEAR(corner.x, 10, 1);
     // Parallel lines divide by 1e-5 instead of 0.
-    const Point far = linecross(horizontal, linecoef({0, 8}, {20, 8}));
+    const Point far = lineIntersection(horizontal, lineThrough({0, 8}, {20, 8}));
     EXPECT_EQ(far.x, 100000);
 }
 
@@ -264,20 +264,20 @@ namespace orvello::testing {
 namespace {
 
 TEST_F(FormTest, TheFrameThicknessIsCheckedWhenLeftOrOnEnter) {
-    TForm1& f = form();
-    f.Edit9.setText("1,"); // still being typed: nothing is said
-    EXPECT_NO_THROW(f.Edit9.exit());
-    f.Edit9.setText("-");
+    MainWindow& f = form();
+    f.frameThicknessEdit.setText("1,"); // still being typed: nothing is said
+    EXPECT_NO_THROW(f.frameThicknessEdit.exit());
+    f.frameThicknessEdit.setText("-");
     try {
-        f.Edit9.keyPress('\r');
+        f.frameThicknessEdit.keyPress('\r');
         ADD_FAILURE() << "'-' was taken";
     } catch (const FieldError& e) {
-        EXPECT_EQ(e.field(), "Edit9");
+        EXPECT_EQ(e.field(), "frameThicknessEdit");
         EXPECT_EQ(f.fieldCaption(e.field()), "Толщина рамки в мм");
     }
-    EXPECT_THROW(f.Edit9.exit(), FieldError);
-    f.Edit9.setText("");
-    EXPECT_NO_THROW(f.Edit9.exit());
+    EXPECT_THROW(f.frameThicknessEdit.exit(), FieldError);
+    f.frameThicknessEdit.setText("");
+    EXPECT_NO_THROW(f.frameThicknessEdit.exit());
 }
 
 } // namespace

@@ -7,70 +7,71 @@ namespace {
 using StartUp = FormTest;
 
 TEST_F(StartUp, PutsTheWholeDesignStateInPlace) {
-    TForm1& f = form();
+    MainWindow& f = form();
     EXPECT_TRUE(f.startupFailures().empty());
     EXPECT_FALSE(f.visible());
-    EXPECT_EQ(f.trig.SinTab[1], 4);
-    EXPECT_EQ(f.trig.SinTab[360], 1000);
-    EXPECT_EQ(f.trig.CosTab[720], -1000);
-    EXPECT_EQ(f.geometry.ImagePx, 768);
-    EXPECT_EQ(f.geometry.SealMm, 40);
-    EXPECT_DOUBLE_EQ(f.geometry.ViewScale, 768.0 / 132);
-    EXPECT_EQ(f.contour.ContourKind, kShapeCircle);
-    EXPECT_EQ(f.contour.ShapeTool, kShapeNone);
-    EXPECT_EQ(f.contour.TraceLast, 1439);
-    EXPECT_EQ(f.contour.RadiusXPx, 367);
-    EXPECT_EQ(f.Edit7.text(), "19,1");
-    EXPECT_EQ(f.Edit8.text(), "19,1");
-    EXPECT_EQ(f.Edit25.text(), "0,1");
-    EXPECT_EQ(f.Edit34.text(), "0,2");
-    EXPECT_EQ(f.centrePicture.CentrePictureFile, "rusgerb.bmp");
-    EXPECT_EQ(f.frame.FramePictureFile, "r1.bmp");
-    EXPECT_EQ(f.Image6.pixel(766, 766), kWhite);
-    EXPECT_EQ(f.Shape6.place().left, 45);
-    EXPECT_EQ(f.Shape6.place().top, 65);
-    EXPECT_EQ(f.Shape7.place().left, 41);
-    EXPECT_EQ(f.Shape7.place().top, 69);
-    EXPECT_EQ(f.Image2.picture().at(66 - 63, 66), kBlack); // the start circle, drawn
+    EXPECT_EQ(f.trig.sine[1], 4);
+    EXPECT_EQ(f.trig.sine[360], 1000);
+    EXPECT_EQ(f.trig.cosine[720], -1000);
+    EXPECT_EQ(f.geometry.sealPx, 768);
+    EXPECT_EQ(f.geometry.sealMm, 40);
+    EXPECT_DOUBLE_EQ(f.geometry.viewScale, 768.0 / 132);
+    EXPECT_EQ(f.contour.kind, ShapeCode::Circle);
+    EXPECT_EQ(f.contour.shapeTool, ShapeCode::NoShape);
+    EXPECT_EQ(f.contour.traceLast, 1439);
+    EXPECT_EQ(f.contour.radiusXPx, 367);
+    EXPECT_EQ(f.radiusXEdit.text(), "19,1");
+    EXPECT_EQ(f.radiusYEdit.text(), "19,1");
+    EXPECT_EQ(f.ringLetterSpacingEdit.text(), "0,1");
+    EXPECT_EQ(f.innerRingThicknessEdit.text(), "0,2");
+    EXPECT_EQ(f.emblem.emblemFile, "rusgerb.bmp");
+    EXPECT_EQ(f.frame.framePictureFile, "r1.bmp");
+    EXPECT_EQ(f.sealBitmap.pixel(766, 766), kWhite);
+    EXPECT_EQ(f.sheetCrossVerticalShape.place().left, 45);
+    EXPECT_EQ(f.sheetCrossVerticalShape.place().top, 65);
+    EXPECT_EQ(f.sheetCrossHorizontalShape.place().left, 41);
+    EXPECT_EQ(f.sheetCrossHorizontalShape.place().top, 69);
+    EXPECT_EQ(f.contourViewImage.picture().at(66 - 63, 66), kBlack); // the start circle, drawn
 }
 
 TEST_F(StartUp, RadiusFieldsFollowADotLocale) {
     setDecimalSeparator('.');
-    EXPECT_EQ(form().Edit7.text(), "19.1");
-    EXPECT_EQ(form().Edit16.text(), "0.2");
+    EXPECT_EQ(form().radiusXEdit.text(), "19.1");
+    EXPECT_EQ(form().ringIndentAbove1Edit.text(), "0.2");
 }
 
 TEST_F(StartUp, LineTablesAndPagesHoldTheirStartValues) {
-    TForm1& f = form();
+    MainWindow& f = form();
     for (int k = 1; k <= 50; ++k) {
-        const linetype& ring = f.lines.RingLines[k];
+        const RingLine& ring = f.lines.ringLines[k];
         EXPECT_EQ(ring.font[0], "Arial");
         EXPECT_EQ(ring.font[1], "Arial");
-        EXPECT_EQ(ring.size[1], 30);
-        EXPECT_DOUBLE_EQ(ring.downindent, 0.1);
-        EXPECT_DOUBLE_EQ(ring.upindent, k == 1 ? 0.2 : 0.0);
-        EXPECT_EQ(f.lines.CentreLines[k].font, "Arial");
-        EXPECT_EQ(f.lines.CentreLines[k].size, 30);
+        EXPECT_EQ(ring.pointSize[1], 30);
+        EXPECT_DOUBLE_EQ(ring.indentBelowMm, 0.1);
+        EXPECT_DOUBLE_EQ(ring.indentAboveMm, k == 1 ? 0.2 : 0.0);
+        EXPECT_EQ(f.lines.centreLines[k].font, "Arial");
+        EXPECT_EQ(f.lines.centreLines[k].pointSize, 30);
     }
-    EXPECT_EQ(f.Label1.caption(), "1:");
-    EXPECT_EQ(f.Label13.caption(), "3:");
-    EXPECT_EQ(f.Label27.caption(), "3:");
-    EXPECT_EQ(f.Label39.caption(), "3:");
-    EXPECT_EQ(f.ComboBox4.text(), "Arial");
-    EXPECT_EQ(f.SpinEdit6.value(), 30);
-    EXPECT_EQ(f.Edit16.text(), "0,2");
-    EXPECT_EQ(f.Edit17.text(), "0");
-    EXPECT_EQ(f.Edit21.text(), "0,1");
-    EXPECT_EQ(f.UpDown13.position(), 1);
-    EXPECT_EQ(f.Edit22.text(), "*");
-    EXPECT_EQ(f.Edit22.font().face, "Symbol");
-    EXPECT_EQ(f.Edit1.font().face, "Arial");
+    EXPECT_EQ(f.ringUpperNumber1Label.caption(), "1:");
+    EXPECT_EQ(f.ringLowerNumber3Label.caption(), "3:");
+    EXPECT_EQ(f.ringParamsNumber3Label.caption(), "3:");
+    EXPECT_EQ(f.centreNumber3Label.caption(), "3:");
+    EXPECT_EQ(f.ringLowerFont1Combo.text(), "Arial");
+    EXPECT_EQ(f.ringLowerSize3Spin.value(), 30);
+    EXPECT_EQ(f.ringIndentAbove1Edit.text(), "0,2");
+    EXPECT_EQ(f.ringIndentAbove2Edit.text(), "0");
+    EXPECT_EQ(f.ringIndentBelow3Edit.text(), "0,1");
+    EXPECT_EQ(f.ringIndentBelow3Stepper.position(), 1);
+    EXPECT_EQ(f.ringStar1Edit.text(), "*");
+    EXPECT_EQ(f.ringStar1Edit.font().face, "Symbol");
+    EXPECT_EQ(f.ringUpperText1Edit.font().face, "Arial");
 }
 
 TEST_F(StartUp, FontBoxesListEveryFamilyAndKeepArial) {
-    TForm1& f = form();
+    MainWindow& f = form();
     const std::vector<std::string> sorted{"Arial", "DejaVu Sans", "Liberation Serif"};
-    for (ui::ComboBox* box : {&f.ComboBox1, &f.ComboBox6, &f.ComboBox8, &f.ComboBox10}) {
+    for (ui::ComboBox* box : {&f.ringUpperFont1Combo, &f.ringLowerFont3Combo, &f.centreFont1Combo,
+                              &f.centreFont3Combo}) {
         EXPECT_EQ(box->items(), sorted);
         EXPECT_EQ(box->text(), "Arial");
     }
@@ -78,33 +79,33 @@ TEST_F(StartUp, FontBoxesListEveryFamilyAndKeepArial) {
 
 TEST_F(StartUp, MissingPictureIsReportedOnceAndEveryLaterStepStillRuns) {
     images.files.erase("r1.bmp");
-    TForm1& f = form();
+    MainWindow& f = form();
     ASSERT_EQ(f.startupFailures().size(), 1u);
     EXPECT_NE(f.startupFailures()[0].find("r1.bmp"), std::string::npos);
-    EXPECT_EQ(f.frame.FramePictureFile, ""); // the design names only what it shows
-    EXPECT_EQ(f.geometry.ImagePx, 768);
-    EXPECT_EQ(f.trig.CosTab[720], -1000);
-    EXPECT_EQ(f.contour.TraceLast, 1439);
-    EXPECT_EQ(f.lines.RingLines[50].size[0], 30);
-    EXPECT_EQ(f.ComboBox1.items().size(), 3u);
-    EXPECT_EQ(f.Edit8.text(), "19,1");
-    EXPECT_EQ(f.Edit34.text(), "0,2");
+    EXPECT_EQ(f.frame.framePictureFile, ""); // the design names only what it shows
+    EXPECT_EQ(f.geometry.sealPx, 768);
+    EXPECT_EQ(f.trig.cosine[720], -1000);
+    EXPECT_EQ(f.contour.traceLast, 1439);
+    EXPECT_EQ(f.lines.ringLines[50].pointSize[0], 30);
+    EXPECT_EQ(f.ringUpperFont1Combo.items().size(), 3u);
+    EXPECT_EQ(f.radiusYEdit.text(), "19,1");
+    EXPECT_EQ(f.innerRingThicknessEdit.text(), "0,2");
 }
 
 // A design saved afterwards must name the pictures the seal shows.
 TEST_F(StartUp, AnUnreadablePictureKeepsThePreviousPictureAndItsName) {
-    TForm1& f = form();
-    const Bitmap thumbnail = f.Image7.picture();
-    const Bitmap preview = f.Image3.picture();
+    MainWindow& f = form();
+    const Bitmap thumbnail = f.emblemThumbnailImage.picture();
+    const Bitmap preview = f.framePreviewImage.picture();
     const struct {
-        void (TForm1::*load)(const std::string&);
-        std::string (*name)(TForm1&);
-        const Bitmap& (*picture)(TForm1&);
+        void (MainWindow::*load)(const std::string&);
+        std::string (*name)(MainWindow&);
+        const Bitmap& (*picture)(MainWindow&);
     } cases[] = {
-        {&TForm1::loadbmp, [](TForm1& t) { return t.centrePicture.CentrePictureFile; },
-         [](TForm1& t) -> const Bitmap& { return t.centrePicture.Image8; }},
-        {&TForm1::loadbmp2, [](TForm1& t) { return t.frame.FramePictureFile; },
-         [](TForm1& t) -> const Bitmap& { return t.frame.Image4; }},
+        {&MainWindow::loadEmblem, [](MainWindow& t) { return t.emblem.emblemFile; },
+         [](MainWindow& t) -> const Bitmap& { return t.emblem.emblemBitmap; }},
+        {&MainWindow::loadFramePicture, [](MainWindow& t) { return t.frame.framePictureFile; },
+         [](MainWindow& t) -> const Bitmap& { return t.frame.framePictureBitmap; }},
     };
     for (const auto& c : cases) {
         const std::string name = c.name(f);
@@ -118,14 +119,14 @@ TEST_F(StartUp, AnUnreadablePictureKeepsThePreviousPictureAndItsName) {
         EXPECT_EQ(c.name(f), name);
         EXPECT_EQ(c.picture(f), picture);
     }
-    EXPECT_EQ(f.Image7.picture(), thumbnail);
-    EXPECT_EQ(f.Image3.picture(), preview);
+    EXPECT_EQ(f.emblemThumbnailImage.picture(), thumbnail);
+    EXPECT_EQ(f.framePreviewImage.picture(), preview);
 }
 
 TEST_F(StartUp, TheMainWindowForgetsAStartDialogThatIsGone) {
-    TForm1& f = form();
+    MainWindow& f = form();
     {
-        TForm2 start(f);
+        StartDialog start(f);
         EXPECT_EQ(f.startDialog, &start);
     }
     EXPECT_EQ(f.startDialog, nullptr);
@@ -134,10 +135,10 @@ TEST_F(StartUp, TheMainWindowForgetsAStartDialogThatIsGone) {
 }
 
 TEST_F(StartUp, ContinueTranslatesEveryRowOfTheEnglishTable) {
-    TForm1& f = form();
-    TForm2 start(f);
-    start.BitBtn2Click();
-    EXPECT_EQ(f.EnglishUi, 1);
+    MainWindow& f = form();
+    StartDialog start(f);
+    start.continueInEnglish();
+    EXPECT_EQ(f.englishUi, 1);
     EXPECT_TRUE(f.visible());
     EXPECT_FALSE(start.visible());
     for (const EnglishText& row : englishTable()) {
@@ -161,31 +162,31 @@ TEST_F(StartUp, ContinueTranslatesEveryRowOfTheEnglishTable) {
         }
         EXPECT_EQ(shown, row.text) << row.control;
     }
-    EXPECT_EQ(f.TabbedNotebook1.captions()[2], "Center of stamp");
-    EXPECT_EQ(f.Image1.picture(), f.Image12);
-    EXPECT_EQ(f.Label9.caption(), "Bold:");
-    EXPECT_EQ(f.SpeedButton31.caption(), "Undo");
+    EXPECT_EQ(f.pageTabs.captions()[2], "Center of stamp");
+    EXPECT_EQ(f.bannerImage.picture(), f.englishBannerBitmap);
+    EXPECT_EQ(f.ringBoldColumnLabel.caption(), "Bold:");
+    EXPECT_EQ(f.undoButton.caption(), "Undo");
 }
 
 TEST_F(StartUp, ProdolzhitLeavesTheRussianWindowUntouched) {
-    TForm1& f = form();
-    TForm2 start(f);
-    const Bitmap banner = f.Image1.picture();
-    start.BitBtn1Click();
-    EXPECT_EQ(f.EnglishUi, 0);
+    MainWindow& f = form();
+    StartDialog start(f);
+    const Bitmap banner = f.bannerImage.picture();
+    start.continueInRussian();
+    EXPECT_EQ(f.englishUi, 0);
     EXPECT_TRUE(f.visible());
-    EXPECT_EQ(f.Label5.caption(), "Верхние строки:");
-    EXPECT_EQ(f.TabbedNotebook1.captions()[2], "Центр печти");
-    EXPECT_EQ(f.OpenDialog2.filter(), "Файл параметров|*.o70");
-    EXPECT_EQ(f.Image1.picture(), banner);
+    EXPECT_EQ(f.ringUpperHeadingLabel.caption(), "Верхние строки:");
+    EXPECT_EQ(f.pageTabs.captions()[2], "Центр печти");
+    EXPECT_EQ(f.loadDesignDialog.filter(), "Файл параметров|*.o70");
+    EXPECT_EQ(f.bannerImage.picture(), banner);
 }
 
 TEST_F(StartUp, ClosingEitherWindowOrExitEndsTheProgram) {
-    TForm1& f = form();
-    TForm2 start(f);
-    start.FormClose();
-    f.FormClose();
-    f.N7.click();
+    MainWindow& f = form();
+    StartDialog start(f);
+    start.onStartDialogClosed();
+    f.onWindowClosed();
+    f.exitAction.click();
     EXPECT_EQ(programEnded, 3);
 }
 
@@ -195,12 +196,12 @@ TEST(RandomSource, DrawsUniformIntegersBelowItsBoundRepeatablyForASeed) {
     a.seed(7);
     b.seed(7);
     for (int i = 0; i < 200; ++i) {
-        const int n = a.Random(5);
-        EXPECT_EQ(n, b.Random(5));
+        const int n = a.below(5);
+        EXPECT_EQ(n, b.below(5));
         EXPECT_GE(n, 0);
         EXPECT_LT(n, 5);
     }
-    EXPECT_EQ(a.Random(0), 0);
+    EXPECT_EQ(a.below(0), 0);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // orvello-render run as a user runs it: a separate process, no display.
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "paramfile/o70_codec.h"
 #include "platform/file_io.h"
 #include "platform/numbers.h"
@@ -39,11 +39,11 @@ std::string savedDesign(const TempDir& dir, const std::string& name) {
     ListedFonts fonts;
     BoxTextEngine text;
     Desktop desktop(images, fonts, text);
-    TForm1 form(desktop);
-    form.TrackBar2.setPosition(200);
-    form.Edit1.setText("ОРВЕЛЛО");
+    MainWindow form(desktop);
+    form.inkRedSlider.setPosition(200);
+    form.ringUpperText1Edit.setText("ОРВЕЛЛО");
     const std::string path = dir.file(name);
-    form.saveDesign(path);
+    form.writeDesignFile(path);
     return path;
 }
 
@@ -80,11 +80,11 @@ TEST(RenderCommand, RendersASavedDesignToItsBmpAndSavesItBack) {
     EXPECT_GT(copy.viewPixels.size(), original.viewPixels.size());
     copy.viewPixels = original.viewPixels;
     // Create set the ring depth and counted the lettering.
-    EXPECT_GT(copy.variables.RingInset, 27); // frame 19, ring 1's indent and text, outline 4
-    EXPECT_EQ(copy.variables.RingCharsPlaced, 7);
-    copy.variables.RingInset = original.variables.RingInset;
-    copy.variables.RingCharTotal = original.variables.RingCharTotal;
-    copy.variables.RingCharsPlaced = original.variables.RingCharsPlaced;
+    EXPECT_GT(copy.variables.ringInset, 27); // frame 19, ring 1's indent and text, outline 4
+    EXPECT_EQ(copy.variables.ringCharsPlaced, 7);
+    copy.variables.ringInset = original.variables.ringInset;
+    copy.variables.ringCharTotal = original.variables.ringCharTotal;
+    copy.variables.ringCharsPlaced = original.variables.ringCharsPlaced;
     EXPECT_EQ(copy, original);
 }
 

@@ -19,8 +19,8 @@ TEST(FontList, EveryBoxListsEveryFamilySortedAndKeepsItsText) {
             b6{this, "6", {}, "Arial"}, b8{this, "8", {}, "Arial"}, b9{this, "9", {}, "Arial"},
             b10{this, "10", {}, "My Own Face"};
     } boxes;
-    GetFontNames(ListedFonts{}, {&boxes.b1, &boxes.b2, &boxes.b3, &boxes.b4, &boxes.b5, &boxes.b6},
-                 {&boxes.b8, &boxes.b9, &boxes.b10});
+    fillFontBoxes(ListedFonts{}, {&boxes.b1, &boxes.b2, &boxes.b3, &boxes.b4, &boxes.b5, &boxes.b6},
+                  {&boxes.b8, &boxes.b9, &boxes.b10});
     const std::vector<std::string> sorted{"arial", "DejaVu Sans", "Liberation Serif", "Noto Sans"};
     for (ui::Control* c : boxes.controls()) {
         auto* box = dynamic_cast<ui::ComboBox*>(c);

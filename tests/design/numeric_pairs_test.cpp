@@ -29,11 +29,11 @@ TEST_F(NumericPairs, StepperWritesTheFieldInItsKind) {
     } cases[] = {{3, "0,3"}, {120, "12"}, {-5, "-0,5"}, {0, "0"}};
     for (const auto& c : cases) {
         p.tenthsStepper.setPosition(c.position);
-        p.tenths.stepperClicked();
+        p.tenths.onStepped();
         EXPECT_EQ(p.tenthsField.text(), c.text);
     }
     p.angleStepper.setPosition(-15);
-    p.angle.stepperClicked();
+    p.angle.onStepped();
     EXPECT_EQ(p.angleField.text(), "-15");
 }
 
@@ -45,21 +45,21 @@ TEST_F(NumericPairs, FieldSetsTheStepperRoundedHalfToEvenAndHeldInRange) {
                  {"150", 1000}, {"-999", -1000}, {"1e9", 1000}};
     for (const auto& c : cases) {
         p.tenthsField.setText(c.text);
-        p.tenths.fieldChanged();
+        p.tenths.onFieldChanged();
         EXPECT_EQ(p.tenthsStepper.position(), c.position) << c.text;
     }
     p.angleField.setText("400");
-    p.angle.fieldChanged();
+    p.angle.onFieldChanged();
     EXPECT_EQ(p.angleStepper.position(), 360);
 }
 
 TEST_F(NumericPairs, EmptyFieldIsIgnoredAndGarbageKeepsTheStepper) {
     p.tenthsStepper.setPosition(7);
     p.tenthsField.setText("");
-    p.tenths.fieldChanged();
+    p.tenths.onFieldChanged();
     EXPECT_EQ(p.tenthsStepper.position(), 7);
     p.tenthsField.setText("abc");
-    EXPECT_THROW(p.tenths.fieldChanged(), ConversionError);
+    EXPECT_THROW(p.tenths.onFieldChanged(), ConversionError);
     EXPECT_EQ(p.tenthsStepper.position(), 7);
 }
 
@@ -73,11 +73,11 @@ TEST_F(NumericPairs, ATextStillBeingTypedWaitsUntilTheFieldIsLeft) {
         NumericPair& pair = c.integer ? p.angle : p.tenths;
         pair.stepper.setPosition(7);
         pair.field.setText(c.text);
-        EXPECT_NO_THROW(pair.fieldChanged()) << c.text;
+        EXPECT_NO_THROW(pair.onFieldChanged()) << c.text;
         EXPECT_EQ(pair.stepper.position(), 7) << c.text;
         if (*c.text != '\0') {
             try {
-                pair.fieldLeft();
+                pair.onFieldEditingFinished();
                 ADD_FAILURE() << c.text << " was taken when the field was left";
             } catch (const FieldError& e) {
                 EXPECT_EQ(e.field(), pair.field.name());
@@ -89,11 +89,11 @@ TEST_F(NumericPairs, ATextStillBeingTypedWaitsUntilTheFieldIsLeft) {
     }
     // What can never become a number is said at once.
     p.angleField.setText("1,");
-    EXPECT_THROW(p.angle.fieldChanged(), FieldError);
+    EXPECT_THROW(p.angle.onFieldChanged(), FieldError);
     p.angleField.setText("-15");
-    p.angle.fieldChanged();
+    p.angle.onFieldChanged();
     EXPECT_EQ(p.angleStepper.position(), -15);
-    EXPECT_NO_THROW(p.angle.fieldLeft());
+    EXPECT_NO_THROW(p.angle.onFieldEditingFinished());
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 class Effects : public ::testing::Test {
 protected:
-    Effects() { trig.initcs(); }
+    Effects() { trig.fill(); }
     TrigTables trig;
     testing::RecordingProgress progress;
     Bitmap seal{768, 768};
@@ -25,7 +25,7 @@ TEST_F(Effects, RecolourKeepsNearWhite) {
     seal.set(1, 1, 0xFFFFF5);
     seal.set(2, 2, 0xFEFFFF);
     seal.set(3, 3, 0x000010);
-    recolour(seal, 0x0000C0, progress);
+    recolourInk(seal, 0x0000C0, progress);
     EXPECT_EQ(seal.at(1, 1), 0xFFFFF5u);
     EXPECT_EQ(seal.at(2, 2), 0x0000C0u);
     EXPECT_EQ(seal.at(3, 3), 0x0000C0u);
@@ -44,7 +44,7 @@ TEST_F(Effects, RotationMapsPixelsForwardAboutTheCentre) {
     for (const auto& c : cases) {
         seal.fill(kWhite);
         seal.set(c.from.x, c.from.y, kBlack);
-        rotateSeal(seal, scratch, c.degrees, 0x000080, trig, progress);
+        rotateInk(seal, scratch, c.degrees, 0x000080, trig, progress);
         EXPECT_EQ(seal.at(c.to.x, c.to.y), 0x000080u) << c.degrees;
         EXPECT_EQ(seal.at(c.to.x + 1, c.to.y), 0x000080u) << c.degrees; // the neighbour too
     }
@@ -53,7 +53,7 @@ TEST_F(Effects, RotationMapsPixelsForwardAboutTheCentre) {
 TEST_F(Effects, RotationLeavesTheLastRowAndColumn) {
     seal.set(767, 10, 0x123456);
     seal.set(10, 767, 0x123456);
-    rotateSeal(seal, scratch, 45, kBlack, trig, progress);
+    rotateInk(seal, scratch, 45, kBlack, trig, progress);
     EXPECT_EQ(seal.at(767, 10), 0x123456u);
     EXPECT_EQ(seal.at(10, 767), 0x123456u);
 }
@@ -61,17 +61,17 @@ TEST_F(Effects, RotationLeavesTheLastRowAndColumn) {
 TEST_F(Effects, SmudgeCarriesEachInkRunAtMostTMinusOnePixels) {
     for (int x = 100; x < 110; ++x)
         seal.set(x, 50, kBlack);
-    inkDrag(seal, 90, 50, 200, 50, 3, 0x0000FF);
+    dragInk(seal, 90, 50, 200, 50, 3, 0x0000FF);
     EXPECT_EQ(seal.at(99, 50), kWhite);
     EXPECT_EQ(seal.at(100, 50), 0x0000FFu); // repainted in the ink
     EXPECT_EQ(seal.at(111, 50), 0x0000FFu); // and carried two pixels on
     EXPECT_EQ(seal.at(112, 50), kWhite);
     seal.fill(kWhite);
     seal.set(100, 50, kBlack);
-    inkDrag(seal, 200, 50, 90, 50, 1, 0x0000FF); // T = 1 adds nothing; walks left to right
+    dragInk(seal, 200, 50, 90, 50, 1, 0x0000FF); // T = 1 adds nothing; walks left to right
     EXPECT_EQ(seal.at(101, 50), kWhite);
     EXPECT_EQ(seal.at(100, 50), 0x0000FFu);
-    inkDrag(seal, -500, 50, 2000, 50, 3, 0x0000FF); // clamped, not outside
+    dragInk(seal, -500, 50, 2000, 50, 3, 0x0000FF); // clamped, not outside
 }
 
 // The hollowing as written: every disc row read cell by cell.
@@ -106,7 +106,7 @@ TEST_F(Effects, HollowingMatchesTheDirectMethod) {
         }
         Bitmap expected = seal;
         hollowDirect(expected, t);
-        hollow(seal, t, progress);
+        hollowInk(seal, t, progress);
         ASSERT_EQ(seal, expected) << "T = " << t;
     }
 }
@@ -115,7 +115,7 @@ TEST_F(Effects, HollowingASquareLeavesARim) {
     for (int y = 100; y < 120; ++y)
         for (int x = 100; x < 120; ++x)
             seal.set(x, y, kBlack);
-    hollow(seal, 3, progress);
+    hollowInk(seal, 3, progress);
     EXPECT_EQ(seal.at(102, 110), kBlack); // the rim, 3 wide
     EXPECT_EQ(seal.at(103, 110), kWhite);
     EXPECT_EQ(seal.at(116, 110), kWhite);
@@ -131,7 +131,7 @@ TEST_F(Effects, HollowingWithTOneNeedsFourInkNeighbours) {
         seal.set(x, y, kBlack);
     seal.set(300, 300, kBlack);
     seal.set(301, 300, kBlack);
-    hollow(seal, 1, progress);
+    hollowInk(seal, 1, progress);
     EXPECT_EQ(seal.at(200, 200), kWhite);
     EXPECT_EQ(seal.at(199, 200), kBlack);
     EXPECT_EQ(seal.at(300, 300), kBlack);

@@ -13,8 +13,8 @@ namespace {
 // A design with every text empty, no vertices and no traced points.
 DesignFile emptyDesign() {
     DesignFile d;
-    d.variables.ContourVertexCount = 0;
-    d.variables.TraceLast = -1;
+    d.variables.vertexCount = 0;
+    d.variables.traceLast = -1;
     auto zero = [](int) { return 0; };
     d.vertexX = d.vertexY = cutBlock(kVertexLeadingZeros, blockBytes(0), zero);
     d.vertexGaps = cutBlock(kGapLeadingZeros, blockBytes(0), zero);
@@ -27,21 +27,21 @@ DesignFile fullDesign() {
     DesignFile d = emptyDesign();
     d.rings[0].text = {"ОРВЕЛЛО", "* МОСКВА *"};
     d.rings[0].font = {"Arial", "Times New Roman"};
-    d.rings[0].size = {30, -2};
+    d.rings[0].pointSize = {30, -2};
     d.rings[0].bold = {true, false};
-    d.rings[0].angle = -30;
-    d.rings[0].star = 16;
-    d.rings[0].underline = 0.3;
-    d.rings[49].inverse = true;
+    d.rings[0].angleDeg = -30;
+    d.rings[0].starIndex = 16;
+    d.rings[0].underlineMm = 0.3;
+    d.rings[49].inverted = true;
     d.centres[2] = {"центр", "Arial", true, false, 0, 1.5, 0, 24};
-    d.variables.ImagePx = 768;
-    d.variables.SealMm = 40;
-    d.variables.ContourIsEllipse = true;
-    d.variables.ViewScale = 768.0 / 132;
-    d.variables.SmudgeDx = -1;
-    d.variables.InkColour = 0x00FF0000;
-    d.variables.ContourVertexCount = 5;
-    d.variables.TraceLast = 13;
+    d.variables.sealPx = 768;
+    d.variables.sealMm = 40;
+    d.variables.isEllipse = true;
+    d.variables.viewScale = 768.0 / 132;
+    d.variables.chordBiasDx = -1;
+    d.variables.inkColour = 0x00FF0000;
+    d.variables.vertexCount = 5;
+    d.variables.traceLast = 13;
     auto count = [](int i) { return 100 + i; };
     d.vertexX = cutBlock(kVertexLeadingZeros, blockBytes(5), count);
     d.vertexY = cutBlock(kVertexLeadingZeros, blockBytes(5), [](int i) { return -i; });
@@ -52,8 +52,8 @@ DesignFile fullDesign() {
     d.controls.spins[15] = -90;
     d.controls.trackBars[0] = -100;
     d.controls.upDowns[23] = 2;
-    d.centrePicture = "rusgerb.bmp";
-    d.framePicture = "/home/a/r1.bmp";
+    d.emblemFile = "rusgerb.bmp";
+    d.framePictureFile = "/home/a/r1.bmp";
     d.viewPixels = {{0, 0}, {132, 66}};
     return d;
 }
@@ -73,7 +73,7 @@ TEST(DesignFileCodec, EverySectionComesBackAsWritten) {
         texts += c.text.size() + c.font.size();
     for (const auto& e : d.controls.edits)
         texts += e.size();
-    texts += d.centrePicture.size() + d.framePicture.size();
+    texts += d.emblemFile.size() + d.framePictureFile.size();
     EXPECT_EQ(bytes.size(), 3290 + 6 * 5 + 6 * 13 + 2 * 2 + texts);
     EXPECT_EQ(readDesign(bytes), d);
 }
@@ -160,12 +160,11 @@ TEST(DesignFileCodec, CountsPastTheArraysAreRefused) {
         void (*spoil)(DesignFile&);
         const char* says;
     } cases[] = {
-        {"V = 1000", [](DesignFile& d) { d.variables.ContourVertexCount = 1000; },
+        {"V = 1000", [](DesignFile& d) { d.variables.vertexCount = 1000; },
          "1000 outline vertices"},
-        {"V = -1", [](DesignFile& d) { d.variables.ContourVertexCount = -1; },
-         "-1 outline vertices"},
-        {"N = 30001", [](DesignFile& d) { d.variables.TraceLast = 30001; }, "30001"},
-        {"N = -2", [](DesignFile& d) { d.variables.TraceLast = -2; }, "-2"},
+        {"V = -1", [](DesignFile& d) { d.variables.vertexCount = -1; }, "-1 outline vertices"},
+        {"N = 30001", [](DesignFile& d) { d.variables.traceLast = 30001; }, "30001"},
+        {"N = -2", [](DesignFile& d) { d.variables.traceLast = -2; }, "-2"},
         {"P = 17690", [](DesignFile& d) { d.viewPixels.resize(17690); },
          "17690 contour view pixels"},
     };

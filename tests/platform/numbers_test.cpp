@@ -24,12 +24,12 @@ TEST_F(CommaLocale, NumtextWritesShortestFormWithTheSeparator) {
         {0, "0"},       {-0.0, "0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(numtext(c.value), c.text) << c.value;
+        EXPECT_EQ(formatDecimal(c.value), c.text) << c.value;
 }
 
 TEST_F(CommaLocale, NumtextFollowsADotLocale) {
     setDecimalSeparator('.');
-    EXPECT_EQ(numtext(19.1), "19.1");
+    EXPECT_EQ(formatDecimal(19.1), "19.1");
 }
 
 TEST_F(CommaLocale, NumReadsEitherSeparatorSignsExponentsAndBlanks) {
@@ -41,13 +41,13 @@ TEST_F(CommaLocale, NumReadsEitherSeparatorSignsExponentsAndBlanks) {
         {"2,5e-1", 0.25}, {"5,", 5},      {",5", 0.5},    {"400", 400},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(num(c.text), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(parseDecimal(c.text), c.value) << c.text;
 }
 
 TEST_F(CommaLocale, NumRejectsWhatIsNotANumberWithTheToolkitMessage) {
     for (const char* text : {"", "-", "abc", "1,2,3", "1e", "1 2", ","}) {
         try {
-            num(text);
+            parseDecimal(text);
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const ConversionError& e) {
             EXPECT_EQ(std::string(e.what()),
@@ -57,26 +57,26 @@ TEST_F(CommaLocale, NumRejectsWhatIsNotANumberWithTheToolkitMessage) {
 }
 
 TEST_F(CommaLocale, NumIntAcceptsOnlyWholeNumbersWithin32Bits) {
-    EXPECT_EQ(numInt("-15"), -15);
-    EXPECT_EQ(numInt(" 360"), 360);
+    EXPECT_EQ(parseInteger("-15"), -15);
+    EXPECT_EQ(parseInteger(" 360"), 360);
     for (const char* text : {"", "-", "1,5", "x", "99999999999"}) {
         try {
-            numInt(text);
+            parseInteger(text);
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const ConversionError& e) {
             EXPECT_EQ(std::string(e.what()),
                       std::string("'") + text + "' is not a valid integer value");
         }
     }
-    EXPECT_EQ(numIntOr("abc", 7), 7);
+    EXPECT_EQ(parseIntegerOr("abc", 7), 7);
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    EXPECT_EQ(Round(0.5), 0);
-    EXPECT_EQ(Round(1.5), 2);
-    EXPECT_EQ(Round(2.5), 2);
-    EXPECT_EQ(Round(-2.5), -2);
-    EXPECT_EQ(Round(1e12), INT32_MAX);
+    EXPECT_EQ(roundHalfEven(0.5), 0);
+    EXPECT_EQ(roundHalfEven(1.5), 2);
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+    EXPECT_EQ(roundHalfEven(1e12), INT32_MAX);
 }
 
 } // namespace

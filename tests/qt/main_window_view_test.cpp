@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(MainWindowViewTest, StartsWithTheShippedPicturesAndTheStartDialog) {
-    EXPECT_TRUE(ui.form1().startupFailures().empty());
+    EXPECT_TRUE(ui.mainWindowForm().startupFailures().empty());
     ui.start();
     EXPECT_TRUE(ui.startDialog().isVisible());
     EXPECT_FALSE(ui.mainWindow().isVisible());
@@ -64,28 +64,29 @@ TEST_F(MainWindowViewTest, StartsWithTheShippedPicturesAndTheStartDialog) {
 
 TEST_F(MainWindowViewTest, ContinueThenCreateShowsTheEnglishWindowAndThePreview) {
     ui.start();
-    auto* cont = qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn2));
+    auto* cont = qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueEnglishButton));
     ASSERT_NE(cont, nullptr);
     cont->click();
     EXPECT_TRUE(ui.mainWindow().isVisible());
     EXPECT_FALSE(ui.startDialog().isVisible());
     EXPECT_EQ(ui.mainWindow().tabs()->tabText(0), "Lines");
-    EXPECT_EQ(widget<QLabel>(ui.form1().Label5)->text(), "Upper lines:");
+    EXPECT_EQ(widget<QLabel>(ui.mainWindowForm().ringUpperHeadingLabel)->text(), "Upper lines:");
 
-    ui.mainWindow().tabs()->setCurrentIndex(kPageCreate);
-    EXPECT_EQ(ui.form1().TabbedNotebook1.pageIndex(), kPageCreate);
-    auto* create = widget<QAbstractButton>(ui.form1().SpeedButton2);
+    ui.mainWindow().tabs()->setCurrentIndex(+Page::Create);
+    EXPECT_EQ(ui.mainWindowForm().pageTabs.pageIndex(), +Page::Create);
+    auto* create = widget<QAbstractButton>(ui.mainWindowForm().createButton);
     EXPECT_EQ(create->text(), "Create");
-    ui.form1().Image6.set(0, 0, kBlack); // Create must whiten it
+    ui.mainWindowForm().sealBitmap.set(0, 0, kBlack); // Create must whiten it
     create->click();
-    const QImage preview = widget<QWidget>(ui.form1().Image5)->grab().toImage();
+    const QImage preview = widget<QWidget>(ui.mainWindowForm().previewImage)->grab().toImage();
     EXPECT_EQ(preview.pixelColor(0, 0), QColor(Qt::white));
     int ink = 0; // the start seal: frame, outline ring and emblem
     for (int y = 0; y < 150; ++y)
         for (int x = 0; x < 150; ++x)
             ink += preview.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
     EXPECT_GT(ink, 500);
-    EXPECT_TRUE(widget<QWidget>(ui.form1().SpeedButton15)->isVisible());
+    EXPECT_TRUE(widget<QWidget>(ui.mainWindowForm().zoomButton)->isVisible());
     const auto actions = ui.mainWindow().menuBar()->actions().first()->menu()->actions();
     EXPECT_TRUE(actions.first()->isEnabled());
     EXPECT_EQ(actions.first()->text(), "Save stamp");
@@ -93,42 +94,48 @@ TEST_F(MainWindowViewTest, ContinueThenCreateShowsTheEnglishWindowAndThePreview)
 
 TEST_F(MainWindowViewTest, AFieldThatIsNotANumberKeepsTheOldPageAndSaysWhy) {
     ui.start();
-    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
     QTabWidget* tabs = ui.mainWindow().tabs();
     QTabBar* bar = tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kPageLineParams).center());
-    ASSERT_EQ(tabs->currentIndex(), kPageLineParams);
-    auto* upIndent = widget<QLineEdit>(ui.form1().Edit16);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(+Page::RingParams).center());
+    ASSERT_EQ(tabs->currentIndex(), +Page::RingParams);
+    auto* upIndent = widget<QLineEdit>(ui.mainWindowForm().ringIndentAbove1Edit);
     upIndent->setFocus();
     upIndent->selectAll();
     QTest::keyClick(upIndent, Qt::Key_Delete); // no message while typing
-    EXPECT_EQ(ui.form1().Edit16.text(), "");
+    EXPECT_EQ(ui.mainWindowForm().ringIndentAbove1Edit.text(), "");
 
     QString message;
     dismissNextMessage(&message);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kPageCreate).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(+Page::Create).center());
     EXPECT_EQ(message, "Отступ сверху: '' is not a valid floating point value");
     // The tab, the page shown and the form agree on the page the window stayed on.
-    EXPECT_EQ(tabs->currentIndex(), kPageLineParams);
+    EXPECT_EQ(tabs->currentIndex(), +Page::RingParams);
     EXPECT_EQ(tabs->currentWidget(), upIndent->parentWidget());
-    EXPECT_EQ(ui.form1().TabbedNotebook1.pageIndex(), kPageLineParams);
+    EXPECT_EQ(ui.mainWindowForm().pageTabs.pageIndex(), +Page::RingParams);
     EXPECT_EQ(ui.mainWindow().focusWidget(), upIndent);
     EXPECT_EQ(upIndent->selectedText(), upIndent->text());
 
     // Mended, the same click goes to the page.
     QTest::keyClicks(upIndent, "0,3");
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kPageCreate).center());
-    EXPECT_EQ(tabs->currentIndex(), kPageCreate);
-    EXPECT_EQ(ui.form1().TabbedNotebook1.pageIndex(), kPageCreate);
-    EXPECT_EQ(tabs->currentWidget(), widget<QWidget>(ui.form1().SpeedButton2)->parentWidget());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(+Page::Create).center());
+    EXPECT_EQ(tabs->currentIndex(), +Page::Create);
+    EXPECT_EQ(ui.mainWindowForm().pageTabs.pageIndex(), +Page::Create);
+    EXPECT_EQ(tabs->currentWidget(),
+              widget<QWidget>(ui.mainWindowForm().createButton)->parentWidget());
 }
 
 TEST_F(MainWindowViewTest, FontSizeSpinsTakeOneToAThousandPoints) {
     ui.start();
-    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
-    for (const ui::SpinEdit* size : {&ui.form1().SpinEdit1, &ui.form1().SpinEdit6,
-                                     &ui.form1().SpinEdit11, &ui.form1().SpinEdit13}) {
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
+    for (const ui::SpinEdit* size :
+         {&ui.mainWindowForm().ringUpperSize1Spin, &ui.mainWindowForm().ringLowerSize3Spin,
+          &ui.mainWindowForm().centreSize1Spin, &ui.mainWindowForm().centreSize3Spin}) {
         auto* spin = widget<QSpinBox>(*size);
         EXPECT_EQ(spin->minimum(), 1) << size->name();
         EXPECT_EQ(spin->maximum(), 1000) << size->name();
@@ -137,18 +144,22 @@ TEST_F(MainWindowViewTest, FontSizeSpinsTakeOneToAThousandPoints) {
 
 TEST_F(MainWindowViewTest, TypingANegativeNumberIsNotInterrupted) {
     ui.start();
-    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
     QTabWidget* tabs = ui.mainWindow().tabs();
-    tabs->setCurrentIndex(kPageLineParams);
-    auto* angle = widget<QLineEdit>(ui.form1().Edit10);
+    tabs->setCurrentIndex(+Page::RingParams);
+    auto* angle = widget<QLineEdit>(ui.mainWindowForm().ringAngle1Edit);
     angle->selectAll();
     QTest::keyClicks(angle, "-15"); // a message box here would fail the test by blocking
-    EXPECT_EQ(ui.form1().UpDown2.position(), -15);
+    EXPECT_EQ(ui.mainWindowForm().ringAngle1Stepper.position(), -15);
 }
 
 TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
     ui.start();
-    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
     const auto actions = ui.mainWindow().menuBar()->actions().first()->menu()->actions();
     ASSERT_EQ(actions.size(), 4);
     const QStringList texts{"Сохранить печать", "Сохранить параметры", "Загрузить параметры",
@@ -158,47 +169,54 @@ TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
         EXPECT_TRUE(actions[i]->isVisible());
     }
     EXPECT_FALSE(actions[0]->isEnabled());
-    widget<QAbstractButton>(ui.form1().SpeedButton2)->click();
+    widget<QAbstractButton>(ui.mainWindowForm().createButton)->click();
     EXPECT_TRUE(actions[0]->isEnabled());
 }
 
 TEST_F(MainWindowViewTest, TypingIntoAStepperFieldMovesTheStepper) {
     ui.start();
-    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
-    auto* centreIndent = widget<QLineEdit>(ui.form1().Edit29);
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
+    auto* centreIndent = widget<QLineEdit>(ui.mainWindowForm().centreIndent1Edit);
     centreIndent->selectAll();
     QTest::keyClicks(centreIndent, "2,3");
-    EXPECT_EQ(ui.form1().UpDown19.position(), 23);
+    EXPECT_EQ(ui.mainWindowForm().centreIndent1Stepper.position(), 23);
 }
 
 TEST_F(MainWindowViewTest, ContourViewForwardsTheMouseInViewPixels) {
     ui.start();
-    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
-    ui.mainWindow().tabs()->setCurrentIndex(kPageShape);
-    widget<QAbstractButton>(ui.form1().SpeedButton6)->click();
-    EXPECT_EQ(ui.form1().contour.ShapeTool, kShapeCircle);
-    QWidget* view = widget<QWidget>(ui.form1().Image2);
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
+    ui.mainWindow().tabs()->setCurrentIndex(+Page::Shape);
+    widget<QAbstractButton>(ui.mainWindowForm().circleToolButton)->click();
+    EXPECT_EQ(ui.mainWindowForm().contour.shapeTool, ShapeCode::Circle);
+    QWidget* view = widget<QWidget>(ui.mainWindowForm().contourViewImage);
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(86, 66));
-    EXPECT_EQ(ui.form1().contour.ContourKind, kShapeCircle);
-    EXPECT_EQ(ui.form1().contour.RadiusXPx, Round(20 * ui.form1().geometry.ViewScale));
+    EXPECT_EQ(ui.mainWindowForm().contour.kind, ShapeCode::Circle);
+    EXPECT_EQ(ui.mainWindowForm().contour.radiusXPx,
+              roundHalfEven(20 * ui.mainWindowForm().geometry.viewScale));
     QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(10, 10));
-    EXPECT_EQ(ui.form1().editor.LastUpX, 10);
+    EXPECT_EQ(ui.mainWindowForm().editor.lastUpX, 10);
 }
 
 TEST_F(MainWindowViewTest, GroupedButtonsAlwaysShowTheModelsState) {
     ui.start();
-    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
     // The pad's centre starts down; the circle tool goes down on its first click.
-    auto* centre = widget<QAbstractButton>(ui.form1().SpeedButton22);
-    auto* circle = widget<QAbstractButton>(ui.form1().SpeedButton6);
+    auto* centre = widget<QAbstractButton>(ui.mainWindowForm().chordBiasNoneButton);
+    auto* circle = widget<QAbstractButton>(ui.mainWindowForm().circleToolButton);
     for (int click = 0; click < 2; ++click) {
         centre->click();
         circle->click();
-        EXPECT_TRUE(ui.form1().SpeedButton22.down());
+        EXPECT_TRUE(ui.mainWindowForm().chordBiasNoneButton.down());
         EXPECT_TRUE(centre->isChecked()) << click;
         EXPECT_TRUE(circle->isChecked()) << click;
     }
-    widget<QAbstractButton>(ui.form1().SpeedButton5)->click();
+    widget<QAbstractButton>(ui.mainWindowForm().ellipseToolButton)->click();
     EXPECT_FALSE(circle->isChecked());
 }
 
@@ -253,7 +271,9 @@ TEST(ViewBinding, UserErrorsAreMessagesAndOtherFailuresAreReportedAsBugs) {
 TEST_F(MainWindowViewTest, TheToolkitSpeaksTheWindowsLanguage) {
     ui.start();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Сохранить");
-    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn2))->click();
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueEnglishButton))
+        ->click();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Save");
 }
 
@@ -283,7 +303,9 @@ TEST(ViewBinding, TheProgramsOwnMessagesSpeakTheWindowsLanguage) {
 
 TEST_F(MainWindowViewTest, TheStatusLinePaintsAtMostSixtyTimesASecondAndEndsOnTheLastText) {
     ui.start();
-    qobject_cast<QAbstractButton*>(ui.startDialog().widgetFor(ui.form2().BitBtn1))->click();
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
     struct PaintCounter : QObject {
         int paints = 0;
         bool eventFilter(QObject*, QEvent* e) override {
@@ -296,7 +318,7 @@ TEST_F(MainWindowViewTest, TheStatusLinePaintsAtMostSixtyTimesASecondAndEndsOnTh
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < 400; ++i)
-        ui.form1().progress.write(Stage::RingLines, i / 4);
+        ui.mainWindowForm().progress.write(Stage::ringLines, i / 4);
     const qint64 ms = clock.elapsed();
     EXPECT_LE(counter.paints, 2 + ms / 16);
     ui.mainWindow().sync();
@@ -308,13 +330,13 @@ TEST(ViewLifetime, TheFormKeepsNoCallbackIntoAViewThatIsGone) {
     QtFontCatalog fonts;
     QtTextEngine text;
     Desktop desktop(images, fonts, text, ORVELLO_DATA_DIR);
-    TForm1 form(desktop);
+    MainWindow form(desktop);
     EventBoundary boundary;
     {
         MainWindowView view(form, boundary);
-        EXPECT_TRUE(form.StatusBar1.onRepaint);
+        EXPECT_TRUE(form.statusBar.onRepaint);
     }
-    EXPECT_FALSE(form.StatusBar1.onRepaint);
+    EXPECT_FALSE(form.statusBar.onRepaint);
     form.progress.write(Stage::Frame, 5); // must not reach the destroyed view
 }
 

@@ -1,5 +1,5 @@
 // The Qt Gui services: text engine, picture reader and PDF printer.
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "platform/qt/services/pdf_printer.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_image_reader.h"
@@ -179,9 +179,9 @@ TEST(PdfPrinter, TheFormPrintsTheRenderedSealIntoAPdf) {
     PdfPrinter printer(dir.filePath("seal.pdf"), 600);
     Desktop desktop(images, fonts, text, ORVELLO_DATA_DIR);
     desktop.withPrinter(printer);
-    TForm1 form(desktop);
-    form.SpeedButton2Click();
-    form.SpeedButton32Click();
+    MainWindow form(desktop);
+    form.createSeal();
+    form.printSeal();
     QFile pdf(dir.filePath("seal.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));

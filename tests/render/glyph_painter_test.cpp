@@ -10,11 +10,11 @@ namespace {
 class GlyphPainterTest : public ::testing::Test {
 protected:
     GlyphPainterTest() {
-        trig.initcs();
-        painter.setsf(10, "Arial", 0, 768);
+        trig.fill();
+        painter.setGlyphFont(10, "Arial", 0, 768);
     }
     void draw(int angle, bool flip, bool invert = false) {
-        painter.putchar("AB", angle, 100, 100, flip, invert, seal, kBlack, trig);
+        painter.drawGlyph("AB", angle, 100, 100, flip, invert, seal, kBlack, trig);
     }
     [[nodiscard]] bool inked(int x, int y) const { return seal.at(x, y) != kWhite; }
 
@@ -30,7 +30,7 @@ TEST_F(GlyphPainterTest, SizesFromAFileAreHeldToTheSpinsRange) {
     } cases[] = {{32767, 768, 1000}, {1000, 768, 1000}, {0, 768, 1},
                  {-30, 768, 1},      {30, 1536, 60},    {32767, 1536, 2000}};
     for (const auto& c : cases) {
-        painter.setsf(c.size, "Arial", 0, c.imagePx);
+        painter.setGlyphFont(c.size, "Arial", 0, c.imagePx);
         EXPECT_EQ(painter.width("A"), c.points) << c.size << " at " << c.imagePx;
     }
 }
@@ -73,7 +73,7 @@ TEST_F(GlyphPainterTest, InvertedGlyphsWhitenInkAndLeavePaperAlone) {
     draw(0, false, true);
     EXPECT_EQ(seal, Bitmap(200, 200));
     seal.fill(0x203040);
-    painter.putchar("AB", 0, 100, 100, false, true, seal, 0x203040, trig);
+    painter.drawGlyph("AB", 0, 100, 100, false, true, seal, 0x203040, trig);
     EXPECT_EQ(seal.at(100, 90), kWhite);
     EXPECT_EQ(seal.at(100, 110), 0x203040u);
 }

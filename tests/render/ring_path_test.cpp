@@ -13,11 +13,11 @@ ContourState vertices(std::initializer_list<Point> points) {
     int k = 0;
     for (const Point p : points) {
         ++k;
-        c.ContourX[k] = p.x;
-        c.ContourY[k] = p.y;
-        c.ContourGap[k] = 0;
+        c.vertexX[k] = p.x;
+        c.vertexY[k] = p.y;
+        c.segmentGap[k] = 0;
     }
-    c.ContourVertexCount = k;
+    c.vertexCount = k;
     return c;
 }
 
@@ -25,7 +25,7 @@ TEST(RingPath, ARectangleAtDepth20HasFourSidesOf601Points) {
     const ContourState c =
         vertices({{200, 200}, {-200, 200}, {-200, -200}, {200, -200}, {200, 200}});
     RingPath path;
-    polygonPath(path, c, 20);
+    buildPolygonPath(path, c, 20);
     ASSERT_EQ(path.L, 4 * 601 - 1);
     EXPECT_EQ(path.x[0], 180);
     EXPECT_EQ(path.y[0], 180);
@@ -41,29 +41,29 @@ TEST(RingPath, ARectangleAtDepth20HasFourSidesOf601Points) {
 TEST(RingPath, AShortVerticalSideTakesTheSteepSubstitute) {
     const ContourState c = vertices({{-100, -10}, {100, -10}, {100, 10}, {-100, 10}, {-100, -10}});
     RingPath path;
-    singleSidePath(path, c, 2, 0); // down the right side, 20 pixels
+    buildSidePath(path, c, 2, 0); // down the right side, 20 pixels
     ASSERT_GE(path.L, 0);
     EXPECT_EQ(path.dir[0], 1434);
 }
 
 TEST(RingPath, GapsAndEmptySidesAddNothing) {
     ContourState c = vertices({{200, 200}, {-200, 200}, {-200, 200}, {-200, -200}});
-    c.ContourGap[3] = 1;
+    c.segmentGap[3] = 1;
     RingPath path;
     int sides = 0;
-    polygonPath(path, c, 20, [&] { ++sides; });
+    buildPolygonPath(path, c, 20, [&] { ++sides; });
     EXPECT_EQ(sides, 3);    // the hook runs after every side, gaps included
     EXPECT_EQ(path.L, 600); // only the first side has points
-    polygonPath(path, vertices({{5, 5}}), 10);
+    buildPolygonPath(path, vertices({{5, 5}}), 10);
     EXPECT_EQ(path.L, -1);
     EXPECT_EQ(path.length, 0);
 }
 
 TEST(RingPath, ACircleOfRadius300AtDepth30StartsAtTheBottom) {
     ContourState c;
-    c.RadiusXPx = c.RadiusYPx = 300;
+    c.radiusXPx = c.radiusYPx = 300;
     RingPath path;
-    ellipsePath(path, c, 30);
+    buildEllipsePath(path, c, 30);
     EXPECT_EQ(path.L, 1256);
     EXPECT_EQ(path.x[0], 0);
     EXPECT_EQ(path.y[0], 270);
@@ -76,14 +76,14 @@ TEST(RingPath, APathStopsAtItsCapacity) {
     ContourState c;
     int k = 0;
     for (int i = 0; i < 400; ++i) { // a long zigzag
-        c.ContourX[++k] = (i % 2) * 300 - 150;
-        c.ContourY[k] = i - 200;
+        c.vertexX[++k] = (i % 2) * 300 - 150;
+        c.vertexY[k] = i - 200;
     }
-    c.ContourVertexCount = k;
+    c.vertexCount = k;
     for (int i = 1; i <= k; ++i)
-        c.ContourGap[i] = 0;
+        c.segmentGap[i] = 0;
     RingPath path;
-    polygonPath(path, c, 0);
+    buildPolygonPath(path, c, 0);
     EXPECT_EQ(path.L, RingPath::kCapacity - 1);
 }
 

@@ -23,11 +23,11 @@ TEST(SplitLayout, WordsKeepPartOfTheSpacesAroundThem) {
         {"   ", {"   "}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(splitwords(c.text), c.words) << '"' << c.text << '"';
+        EXPECT_EQ(splitWords(c.text), c.words) << '"' << c.text << '"';
 }
 
 TEST(SplitLayout, EqualTextsOnARectangleTakeTheSidesRoundTheSeamAndTheRest) {
-    EXPECT_EQ(spanSearch({100, 100, 100, 100}, 500, 500), (std::pair{1, 1}));
+    EXPECT_EQ(findUpperSpan({100, 100, 100, 100}, 500, 500), (std::pair{1, 1}));
 }
 
 // The span search as written: every window summed afresh, the first best kept.
@@ -69,7 +69,7 @@ TEST(SplitLayout, TheSpanSearchAgreesWithEveryWindowSummedAfresh) {
                                : (rng() % 3 == 0 ? 0.1 * (rng() % 1000) : 30.0 * (1 + rng() % 3));
         const unsigned upper = rng() % 4 == 0 ? 0 : rng() % 400;
         const unsigned lower = rng() % 4 == 0 ? 0 : rng() % 400;
-        ASSERT_EQ(spanSearch(len, upper, lower), searchedAsWritten(len, upper, lower)) << round;
+        ASSERT_EQ(findUpperSpan(len, upper, lower), searchedAsWritten(len, upper, lower)) << round;
     }
 }
 
@@ -87,9 +87,9 @@ TEST(SplitLayout, SideListsForBothTextsOrOnlyOne) {
 
 TEST(SplitLayout, WordsGoWhereTheSumOfLengthPerWidthIsSmallest) {
     // 10, 20, 30 on two equal sides: l/30 + l/30 beats l/10 + l/50.
-    EXPECT_EQ(spreadwords({100, 100}, {10, 20, 30}), (std::vector<int>{1, 3}));
+    EXPECT_EQ(assignWordsToSides({100, 100}, {10, 20, 30}), (std::vector<int>{1, 3}));
     // One word: the first side only.
-    EXPECT_EQ(spreadwords({100, 100, 100}, {40}), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(assignWordsToSides({100, 100, 100}, {40}), (std::vector<int>{1, 0, 0}));
 }
 
 // The sharing as written: every assignment in order, the first best kept.
@@ -131,7 +131,7 @@ TEST(SplitLayout, TheFastSharingAgreesWithTheEnumeration) {
     // enumeration order wins.
     const std::vector<double> sides{90, 120, 60, 30, 30};
     const std::vector<int> words{24, 6, 12, 6, 6, 6, 12, 18};
-    EXPECT_EQ(spreadwords(sides, words), (std::vector<int>{1, 2, 4, 7, 8}));
+    EXPECT_EQ(assignWordsToSides(sides, words), (std::vector<int>{1, 2, 4, 7, 8}));
     EXPECT_EQ(enumerated(sides, words), (std::vector<int>{1, 2, 4, 7, 8}));
 
     std::mt19937 rng(12);
@@ -144,21 +144,21 @@ TEST(SplitLayout, TheFastSharingAgreesWithTheEnumeration) {
         std::vector<int> widths;
         for (int w = 0; w < nw; ++w)
             widths.push_back(static_cast<int>(6 * (1 + rng() % 4))); // equal totals are common
-        ASSERT_EQ(spreadwords(lengths, widths), enumerated(lengths, widths)) << round;
+        ASSERT_EQ(assignWordsToSides(lengths, widths), enumerated(lengths, widths)) << round;
     }
 }
 
 TEST(SplitLayout, ManyWordsOnManySidesStayQuick) {
     const std::vector<double> lengths(100, 60);
     const std::vector<int> widths(200, 20);
-    const std::vector<int> first = spreadwords(lengths, widths);
+    const std::vector<int> first = assignWordsToSides(lengths, widths);
     EXPECT_EQ(first.size(), 100u);
     EXPECT_EQ(first[0], 1);
-    EXPECT_EQ(splitwords(std::string(600, 'x').replace(1, 1, " ").c_str()).size(), 2u);
+    EXPECT_EQ(splitWords(std::string(600, 'x').replace(1, 1, " ").c_str()).size(), 2u);
     std::string many;
     for (int w = 0; w < 250; ++w)
         many += "w ";
-    EXPECT_EQ(splitwords(many).size(), 200u); // the rest stays in the last word
+    EXPECT_EQ(splitWords(many).size(), 200u); // the rest stays in the last word
 }
 
 } // namespace

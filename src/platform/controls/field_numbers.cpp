@@ -18,11 +18,11 @@ template <class Read> auto named(const ui::Edit& field, Read read) {
 } // namespace
 
 double fieldNumber(const ui::Edit& field) {
-    return named(field, [](const std::string& text) { return num(text); });
+    return named(field, [](const std::string& text) { return parseDecimal(text); });
 }
 
 std::int32_t fieldInteger(const ui::Edit& field) {
-    return named(field, [](const std::string& text) { return numInt(text); });
+    return named(field, [](const std::string& text) { return parseInteger(text); });
 }
 
 void checkFieldNumber(const ui::Edit& field, bool integer) {

@@ -40,7 +40,7 @@ void SpinEdit::setText(std::string text) {
 }
 
 int SpinEdit::value() const {
-    return clamped(numIntOr(text_, min_));
+    return clamped(parseIntegerOr(text_, min_));
 }
 
 void SpinEdit::setValue(int value) {

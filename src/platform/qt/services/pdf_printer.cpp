@@ -12,7 +12,7 @@ namespace orvello::qt {
 namespace {
 
 // A4 in device pixels at the given resolution, from its size in
-// millimetres (Qt's own pixel size goes through whole points).
+// viewToMm (Qt's own pixel size goes through whole points).
 PrintPage a4At(int dotsPerInch) {
     const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
     auto pixels = [dotsPerInch](double length) {

@@ -6,35 +6,35 @@
 
 namespace orvello {
 
-class TForm1;
+class MainWindow;
 
 // The start dialog: a Russian and an English notice, each with the button
 // that continues in its language. Closing it before a choice ends the program.
-class TForm2 : public ui::ControlRegistry {
+class StartDialog : public ui::ControlRegistry {
 public:
     static constexpr int kWidth = 374;
     static constexpr int kHeight = 420;
 
-    explicit TForm2(TForm1& main);
-    ~TForm2();
-    TForm2(const TForm2&) = delete;
-    TForm2& operator=(const TForm2&) = delete;
+    explicit StartDialog(MainWindow& main);
+    ~StartDialog();
+    StartDialog(const StartDialog&) = delete;
+    StartDialog& operator=(const StartDialog&) = delete;
 
     [[nodiscard]] bool visible() const { return visible_; }
     void hide() { visible_ = false; }
 
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void FormClose();
+    void continueInRussian();
+    void continueInEnglish();
+    void onStartDialogClosed();
 
-    ui::Memo Memo1;
-    ui::Button BitBtn1;
-    ui::Shape Shape1;
-    ui::Memo Memo2;
-    ui::Button BitBtn2;
+    ui::Memo russianNoticeMemo;
+    ui::Button continueRussianButton;
+    ui::Shape noticeDividerShape;
+    ui::Memo englishNoticeMemo;
+    ui::Button continueEnglishButton;
 
 private:
-    TForm1& main_;
+    MainWindow& main_;
     bool visible_ = true;
 };
 

@@ -1,39 +1,39 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "platform/user_error.h"
 
 #include <filesystem>
 
 namespace orvello {
 
-void TForm1::markSaved() {
+void MainWindow::markSaved() {
     savedDesign_ = designFile();
-    savedSeal_ = Image6;
+    savedSeal_ = sealBitmap;
 }
 
-bool TForm1::modified() {
+bool MainWindow::modified() {
     // The page rows count as soon as they are typed, as a save would store
     // them; a row field that holds no number yet was edited since.
     try {
-        savepages();
+        storeAllLinePages();
     } catch (const UserError&) {
         return true;
     }
-    return designFile() != savedDesign_ || Image6 != savedSeal_;
+    return designFile() != savedDesign_ || sealBitmap != savedSeal_;
 }
 
-std::string TForm1::designName() const {
+std::string MainWindow::designName() const {
     if (designPath_.empty()) return said("Без имени", "Untitled");
     return std::filesystem::path(designPath_).filename().string();
 }
 
-bool TForm1::mayDiscardDesign() {
+bool MainWindow::mayDiscardDesign() {
     if (!modified()) return true;
-    const std::string question = EnglishUi == 1
+    const std::string question = englishUi == 1
                                      ? "Save changes to \u201C" + designName() + "\u201D?"
                                      : "Сохранить изменения в «" + designName() + "»?";
     switch (desktop_.questions().saveChanges(question)) {
     case SaveAnswer::Save:
-        return N5Click();
+        return saveDesign();
     case SaveAnswer::Discard:
         return true;
     case SaveAnswer::Cancel:

@@ -1,5 +1,5 @@
 #include "app/english_table.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "platform/raster.h"
 
 #include <cassert>
@@ -45,12 +45,12 @@ void apply(ui::Control& c, const EnglishText& row) {
 
 } // namespace
 
-void TForm1::translate() {
-    copyRect(Image1.picture(), 0, 0, Image12, {0, 0, Image12.width(), Image12.height()},
-             CopyMode::Copy);
+void MainWindow::applyEnglishTexts() {
+    copyRect(bannerImage.picture(), 0, 0, englishBannerBitmap,
+             {0, 0, englishBannerBitmap.width(), englishBannerBitmap.height()}, CopyMode::Copy);
     const auto pages = englishPageCaptions();
     for (std::size_t i = 0; i < pages.size(); ++i)
-        TabbedNotebook1.setCaption(static_cast<int>(i), pages[i]);
+        pageTabs.setCaption(static_cast<int>(i), pages[i]);
     for (const EnglishText& row : englishTable()) {
         ui::Control* c = find(row.control);
         assert(c != nullptr);

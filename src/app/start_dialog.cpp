@@ -1,6 +1,6 @@
-#include "app/tform2.h"
+#include "app/start_dialog.h"
 
-#include "app/tform1.h"
+#include "app/main_window.h"
 
 namespace orvello {
 
@@ -22,35 +22,40 @@ constexpr const char* kEnglishNotice =
 
 } // namespace
 
-TForm2::TForm2(TForm1& main)
-    : Memo1(this, "Memo1", {ui::Place::kOnWindow, 12, 12, 350, 150}, kRussianNotice),
-      BitBtn1(this, "BitBtn1", {ui::Place::kOnWindow, 252, 168, 110, 28}, "Продолжить"),
-      Shape1(this, "Shape1", {ui::Place::kOnWindow, 8, 208, 358, 1}),
-      Memo2(this, "Memo2", {ui::Place::kOnWindow, 12, 220, 350, 150}, kEnglishNotice),
-      BitBtn2(this, "BitBtn2", {ui::Place::kOnWindow, 252, 380, 110, 28}, "Continue"), main_(main) {
+StartDialog::StartDialog(MainWindow& main)
+    : russianNoticeMemo(this, "russianNoticeMemo", {ui::Place::kOnWindow, 12, 12, 350, 150},
+                        kRussianNotice),
+      continueRussianButton(this, "continueRussianButton",
+                            {ui::Place::kOnWindow, 252, 168, 110, 28}, "Продолжить"),
+      noticeDividerShape(this, "noticeDividerShape", {ui::Place::kOnWindow, 8, 208, 358, 1}),
+      englishNoticeMemo(this, "englishNoticeMemo", {ui::Place::kOnWindow, 12, 220, 350, 150},
+                        kEnglishNotice),
+      continueEnglishButton(this, "continueEnglishButton",
+                            {ui::Place::kOnWindow, 252, 380, 110, 28}, "Continue"),
+      main_(main) {
     main_.startDialog = this;
-    BitBtn1.onClick = [this] { BitBtn1Click(); };
-    BitBtn2.onClick = [this] { BitBtn2Click(); };
+    continueRussianButton.onClick = [this] { continueInRussian(); };
+    continueEnglishButton.onClick = [this] { continueInEnglish(); };
 }
 
 // The main window may outlive this dialog: it must not keep pointing here.
-TForm2::~TForm2() {
+StartDialog::~StartDialog() {
     if (main_.startDialog == this) main_.startDialog = nullptr;
 }
 
-void TForm2::BitBtn1Click() {
-    main_.EnglishUi = 0;
+void StartDialog::continueInRussian() {
+    main_.englishUi = 0;
     main_.show();
 }
 
-void TForm2::BitBtn2Click() {
-    main_.EnglishUi = 1;
+void StartDialog::continueInEnglish() {
+    main_.englishUi = 1;
     main_.show();
 }
 
 // The start dialog is the application's main form: closing it ends the run.
-void TForm2::FormClose() {
-    main_.FormClose();
+void StartDialog::onStartDialogClosed() {
+    main_.onWindowClosed();
 }
 
 } // namespace orvello

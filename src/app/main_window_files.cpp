@@ -1,4 +1,4 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "finish/seal_bmp.h"
 #include "paramfile/o70_codec.h"
 #include "platform/file_io.h"
@@ -27,7 +27,8 @@ constexpr const char* kSealEndings[] = {".bmp", ".png"};
 
 } // namespace
 
-std::optional<std::string> TForm1::withEnding(const std::string& name, const std::string& ending) {
+std::optional<std::string> MainWindow::withEnding(const std::string& name,
+                                                  const std::string& ending) {
     if (endsWithNoCase(name, ending)) return name;
     std::string full = name + ending;
     // The dialog asked about the name as typed, not about this one.
@@ -35,37 +36,37 @@ std::optional<std::string> TForm1::withEnding(const std::string& name, const std
     if (!std::filesystem::exists(full, error)) return full;
     const std::string shown = std::filesystem::path(full).filename().string();
     const std::string question =
-        EnglishUi == 1 ? "\u201C" + shown + "\u201D already exists. Do you want to replace it?"
+        englishUi == 1 ? "\u201C" + shown + "\u201D already exists. Do you want to replace it?"
                        : "Файл «" + shown + "» уже существует. Заменить его?";
     if (!desktop_.questions().replaceFile(question)) return std::nullopt;
     return full;
 }
 
-bool TForm1::N5Click() {
-    const auto chosen = desktop_.dialogs().saveFile(SaveDialog2.filter());
+bool MainWindow::saveDesign() {
+    const auto chosen = desktop_.dialogs().saveFile(saveDesignDialog.filter());
     if (!chosen || chosen->name.empty()) return false;
     const auto path = withEnding(chosen->name, ".o70");
     if (!path) return false;
-    saveDesign(*path);
+    writeDesignFile(*path);
     return true;
 }
 
-void TForm1::N6Click() {
+void MainWindow::loadDesign() {
     if (!mayDiscardDesign()) return;
-    const auto name = desktop_.dialogs().openFile(OpenDialog2.filter());
+    const auto name = desktop_.dialogs().openFile(loadDesignDialog.filter());
     if (!name || name->empty()) return;
-    loadDesign(*name);
+    readDesignFile(*name);
 }
 
-void TForm1::saveDesign(const std::string& path) {
-    savepages();
+void MainWindow::writeDesignFile(const std::string& path) {
+    storeAllLinePages();
     writeFileAtomically(path, writeDesign(designFile()));
     desktop_.pictures().setDesignFolder(folderOf(path));
     designPath_ = path;
     markSaved();
 }
 
-void TForm1::loadDesign(const std::string& path) {
+void MainWindow::readDesignFile(const std::string& path) {
     auto named = [&path](const DesignFileError& e) {
         return DesignFileError("Cannot load \"" + path + "\": " + e.what(),
                                "Не удалось загрузить «" + path + "»: " + e.russian());
@@ -82,7 +83,7 @@ void TForm1::loadDesign(const std::string& path) {
     // Values the file could not give are reported once the rest is in place;
     // the design is then what the file made of the window.
     struct MarkSavedAfterwards {
-        TForm1& form;
+        MainWindow& form;
         ~MarkSavedAfterwards() { form.markSaved(); }
     } markAfterwards{*this};
     try {
@@ -92,8 +93,8 @@ void TForm1::loadDesign(const std::string& path) {
     }
 }
 
-void TForm1::N4Click() {
-    const auto chosen = desktop_.dialogs().saveFile(SaveDialog1.filter());
+void MainWindow::exportSealBmp() {
+    const auto chosen = desktop_.dialogs().saveFile(saveBmpDialog.filter());
     if (!chosen || chosen->name.empty()) return;
     // The filter chosen decides the type; a bare name gets its ending.
     const bool png = chosen->filter == 1;
@@ -106,31 +107,31 @@ void TForm1::N4Click() {
     if (png)
         saveTransparentPng(name);
     else
-        savebmp(name);
+        writeSealBmp(name);
 }
 
-void TForm1::saveSeal(const std::string& name) {
+void MainWindow::saveSeal(const std::string& name) {
     if (endsWithNoCase(name, ".png"))
         saveTransparentPng(name);
     else
-        savebmp(name);
+        writeSealBmp(name);
 }
 
-void TForm1::savebmp(const std::string& name) {
+void MainWindow::writeSealBmp(const std::string& name) {
     struct ClearProgress {
         ProgressSink& p;
         ~ClearProgress() { p.clear(); }
     } clearAfterwards{progress};
-    const auto bytes =
-        sealBmp(Image6, TrackBar2.position(), TrackBar3.position(), TrackBar4.position(), progress);
+    const auto bytes = sealBmp(sealBitmap, inkRedSlider.position(), inkGreenSlider.position(),
+                               inkBlueSlider.position(), progress);
     writeFileAtomically(name, bytes);
 }
 
-void TForm1::saveTransparentPng(const std::string& name) {
-    // ImagePx pixels make SealMm millimetres.
-    const double pixelsPerMetre = geometry.ImagePx * 1000.0 / geometry.SealMm;
+void MainWindow::saveTransparentPng(const std::string& name) {
+    // sealPx pixels make sealMm millimetres.
+    const double pixelsPerMetre = geometry.sealPx * 1000.0 / geometry.sealMm;
     writeFileAtomically(name,
-                        desktop_.png().transparentPng(Image6, geometry.ImagePx, pixelsPerMetre));
+                        desktop_.png().transparentPng(sealBitmap, geometry.sealPx, pixelsPerMetre));
 }
 
 } // namespace orvello

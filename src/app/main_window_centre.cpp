@@ -1,21 +1,21 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 
 #include <utility>
 
 namespace orvello {
 
-void TForm1::loadbmp(const std::string& name) {
+void MainWindow::loadEmblem(const std::string& name) {
     // An unreadable file throws here, before anything changes: the previous
     // picture and its name stay, so a saved design names what the seal shows.
     Bitmap picture = desktop_.pictures().load(name);
-    if (!name.empty()) centrePicture.CentrePictureFile = name;
-    Bitmap& Image8 = centrePicture.Image8;
-    Image8 = std::move(picture);
+    if (!name.empty()) emblem.emblemFile = name;
+    Bitmap& emblemBitmap = emblem.emblemBitmap;
+    emblemBitmap = std::move(picture);
     // Black-and-white thumbnail at the brightness in force now.
-    const int threshold = 384 - TrackBar1.position();
-    Bitmap& thumb = Image7.picture();
-    const int w = Image8.width();
-    const int h = Image8.height();
+    const int threshold = 384 - emblemBrightnessSlider.position();
+    Bitmap& thumb = emblemThumbnailImage.picture();
+    const int w = emblemBitmap.width();
+    const int h = emblemBitmap.height();
     int shown = 1;
     for (int x = 0; x <= 88; ++x) {
         for (int y = 0; y <= 88; ++y) {
@@ -24,16 +24,16 @@ void TForm1::loadbmp(const std::string& name) {
                 progress.write(Stage::PictureLoad, pct);
                 shown = pct;
             }
-            const bool dark = lightness(Image8.pixel(x * w / 89, y * h / 89)) < threshold;
+            const bool dark = lightness(emblemBitmap.pixel(x * w / 89, y * h / 89)) < threshold;
             thumb.set(x, y, dark ? kBlack : kWhite);
         }
     }
     progress.clear();
 }
 
-void TForm1::SpeedButton14Click() {
-    const auto name = desktop_.dialogs().openFile(OpenDialog1.filter());
-    if (name && !name->empty()) loadbmp(*name);
+void MainWindow::chooseEmblem() {
+    const auto name = desktop_.dialogs().openFile(openBmpDialog.filter());
+    if (name && !name->empty()) loadEmblem(*name);
 }
 
 } // namespace orvello

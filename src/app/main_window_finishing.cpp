@@ -1,0 +1,123 @@
+#include "app/main_window.h"
+#include "finish/ageing.h"
+#include "finish/colour_rotation.h"
+#include "platform/numbers.h"
+
+#include <array>
+
+namespace orvello {
+
+void MainWindow::moveSheetCross() {
+    const int p = finishing.sheetXMm * 3 / 10;
+    const int q = finishing.sheetYMm * 3 / 10;
+    sheetCrossVerticalShape.setLeft(p);
+    sheetCrossVerticalShape.setTop(q - 4);
+    sheetCrossHorizontalShape.setLeft(p - 4);
+    sheetCrossHorizontalShape.setTop(q);
+}
+
+void MainWindow::onInkColourChanged() {
+    finishing.inkColour = inkFromTrackBars(inkRedSlider.position(), inkGreenSlider.position(),
+                                           inkBlueSlider.position());
+    inkSwatchShape.setBrushColour(finishing.inkColour);
+    sheetCrossVerticalShape.setPenColour(finishing.inkColour);
+    sheetCrossHorizontalShape.setPenColour(finishing.inkColour);
+}
+
+void MainWindow::recolourSeal() {
+    recolourInk(sealBitmap, finishing.inkColour, progress);
+    progress.clear();
+    refreshPreview();
+}
+
+void MainWindow::rotateSeal() {
+    keepUndoCopy();
+    rotateInk(sealBitmap, finishing.rotationBitmap, rotationAngleSpin.value(), finishing.inkColour,
+              trig, progress);
+    refreshPreview();
+    progress.clear();
+}
+
+// The direction pad: each button's steps towards its side of the seal.
+void MainWindow::wireDirectionPad() {
+    struct PadButton {
+        ui::Button& button;
+        std::int16_t dx, dy;
+    };
+    const std::array<PadButton, 9> pad{{
+        {chordBiasUpLeftButton, -1, -1},
+        {chordBiasUpButton, 0, -1},
+        {chordBiasUpRightButton, 1, -1},
+        {chordBiasLeftButton, -1, 0},
+        {chordBiasNoneButton, 0, 0},
+        {chordBiasRightButton, 1, 0},
+        {chordBiasDownLeftButton, -1, 1},
+        {chordBiasDownButton, 0, 1},
+        {chordBiasDownRightButton, 1, 1},
+    }};
+    for (const PadButton& b : pad)
+        b.button.onClick = [this, dx = b.dx, dy = b.dy] {
+            finishing.chordBiasDx = dx;
+            finishing.chordBiasDy = dy;
+        };
+}
+
+void MainWindow::runChordEffect(ChordMode mode, bool takeUndo) {
+    if (takeUndo) keepUndoCopy();
+    const ChordSettings settings{chordCountSpin.value(), ageingToleranceSpin.value(),
+                                 finishing.chordBiasDx, finishing.chordBiasDy, mode};
+    drawChords(sealBitmap, contour, settings, finishing.inkColour, finishing.random, progress);
+    refreshPreview();
+    progress.clear();
+}
+
+void MainWindow::smudgeSeal() {
+    runChordEffect(ChordMode::Smudge, true);
+}
+
+void MainWindow::scratchSeal() {
+    runChordEffect(ChordMode::Scratch, true);
+}
+
+void MainWindow::autoAgeSeal() {
+    keepUndoCopy();
+    // A random direction for this click only: the pad keeps the user's choice.
+    const std::int16_t dx = finishing.chordBiasDx;
+    const std::int16_t dy = finishing.chordBiasDy;
+    finishing.chordBiasDx = static_cast<std::int16_t>(finishing.random.below(3) - 1);
+    finishing.chordBiasDy = static_cast<std::int16_t>(finishing.random.below(3) - 1);
+    runChordEffect(ChordMode::Smudge, false);
+    finishing.chordBiasDx = static_cast<std::int16_t>(-finishing.chordBiasDx);
+    finishing.chordBiasDy = static_cast<std::int16_t>(-finishing.chordBiasDy);
+    runChordEffect(ChordMode::Scratch, false);
+    finishing.chordBiasDx = dx;
+    finishing.chordBiasDy = dy;
+}
+
+void MainWindow::hollowSeal() {
+    keepUndoCopy();
+    hollowInk(sealBitmap, ageingToleranceSpin.value(), progress);
+    refreshPreview();
+    progress.clear();
+}
+
+void MainWindow::onSheetPlacementMouseReleased(int x, int y) {
+    finishing.sheetXMm = x * 10 / 3;
+    finishing.sheetYMm = y * 10 / 3;
+    moveSheetCross();
+}
+
+void MainWindow::printSeal() {
+    const auto page = desktop_.printer().choose();
+    if (!page) return;
+    // 768 pixels make the seal, whatever the bitmap's side.
+    const double pixelsPerCm = 768.0 / geometry.sealMm * 10;
+    const double dotsPerCm = page->dotsPerInch / 2.54;
+    const int side = roundHalfEven(767 * (dotsPerCm / pixelsPerCm));
+    const int x0 = roundHalfEven(dotsPerCm / 10 * finishing.sheetXMm) - side / 2;
+    const int y0 = roundHalfEven(dotsPerCm / 10 * finishing.sheetYMm) - side / 2;
+    desktop_.printer().printSquare(sealBitmap, {0, 0, sealBitmap.width(), sealBitmap.height()}, x0,
+                                   y0, side);
+}
+
+} // namespace orvello
