@@ -20,9 +20,9 @@ void BM_ProgressWriteUnchanged(benchmark::State& state) {
     ui::StatusBar bar(&owner, "statusBar", {});
     const std::uint8_t english = 0;
     ProgressLine progress(bar, english);
-    progress.write(Stage::ringLines, 37);
+    progress.write(Stage::RingLines, 37);
     for (auto _ : state)
-        progress.write(Stage::ringLines, 37);
+        progress.write(Stage::RingLines, 37);
 }
 BENCHMARK(BM_ProgressWriteUnchanged);
 
@@ -33,7 +33,7 @@ void BM_ProgressWriteEveryPercent(benchmark::State& state) {
     ProgressLine progress(bar, english);
     int pct = 0;
     for (auto _ : state)
-        progress.write(Stage::ringLines, pct++ % 101);
+        progress.write(Stage::RingLines, pct++ % 101);
 }
 BENCHMARK(BM_ProgressWriteEveryPercent);
 
@@ -63,9 +63,9 @@ BENCHMARK(BM_CreateStartDesign);
 // Two rings of about 25 characters above and below with stars, the second
 // inverted.
 void addTwoRings(MainWindow& f) {
-    RingLine& first = f.lines.ringLines[1];
+    RingLine& first = f.design.lines.ringLines[1];
     first.text = {toCp1251("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"), toCp1251("* ОТВЕТСТВЕННОСТЬЮ МОСКВА *")};
-    RingLine& second = f.lines.ringLines[2];
+    RingLine& second = f.design.lines.ringLines[2];
     second.text = {toCp1251("* ОРВЕЛЛО ПЕЧАТИ И ШТАМПЫ *"), toCp1251("* ДЛЯ ДОКУМЕНТОВ 2026 *")};
     second.pointSize = {24, 24};
     second.inverted = true;
@@ -87,8 +87,8 @@ void BM_CreateFullDesign(benchmark::State& state) {
     addTwoRings(f);
     const char* centre[] = {"ОГРН 1027700132195", "ИНН 7701234567", "для документов"};
     for (int i = 0; i < 3; ++i) {
-        f.lines.centreLines[i + 1].text = toCp1251(centre[i]);
-        f.lines.centreLines[i + 1].pointSize = 16;
+        f.design.lines.centreLines[i + 1].text = toCp1251(centre[i]);
+        f.design.lines.centreLines[i + 1].pointSize = 16;
     }
     pressCreate(state, f);
 }
@@ -98,10 +98,11 @@ BENCHMARK(BM_CreateFullDesign);
 // 1 mm), and preset 3 (r3.bmp, convex, 40 pictures, 1,5 mm) on a rectangle.
 void BM_FrameStartDesign(benchmark::State& state) {
     StartForm start;
-    CreateContext context = start.form.createContext();
+    MainWindow& f = start.form;
+    CreateContext context(f.gatherDesign(), f.sealBitmap, f.glyphs, f.progress);
     for (auto _ : state) {
         drawFrame(context);
-        benchmark::DoNotOptimize(start.form.sealBitmap.data());
+        benchmark::DoNotOptimize(f.sealBitmap.data());
     }
 }
 BENCHMARK(BM_FrameStartDesign);
@@ -114,7 +115,7 @@ void BM_FramePreset3Rectangle(benchmark::State& state) {
     f.contourViewImage.mouseUp(ui::MouseButton::Left, 118, 100);
     f.framePresetStepper.setPosition(3);
     f.onFramePresetStepped();
-    CreateContext context = f.createContext();
+    CreateContext context(f.gatherDesign(), f.sealBitmap, f.glyphs, f.progress);
     for (auto _ : state) {
         drawFrame(context);
         benchmark::DoNotOptimize(f.sealBitmap.data());

@@ -64,7 +64,7 @@ void BM_Smudge300(benchmark::State& state) {
         state.PauseTiming();
         Bitmap seal = r.seal;
         state.ResumeTiming();
-        drawChords(seal, r.start.form.contour, {}, kBlack, random, r.progress);
+        drawChords(seal, r.start.form.design.contour, {}, kBlack, random, r.progress);
         benchmark::DoNotOptimize(seal.data());
     }
 }

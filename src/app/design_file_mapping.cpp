@@ -30,53 +30,51 @@ constexpr Colour kDrawnBelow = 16700000;
 DesignFile MainWindow::designFile() {
     DesignFile d;
     for (int k = 1; k <= kLineRecords; ++k) {
-        d.rings[static_cast<std::size_t>(k - 1)] = lines.ringLines[k];
-        d.centres[static_cast<std::size_t>(k - 1)] = lines.centreLines[k];
+        d.rings[static_cast<std::size_t>(k - 1)] = design.lines.ringLines[k];
+        d.centres[static_cast<std::size_t>(k - 1)] = design.lines.centreLines[k];
     }
     DesignVariables& v = d.variables;
-    v.ringCharTotal = static_cast<std::int16_t>(lettering.ringCharTotal);
-    v.ringCharsPlaced = static_cast<std::int16_t>(lettering.ringCharsPlaced);
-    v.sealPx = static_cast<std::int16_t>(geometry.sealPx);
-    v.sealMm = static_cast<std::int16_t>(geometry.sealMm);
-    v.spareWord = spareWord;
-    v.isEllipse = contour.isEllipse != 0;
-    v.shapeTracking = editor.shapeTracking != 0;
-    v.viewScale = geometry.viewScale;
-    v.spareTop = lines.spareTop;
-    v.ringLinesTop = lines.ringLinesTop;
-    v.ringParamsTop = lines.ringParamsTop;
-    v.ringInset = frame.ringInset;
-    v.traceLast = contour.traceLast;
-    v.radiusXPx = contour.radiusXPx;
-    v.radiusYPx = contour.radiusYPx;
-    v.anchorX = editor.anchorX;
-    v.anchorY = editor.anchorY;
-    v.lastUpX = editor.lastUpX;
-    v.lastUpY = editor.lastUpY;
-    v.mouseRadius = editor.mouseRadius;
-    v.clickX = editor.clickX;
-    v.clickY = editor.clickY;
-    v.vertexCount = contour.vertexCount;
-    v.chordBiasDx = finishing.chordBiasDx;
-    v.chordBiasDy = finishing.chordBiasDy;
-    v.inkColour = static_cast<std::int32_t>(finishing.inkColour);
-    v.contourKind = static_cast<std::uint8_t>(contour.kind);
-    v.shapeTool = static_cast<std::uint8_t>(contour.shapeTool);
+    v.ringCharTotal = static_cast<std::int16_t>(lastRender.ringCharTotal);
+    v.ringCharsPlaced = static_cast<std::int16_t>(lastRender.ringCharsPlaced);
+    v.sealPx = static_cast<std::int16_t>(design.geometry.sealPx);
+    v.sealMm = static_cast<std::int16_t>(design.geometry.sealMm);
+    v.isEllipse = design.contour.isEllipse != 0;
+    v.shapeTracking = design.editor.shapeTracking != 0;
+    v.viewScale = design.geometry.viewScale;
+    v.ringLinesTop = design.lines.ringLinesTop;
+    v.ringParamsTop = design.lines.ringParamsTop;
+    v.ringInset = lastRender.ringInset;
+    v.traceLast = design.contour.traceLast;
+    v.radiusXPx = design.contour.radiusXPx;
+    v.radiusYPx = design.contour.radiusYPx;
+    v.anchorX = design.editor.anchorX;
+    v.anchorY = design.editor.anchorY;
+    v.lastUpX = design.editor.lastUpX;
+    v.lastUpY = design.editor.lastUpY;
+    v.mouseRadius = design.editor.mouseRadius;
+    v.clickX = design.editor.clickX;
+    v.clickY = design.editor.clickY;
+    v.vertexCount = design.contour.vertexCount;
+    v.chordBiasDx = design.chordBiasDx;
+    v.chordBiasDy = design.chordBiasDy;
+    v.inkColour = static_cast<std::int32_t>(design.inkColour);
+    v.contourKind = static_cast<std::uint8_t>(design.contour.kind);
+    v.shapeTool = static_cast<std::uint8_t>(design.contour.shapeTool);
 
-    const int vertexBytes = blockBytes(contour.vertexCount);
-    const int traceBytes = blockBytes(contour.traceLast);
-    d.vertexX =
-        cutBlock(kVertexLeadingZeros, vertexBytes, [&](int i) { return contour.vertexX[i]; });
-    d.vertexY =
-        cutBlock(kVertexLeadingZeros, vertexBytes, [&](int i) { return contour.vertexY[i]; });
-    d.vertexGaps =
-        cutBlock(kGapLeadingZeros, vertexBytes, [&](int i) { return contour.segmentGap[i]; });
+    const int vertexBytes = blockBytes(design.contour.vertexCount);
+    const int traceBytes = blockBytes(design.contour.traceLast);
+    d.vertexX = cutBlock(kVertexLeadingZeros, vertexBytes,
+                         [&](int i) { return design.contour.vertexX[i]; });
+    d.vertexY = cutBlock(kVertexLeadingZeros, vertexBytes,
+                         [&](int i) { return design.contour.vertexY[i]; });
+    d.vertexGaps = cutBlock(kGapLeadingZeros, vertexBytes,
+                            [&](int i) { return design.contour.segmentGap[i]; });
     auto trace = [traceBytes](const auto& points) {
         return cutBlock(0, traceBytes, [&](int i) { return points[static_cast<std::size_t>(i)]; });
     };
-    d.traceX = trace(contour.traceX);
-    d.traceY = trace(contour.traceY);
-    d.traceDirs = trace(contour.traceDir);
+    d.traceX = trace(design.contour.traceX);
+    d.traceY = trace(design.contour.traceY);
+    d.traceDirs = trace(design.contour.traceDir);
 
     ControlStates& c = d.controls;
     for (std::size_t i = 0; i < kCheckBoxOrder.size(); ++i)
@@ -94,8 +92,8 @@ DesignFile MainWindow::designFile() {
         c.upDowns[i] =
             static_cast<std::int16_t>(control<ui::UpDown>(*this, kStepperOrder[i]).position());
 
-    d.emblemFile = toCp1251(emblem.emblemFile);
-    d.framePictureFile = toCp1251(frame.framePictureFile);
+    d.emblemFile = toCp1251(design.emblemFile);
+    d.framePictureFile = toCp1251(design.framePictureFile);
     const Bitmap& view = contourViewImage.picture();
     for (int x = 0; x < kViewSize; ++x)
         for (int y = 0; y < kViewSize; ++y)
@@ -107,49 +105,48 @@ DesignFile MainWindow::designFile() {
 
 void MainWindow::applyDesignFile(const DesignFile& d) {
     for (int k = 1; k <= kLineRecords; ++k) {
-        lines.ringLines[k] = d.rings[static_cast<std::size_t>(k - 1)];
-        lines.centreLines[k] = d.centres[static_cast<std::size_t>(k - 1)];
+        design.lines.ringLines[k] = d.rings[static_cast<std::size_t>(k - 1)];
+        design.lines.centreLines[k] = d.centres[static_cast<std::size_t>(k - 1)];
     }
     const DesignVariables& v = d.variables;
-    lettering.ringCharTotal = static_cast<std::uint16_t>(v.ringCharTotal);
-    lettering.ringCharsPlaced = static_cast<std::uint16_t>(v.ringCharsPlaced);
-    geometry.sealPx = static_cast<std::uint16_t>(v.sealPx);
-    geometry.sealMm = static_cast<std::uint16_t>(v.sealMm);
-    spareWord = v.spareWord;
-    contour.isEllipse = v.isEllipse ? 1 : 0;
-    editor.shapeTracking = v.shapeTracking ? 1 : 0;
-    geometry.viewScale = v.viewScale;
-    frame.ringInset = v.ringInset;
-    contour.traceLast = v.traceLast;
-    contour.radiusXPx = v.radiusXPx;
-    contour.radiusYPx = v.radiusYPx;
-    editor.anchorX = v.anchorX;
-    editor.anchorY = v.anchorY;
-    editor.lastUpX = v.lastUpX;
-    editor.lastUpY = v.lastUpY;
-    editor.mouseRadius = v.mouseRadius;
-    editor.clickX = v.clickX;
-    editor.clickY = v.clickY;
-    contour.vertexCount = v.vertexCount;
-    finishing.chordBiasDx = v.chordBiasDx;
-    finishing.chordBiasDy = v.chordBiasDy;
-    finishing.inkColour = static_cast<Colour>(v.inkColour);
-    contour.kind = static_cast<ShapeCode>(v.contourKind);
-    contour.shapeTool = static_cast<ShapeCode>(v.shapeTool);
+    lastRender.ringCharTotal = static_cast<std::uint16_t>(v.ringCharTotal);
+    lastRender.ringCharsPlaced = static_cast<std::uint16_t>(v.ringCharsPlaced);
+    design.geometry.sealPx = static_cast<std::uint16_t>(v.sealPx);
+    design.geometry.sealMm = static_cast<std::uint16_t>(v.sealMm);
+    design.contour.isEllipse = v.isEllipse ? 1 : 0;
+    design.editor.shapeTracking = v.shapeTracking ? 1 : 0;
+    design.geometry.viewScale = v.viewScale;
+    lastRender.ringInset = v.ringInset;
+    design.contour.traceLast = v.traceLast;
+    design.contour.radiusXPx = v.radiusXPx;
+    design.contour.radiusYPx = v.radiusYPx;
+    design.editor.anchorX = v.anchorX;
+    design.editor.anchorY = v.anchorY;
+    design.editor.lastUpX = v.lastUpX;
+    design.editor.lastUpY = v.lastUpY;
+    design.editor.mouseRadius = v.mouseRadius;
+    design.editor.clickX = v.clickX;
+    design.editor.clickY = v.clickY;
+    design.contour.vertexCount = v.vertexCount;
+    design.chordBiasDx = v.chordBiasDx;
+    design.chordBiasDy = v.chordBiasDy;
+    design.inkColour = static_cast<Colour>(v.inkColour);
+    design.contour.kind = static_cast<ShapeCode>(v.contourKind);
+    design.contour.shapeTool = static_cast<ShapeCode>(v.shapeTool);
 
     applyBlock(d.vertexX, kVertexLeadingZeros,
-               [&](int i) -> std::int32_t& { return contour.vertexX[i]; });
+               [&](int i) -> std::int32_t& { return design.contour.vertexX[i]; });
     applyBlock(d.vertexY, kVertexLeadingZeros,
-               [&](int i) -> std::int32_t& { return contour.vertexY[i]; });
+               [&](int i) -> std::int32_t& { return design.contour.vertexY[i]; });
     applyBlock(d.vertexGaps, kGapLeadingZeros,
-               [&](int i) -> std::int32_t& { return contour.segmentGap[i]; });
+               [&](int i) -> std::int32_t& { return design.contour.segmentGap[i]; });
     auto trace = [](const IntBlock& block, auto& points) {
         applyBlock(block, 0,
                    [&](int i) -> std::int32_t& { return points[static_cast<std::size_t>(i)]; });
     };
-    trace(d.traceX, contour.traceX);
-    trace(d.traceY, contour.traceY);
-    trace(d.traceDirs, contour.traceDir);
+    trace(d.traceX, design.contour.traceX);
+    trace(d.traceY, design.contour.traceY);
+    trace(d.traceDirs, design.contour.traceDir);
 
     // The controls take their values as a user's change would, so their
     // handlers run; the values handlers refuse are reported together at the
@@ -189,8 +186,8 @@ void MainWindow::applyDesignFile(const DesignFile& d) {
     for (std::size_t i = 0; i < kStepperOrder.size(); ++i)
         control<ui::UpDown>(*this, kStepperOrder[i]).setPosition(c.upDowns[i]);
 
-    emblem.emblemFile = fromCp1251(d.emblemFile);
-    frame.framePictureFile = fromCp1251(d.framePictureFile);
+    design.emblemFile = fromCp1251(d.emblemFile);
+    design.framePictureFile = fromCp1251(d.framePictureFile);
 
     retraceLoadedOutline(d);
     shapes_.clearContourView();
@@ -198,8 +195,8 @@ void MainWindow::applyDesignFile(const DesignFile& d) {
     for (const ViewPixel p : d.viewPixels)
         view.setPixel(p.x, p.y, kBlack);
 
-    lines.ringTop = lines.centreTop = 1;
-    lines.spareTop = lines.ringParamsTop = lines.ringLinesTop = 1;
+    design.lines.ringTop = design.lines.centreTop = 1;
+    design.lines.ringParamsTop = design.lines.ringLinesTop = 1;
     showRingLineRows();
     showRingParamRows();
     showCentreLineRows();
@@ -207,10 +204,10 @@ void MainWindow::applyDesignFile(const DesignFile& d) {
     // A picture that cannot be read keeps the previous one on screen; the
     // design's name for it stays, so saving again keeps the reference. A
     // design without a picture name has nothing to load.
-    if (!emblem.emblemFile.empty())
-        apply([&] { loadEmblem(emblem.emblemFile); }, said("эмблема", "emblem"));
-    if (!frame.framePictureFile.empty())
-        apply([&] { loadFramePicture(frame.framePictureFile); }, said("рамка", "frame"));
+    if (!design.emblemFile.empty())
+        apply([&] { loadEmblem(design.emblemFile); }, said("эмблема", "emblem"));
+    if (!design.framePictureFile.empty())
+        apply([&] { loadFramePicture(design.framePictureFile); }, said("рамка", "frame"));
     if (!refused.empty()) throw DesignFileError(refused, refusedRussian);
 }
 

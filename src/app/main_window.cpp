@@ -33,18 +33,18 @@ void MainWindow::initialiseDesign() {
     // must still run, or the design would be left with zero sizes and
     // empty tables.
     startupStep([this] { loadEmblem("rusgerb.bmp"); });
-    lines.spareTop = lines.ringParamsTop = lines.ringLinesTop = 1;
+    design.lines.ringParamsTop = design.lines.ringLinesTop = 1;
     startupStep([this] { loadFramePicture("r1.bmp"); });
-    finishing.inkColour = kBlack;
-    geometry.sealPx = static_cast<std::uint16_t>(sealSizePxSpin.value());
-    geometry.sealMm = static_cast<std::uint16_t>(sealSizeMmSpin.value());
-    geometry.viewScale = geometry.sealPx / 132.0;
+    design.inkColour = kBlack;
+    design.geometry.sealPx = static_cast<std::uint16_t>(sealSizePxSpin.value());
+    design.geometry.sealMm = static_cast<std::uint16_t>(sealSizeMmSpin.value());
+    design.geometry.viewScale = design.geometry.sealPx / 132.0;
     trig.fill();
     contourViewImage.canvas().penMode = PenMode::Copy;
     shapes_.traceEllipticContour(63, 63);
-    contour.kind = ShapeCode::Circle;
-    contour.shapeTool = ShapeCode::NoShape;
-    lines.setStartValues();
+    design.contour.kind = ShapeCode::Circle;
+    design.contour.shapeTool = ShapeCode::NoShape;
+    design.lines.setStartValues();
     showRingLineRows();
     showRingParamRows();
     showCentreLineRows();
@@ -52,7 +52,7 @@ void MainWindow::initialiseDesign() {
                   {&ringUpperFont1Combo, &ringUpperFont2Combo, &ringUpperFont3Combo,
                    &ringLowerFont1Combo, &ringLowerFont2Combo, &ringLowerFont3Combo},
                   {&centreFont1Combo, &centreFont2Combo, &centreFont3Combo});
-    const std::string radius = formatDecimal(roundTenth(geometry.sealMm * 63.0 / 132));
+    const std::string radius = formatDecimal(roundTenth(design.geometry.sealMm * 63.0 / 132));
     radiusXEdit.setText(radius);
     radiusYEdit.setText(radius);
     fillRect(sealBitmap, {0, 0, 767, 767}, kWhite);

@@ -15,11 +15,9 @@
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "platform/progress_line.h"
-#include "render/centre_picture.h"
-#include "render/create_context.h"
-#include "render/frame_pass.h"
+#include "render/create.h"
+#include "render/design.h"
 #include "render/glyph_painter.h"
-#include "render/ring_pass.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,8 +54,10 @@ public:
 
     // --- Create, preview, zoom and undo
     void createSeal();
-    // What the passes of Create share, over this form's state and controls.
-    [[nodiscard]] CreateContext createContext();
+    // The design with the settings of the pages read into it, as Create
+    // renders it. Every field is read before anything is drawn: a field that
+    // is not a number throws, naming it, and the design keeps its settings.
+    const Design& gatherDesign();
     void refreshPreview();
     void toggleZoom();
     void onPreviewScrolled();
@@ -153,22 +153,16 @@ public:
     // --- design state
     std::uint8_t englishUi = 0;
     TrigTables trig;
-    LineTables lines;
-    SealGeometry geometry;
-    ContourState contour;
-    EditorState editor;
+    Design design;
     std::uint8_t zoomOn = 0;
-    std::int16_t spareWord = 0;  // never used; kept as a design file holds it
     Bitmap sealBitmap{768, 768}; // the working seal bitmap, never shown
     Bitmap englishBannerBitmap;  // the English banner
     ProgressLine progress{statusBar, englishUi};
     StartDialog* startDialog = nullptr; // hidden when this window shows
 
     // --- state by area
-    FrameState frame;
-    LetteringState lettering;
+    RenderOutcome lastRender; // what the last Create left, as a design file keeps it
     GlyphPainter glyphs;
-    EmblemState emblem;
     FinishingState finishing;
 
 private:
@@ -181,7 +175,7 @@ private:
     [[nodiscard]] CentreRows centreRows();
     [[nodiscard]] RadiusEntry radiusEntry();
     // Traces the outline a design file describes; the view keeps its pixels.
-    void retraceLoadedOutline(const DesignFile& design);
+    void retraceLoadedOutline(const DesignFile& file);
     // What the design and the seal were at the last save or load.
     void markSaved();
     // The window's own words, in its language.
@@ -201,8 +195,10 @@ private:
     DesignFile savedDesign_;
     Bitmap savedSeal_;
     std::vector<std::string> startupFailures_;
-    ContourShapes shapes_{contour, geometry, trig, contourViewImage};
-    ContourEditor contourEditor_{contour, editor, geometry, shapes_, contourViewImage};
+    Bitmap spareSeal_; // Create draws here and swaps it in once the seal is whole
+    ContourShapes shapes_{design.contour, design.geometry, trig, contourViewImage};
+    ContourEditor contourEditor_{design.contour, design.editor, design.geometry, shapes_,
+                                 contourViewImage};
 };
 
 } // namespace orvello

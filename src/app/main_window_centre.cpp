@@ -8,8 +8,8 @@ void MainWindow::loadEmblem(const std::string& name) {
     // An unreadable file throws here, before anything changes: the previous
     // picture and its name stay, so a saved design names what the seal shows.
     Bitmap picture = desktop_.pictures().load(name);
-    if (!name.empty()) emblem.emblemFile = name;
-    Bitmap& emblemBitmap = emblem.emblemBitmap;
+    if (!name.empty()) design.emblemFile = name;
+    Bitmap& emblemBitmap = design.emblemBitmap;
     emblemBitmap = std::move(picture);
     // Black-and-white thumbnail at the brightness in force now.
     const int threshold = 384 - emblemBrightnessSlider.position();

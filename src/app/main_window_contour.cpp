@@ -17,34 +17,34 @@ void MainWindow::chooseShapeTool(ShapeCode tool) {
     const bool vertexOptions =
         polyline || tool == ShapeCode::Polygon || tool == ShapeCode::Rectangle;
     shapes_.clearContourView();
-    editor.rubberShown = 0;
-    contour.shapeTool = tool;
-    editor.shapeTracking = polyline ? 0 : 1;
+    design.editor.rubberShown = 0;
+    design.contour.shapeTool = tool;
+    design.editor.shapeTracking = polyline ? 0 : 1;
     setRadiusControlsVisible(!polyline);
     polygonSidesSpin.setVisible(tool == ShapeCode::Polygon);
     polygonSidesLabel.setVisible(tool == ShapeCode::Polygon);
     for (ui::CheckBox* option : {&ringSplitBySidesCheck, &frameMitredCheck, &frameBySideLengthCheck,
                                  &ringCornerStarsCheck})
         option->setVisible(vertexOptions);
-    if (polyline) contour.vertexCount = 0;
+    if (polyline) design.contour.vertexCount = 0;
 }
 
 void MainWindow::onSealSizeMmChanged() {
-    geometry.sealMm = static_cast<std::uint16_t>(sealSizeMmSpin.value());
+    design.geometry.sealMm = static_cast<std::uint16_t>(sealSizeMmSpin.value());
 }
 
 void MainWindow::onSealSizePxChanged() {
-    geometry.sealPx = static_cast<std::uint16_t>(sealSizePxSpin.value());
-    geometry.viewScale = geometry.sealPx / 133.0;
-    sealBitmap.resize(geometry.sealPx, geometry.sealPx);
+    design.geometry.sealPx = static_cast<std::uint16_t>(sealSizePxSpin.value());
+    design.geometry.viewScale = design.geometry.sealPx / 133.0;
+    sealBitmap.resize(design.geometry.sealPx, design.geometry.sealPx);
     for (ui::ScrollBar* bar : {&previewXScrollBar, &previewYScrollBar}) {
-        bar->setMax(geometry.sealPx - 151);
+        bar->setMax(design.geometry.sealPx - 151);
         bar->setPosition(0);
     }
 }
 
 void MainWindow::onPolygonSidesChanged() {
-    editor.rubberShown = 0;
+    design.editor.rubberShown = 0;
     shapes_.clearContourView();
 }
 
@@ -60,7 +60,7 @@ void MainWindow::onContourViewMouseReleased(ui::MouseButton button, int x, int y
 }
 
 RadiusEntry MainWindow::radiusEntry() {
-    return {contour, editor, geometry, shapes_, contourViewImage};
+    return {design.contour, design.editor, design.geometry, shapes_, contourViewImage};
 }
 
 void MainWindow::onRadiusXEditingFinished() {

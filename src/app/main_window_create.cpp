@@ -1,33 +1,46 @@
 #include "app/main_window.h"
 #include "finish/undo.h"
+#include "platform/controls/field_numbers.h"
 #include "render/create.h"
 #include "render/preview.h"
 
 namespace orvello {
 
-CreateContext MainWindow::createContext() {
-    return {
-        sealBitmap,
-        trig,
-        geometry,
-        contour,
-        lines,
-        glyphs,
-        lettering,
-        progress,
-        {{frameThicknessEdit, frameOutwardCheck, frameMitredCheck, frameBySideLengthCheck,
-          framePictureCountSpin, frame.framePictureBitmap},
-         {ringLetterSpacingStepper, ringMinBandHeightCheck, ringAutoDistributeCheck,
-          ringSplitBySidesCheck, ringCornerStarsCheck, innerRingThicknessEdit, emblemEnabledCheck},
-         {emblemAutosizeCheck, emblemScaleXSpin, emblemScaleYSpin, emblemOffsetXEdit,
-          emblemOffsetYEdit, emblemBrightnessSlider, emblem.emblemBitmap}},
-        finishing.inkColour};
+const Design& MainWindow::gatherDesign() {
+    // Read in the order Create used to read them while drawing, so the same
+    // field is named when several are wrong; the emblem's fields only when
+    // it is imposed.
+    FrameSettings frame{fieldNumber(frameThicknessEdit), frameOutwardCheck.checked(),
+                        frameMitredCheck.checked(), frameBySideLengthCheck.checked(),
+                        framePictureCountSpin.value()};
+    RingSettings rings{ringLetterSpacingStepper.position(), ringMinBandHeightCheck.checked(),
+                       ringAutoDistributeCheck.checked(),   ringSplitBySidesCheck.checked(),
+                       ringCornerStarsCheck.checked(),      fieldNumber(innerRingThicknessEdit)};
+    EmblemSettings emblem{emblemEnabledCheck.checked(),
+                          emblemAutosizeCheck.checked(),
+                          emblemScaleXSpin.value(),
+                          emblemScaleYSpin.value(),
+                          0,
+                          0,
+                          emblemBrightnessSlider.position()};
+    if (emblem.enabled) {
+        emblem.offsetXMm = fieldNumber(emblemOffsetXEdit);
+        emblem.offsetYMm = fieldNumber(emblemOffsetYEdit);
+    }
+    design.frame = frame;
+    design.rings = rings;
+    design.emblem = emblem;
+    return design;
 }
 
 void MainWindow::createSeal() {
-    CreateContext context = createContext();
-    create(context);
-    frame.ringInset = context.ringInset;
+    gatherDesign();
+    if (spareSeal_.width() != sealBitmap.width() || spareSeal_.height() != sealBitmap.height())
+        spareSeal_ = Bitmap(sealBitmap.width(), sealBitmap.height());
+    lastRender = renderSeal(design, spareSeal_, glyphs, progress);
+    std::swap(sealBitmap, spareSeal_);
+    // Design files keep the end neighbours a framed Create wrapped round.
+    if (lastRender.frameWalkedVertices) design.contour.wrapEndNeighbours();
     refreshPreview();
     progress.clear();
     zoomButton.setVisible(true);
@@ -37,7 +50,7 @@ void MainWindow::createSeal() {
 
 void MainWindow::refreshPreview() {
     orvello::refreshPreview(
-        sealBitmap, geometry.sealPx,
+        sealBitmap, design.geometry.sealPx,
         {zoomOn != 0, previewXScrollBar.position(), previewYScrollBar.position()},
         previewImage.picture());
 }

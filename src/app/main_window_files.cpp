@@ -129,9 +129,9 @@ void MainWindow::writeSealBmp(const std::string& name) {
 
 void MainWindow::saveTransparentPng(const std::string& name) {
     // sealPx pixels make sealMm millimetres.
-    const double pixelsPerMetre = geometry.sealPx * 1000.0 / geometry.sealMm;
-    writeFileAtomically(name,
-                        desktop_.png().transparentPng(sealBitmap, geometry.sealPx, pixelsPerMetre));
+    const double pixelsPerMetre = design.geometry.sealPx * 1000.0 / design.geometry.sealMm;
+    writeFileAtomically(
+        name, desktop_.png().transparentPng(sealBitmap, design.geometry.sealPx, pixelsPerMetre));
 }
 
 } // namespace orvello

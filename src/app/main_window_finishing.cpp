@@ -17,22 +17,22 @@ void MainWindow::moveSheetCross() {
 }
 
 void MainWindow::onInkColourChanged() {
-    finishing.inkColour = inkFromTrackBars(inkRedSlider.position(), inkGreenSlider.position(),
-                                           inkBlueSlider.position());
-    inkSwatchShape.setBrushColour(finishing.inkColour);
-    sheetCrossVerticalShape.setPenColour(finishing.inkColour);
-    sheetCrossHorizontalShape.setPenColour(finishing.inkColour);
+    design.inkColour = inkFromTrackBars(inkRedSlider.position(), inkGreenSlider.position(),
+                                        inkBlueSlider.position());
+    inkSwatchShape.setBrushColour(design.inkColour);
+    sheetCrossVerticalShape.setPenColour(design.inkColour);
+    sheetCrossHorizontalShape.setPenColour(design.inkColour);
 }
 
 void MainWindow::recolourSeal() {
-    recolourInk(sealBitmap, finishing.inkColour, progress);
+    recolourInk(sealBitmap, design.inkColour, progress);
     progress.clear();
     refreshPreview();
 }
 
 void MainWindow::rotateSeal() {
     keepUndoCopy();
-    rotateInk(sealBitmap, finishing.rotationBitmap, rotationAngleSpin.value(), finishing.inkColour,
+    rotateInk(sealBitmap, finishing.rotationBitmap, rotationAngleSpin.value(), design.inkColour,
               trig, progress);
     refreshPreview();
     progress.clear();
@@ -57,16 +57,16 @@ void MainWindow::wireDirectionPad() {
     }};
     for (const PadButton& b : pad)
         b.button.onClick = [this, dx = b.dx, dy = b.dy] {
-            finishing.chordBiasDx = dx;
-            finishing.chordBiasDy = dy;
+            design.chordBiasDx = dx;
+            design.chordBiasDy = dy;
         };
 }
 
 void MainWindow::runChordEffect(ChordMode mode, bool takeUndo) {
     if (takeUndo) keepUndoCopy();
     const ChordSettings settings{chordCountSpin.value(), ageingToleranceSpin.value(),
-                                 finishing.chordBiasDx, finishing.chordBiasDy, mode};
-    drawChords(sealBitmap, contour, settings, finishing.inkColour, finishing.random, progress);
+                                 design.chordBiasDx, design.chordBiasDy, mode};
+    drawChords(sealBitmap, design.contour, settings, design.inkColour, finishing.random, progress);
     refreshPreview();
     progress.clear();
 }
@@ -82,16 +82,16 @@ void MainWindow::scratchSeal() {
 void MainWindow::autoAgeSeal() {
     keepUndoCopy();
     // A random direction for this click only: the pad keeps the user's choice.
-    const std::int16_t dx = finishing.chordBiasDx;
-    const std::int16_t dy = finishing.chordBiasDy;
-    finishing.chordBiasDx = static_cast<std::int16_t>(finishing.random.below(3) - 1);
-    finishing.chordBiasDy = static_cast<std::int16_t>(finishing.random.below(3) - 1);
+    const std::int16_t dx = design.chordBiasDx;
+    const std::int16_t dy = design.chordBiasDy;
+    design.chordBiasDx = static_cast<std::int16_t>(finishing.random.below(3) - 1);
+    design.chordBiasDy = static_cast<std::int16_t>(finishing.random.below(3) - 1);
     runChordEffect(ChordMode::Smudge, false);
-    finishing.chordBiasDx = static_cast<std::int16_t>(-finishing.chordBiasDx);
-    finishing.chordBiasDy = static_cast<std::int16_t>(-finishing.chordBiasDy);
+    design.chordBiasDx = static_cast<std::int16_t>(-design.chordBiasDx);
+    design.chordBiasDy = static_cast<std::int16_t>(-design.chordBiasDy);
     runChordEffect(ChordMode::Scratch, false);
-    finishing.chordBiasDx = dx;
-    finishing.chordBiasDy = dy;
+    design.chordBiasDx = dx;
+    design.chordBiasDy = dy;
 }
 
 void MainWindow::hollowSeal() {
@@ -111,7 +111,7 @@ void MainWindow::printSeal() {
     const auto page = desktop_.printer().choose();
     if (!page) return;
     // 768 pixels make the seal, whatever the bitmap's side.
-    const double pixelsPerCm = 768.0 / geometry.sealMm * 10;
+    const double pixelsPerCm = 768.0 / design.geometry.sealMm * 10;
     const double dotsPerCm = page->dotsPerInch / 2.54;
     const int side = roundHalfEven(767 * (dotsPerCm / pixelsPerCm));
     const int x0 = roundHalfEven(dotsPerCm / 10 * finishing.sheetXMm) - side / 2;

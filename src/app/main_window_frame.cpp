@@ -62,8 +62,8 @@ void MainWindow::onFrameThicknessStepped(ui::UpDownButton button) {
 
 void MainWindow::loadFramePicture(const std::string& name) {
     Bitmap picture = desktop_.pictures().load(name); // throws before anything changes
-    if (!name.empty()) frame.framePictureFile = name;
-    Bitmap& framePictureBitmap = frame.framePictureBitmap;
+    if (!name.empty()) design.framePictureFile = name;
+    Bitmap& framePictureBitmap = design.framePictureBitmap;
     framePictureBitmap = std::move(picture);
     // Two-tone preview; row 39 falls outside the 39-pixel-high picture.
     Bitmap& preview = framePreviewImage.picture();

@@ -48,22 +48,22 @@ CentreRows MainWindow::centreRows() {
 }
 
 void MainWindow::storeRingLineRows() {
-    orvello::storeRingLineRows(lines, lines.ringTop, ringLineRows());
+    orvello::storeRingLineRows(design.lines, design.lines.ringTop, ringLineRows());
 }
 void MainWindow::showRingLineRows() {
-    orvello::showRingLineRows(lines, lines.ringTop, ringLineRows());
+    orvello::showRingLineRows(design.lines, design.lines.ringTop, ringLineRows());
 }
 void MainWindow::storeRingParamRows() {
-    orvello::storeRingParamRows(lines, lines.ringTop, ringParamRows());
+    orvello::storeRingParamRows(design.lines, design.lines.ringTop, ringParamRows());
 }
 void MainWindow::showRingParamRows() {
-    orvello::showRingParamRows(lines, lines.ringTop, ringParamRows());
+    orvello::showRingParamRows(design.lines, design.lines.ringTop, ringParamRows());
 }
 void MainWindow::storeCentreLineRows() {
-    orvello::storeCentreLineRows(lines, lines.centreTop, centreRows());
+    orvello::storeCentreLineRows(design.lines, design.lines.centreTop, centreRows());
 }
 void MainWindow::showCentreLineRows() {
-    orvello::showCentreLineRows(lines, lines.centreTop, centreRows());
+    orvello::showCentreLineRows(design.lines, design.lines.centreTop, centreRows());
 }
 
 void MainWindow::storeAllLinePages() {
@@ -73,39 +73,41 @@ void MainWindow::storeAllLinePages() {
         LineTables& t;
         std::uint8_t top;
         ~RestoreTop() { t.ringTop = top; }
-    } restore{lines, lines.ringTop};
-    lines.ringTop = static_cast<std::uint8_t>(lines.ringLinesTop);
+    } restore{design.lines, design.lines.ringTop};
+    design.lines.ringTop = static_cast<std::uint8_t>(design.lines.ringLinesTop);
     storeRingLineRows();
-    lines.ringTop = static_cast<std::uint8_t>(lines.ringParamsTop);
+    design.lines.ringTop = static_cast<std::uint8_t>(design.lines.ringParamsTop);
     storeRingParamRows();
     storeCentreLineRows();
 }
 
 void MainWindow::pageRingLines(int step) {
     storeRingLineRows();
-    lines.ringTop = static_cast<std::uint8_t>(pagedTop(lines.ringTop, step));
-    lines.ringLinesTop = lines.ringTop;
+    design.lines.ringTop = static_cast<std::uint8_t>(pagedTop(design.lines.ringTop, step));
+    design.lines.ringLinesTop = design.lines.ringTop;
     showRingLineRows();
 }
 
 void MainWindow::pageRingParams(int step) {
     storeRingParamRows();
-    lines.ringTop = static_cast<std::uint8_t>(pagedTop(lines.ringTop, step));
-    lines.ringParamsTop = lines.ringTop;
+    design.lines.ringTop = static_cast<std::uint8_t>(pagedTop(design.lines.ringTop, step));
+    design.lines.ringParamsTop = design.lines.ringTop;
     showRingParamRows();
 }
 
 void MainWindow::pageCentreLines(int step) {
     storeCentreLineRows();
-    lines.centreTop = static_cast<std::uint8_t>(pagedTop(lines.centreTop, step));
+    design.lines.centreTop = static_cast<std::uint8_t>(pagedTop(design.lines.centreTop, step));
     showCentreLineRows();
 }
 
 void MainWindow::onPageAboutToChange(Page next) {
     statusBar.setText({});
     if (next == Page::Centre || next == Page::Shape || next == Page::Create) storeAllLinePages();
-    if (next == Page::RingLines) lines.ringTop = static_cast<std::uint8_t>(lines.ringLinesTop);
-    if (next == Page::RingParams) lines.ringTop = static_cast<std::uint8_t>(lines.ringParamsTop);
+    if (next == Page::RingLines)
+        design.lines.ringTop = static_cast<std::uint8_t>(design.lines.ringLinesTop);
+    if (next == Page::RingParams)
+        design.lines.ringTop = static_cast<std::uint8_t>(design.lines.ringParamsTop);
 }
 
 void MainWindow::onRingFontChanged() {

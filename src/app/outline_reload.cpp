@@ -35,31 +35,31 @@ bool sameVertices(const ContourState& c, const DesignFile& d, int held) {
 } // namespace
 
 void MainWindow::retraceLoadedOutline(const DesignFile& d) {
-    const double scale = geometry.viewScale;
+    const double scale = design.geometry.viewScale;
     if (!(scale > 0) || !std::isfinite(scale)) return;
-    if (contour.isEllipse != 0) {
+    if (design.contour.isEllipse != 0) {
         // The window traces from view radii: whole ones from the mouse and at
         // start-up, others from typed millimetres. Take the first that gives
         // the points the file holds; failing that, the radii decide.
-        const double rx = contour.radiusXPx / scale;
-        const double ry = contour.radiusYPx / scale;
+        const double rx = design.contour.radiusXPx / scale;
+        const double ry = design.contour.radiusYPx / scale;
         for (const auto& [x, y] : {std::pair{std::round(rx), std::round(ry)}, std::pair{rx, ry}}) {
             shapes_.traceEllipticContour(x, y);
-            if (sameTrace(contour, d)) return;
+            if (sameTrace(design.contour, d)) return;
         }
         shapes_.traceEllipticContour(rx, ry);
         return;
     }
-    if (contour.vertexCount < 2) return;
+    if (design.contour.vertexCount < 2) return;
     // A regular polygon of many sides is longer than its blocks: rebuild it
     // from its first vertex, which lies straight above the centre.
     const int held = static_cast<int>(d.vertexX.whole.size()) - 1 - kVertexLeadingZeros;
-    if (contour.kind == ShapeCode::Polygon && contour.vertexCount > held) {
-        const int count = contour.vertexCount;
-        const double r = -contour.vertexY[1] / scale;
+    if (design.contour.kind == ShapeCode::Polygon && design.contour.vertexCount > held) {
+        const int count = design.contour.vertexCount;
+        const double r = -design.contour.vertexY[1] / scale;
         for (const double radius : {std::round(r), r}) {
             shapes_.buildRegularPolygon(polygonSidesSpin.value(), radius, radius);
-            if (contour.vertexCount == count && sameVertices(contour, d, held)) break;
+            if (design.contour.vertexCount == count && sameVertices(design.contour, d, held)) break;
         }
     }
     shapes_.retraceVertexContour();

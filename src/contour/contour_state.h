@@ -70,6 +70,15 @@ struct ContourState {
     ShapeCode kind = ShapeCode::Circle;       // kind of the contour traced
     ShapeCode shapeTool = ShapeCode::NoShape; // shape button last pressed
 
+    // Copies vertex N - 1 before vertex 1 and vertex 2 after vertex N, the
+    // neighbours of the closed outline's ends.
+    void wrapEndNeighbours() {
+        vertexX[0] = vertexX[vertexCount - 1];
+        vertexY[0] = vertexY[vertexCount - 1];
+        vertexX[vertexCount + 1] = vertexX[2];
+        vertexY[vertexCount + 1] = vertexY[2];
+    }
+
     [[nodiscard]] bool traceFull() const { return traceLast + 1 >= kTraceSlots; }
     // Appends a traced point; a full list ignores further points.
     void trace(std::int32_t x, std::int32_t y, std::int32_t dir) {

@@ -68,7 +68,6 @@ struct LineTables {
     std::int32_t ringLinesTop = 1;  // window of the "Строки" page
     std::int32_t ringParamsTop = 1; // window of the "Параметры строк" page
     std::uint8_t centreTop = 1;     // window of the centre page
-    std::int32_t spareTop = 1;      // kept for the parameter file only
 
     // Fonts "Arial" at size 30 everywhere, lower indents 0.1 mm, ring 1's
     // upper indent 0.2 mm.

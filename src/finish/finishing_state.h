@@ -9,11 +9,8 @@ namespace orvello {
 
 // What colouring, rotation, ageing and printing keep between steps.
 struct FinishingState {
-    Colour inkColour = kBlack;
     std::int32_t sheetXMm = 150; // the seal's place on the A4 sheet
     std::int32_t sheetYMm = 230;
-    std::int16_t chordBiasDx = 0; // the direction pad's step
-    std::int16_t chordBiasDy = 0;
     Bitmap rotationBitmap{768, 768}; // rotation target
     Bitmap undoBitmap{767, 767};     // the undo copy
     RandomSource random;

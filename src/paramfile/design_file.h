@@ -16,11 +16,11 @@ struct DesignVariables {
     std::int16_t ringCharsPlaced = 0;
     std::int16_t sealPx = 0;
     std::int16_t sealMm = 0;
-    std::int16_t spareWord = 0;
+    std::int16_t spareWord = 0; // unused: 0 in every file written
     bool isEllipse = false;
     bool shapeTracking = false;
     double viewScale = 0;
-    std::int32_t spareTop = 0;
+    std::int32_t spareTop = 1; // unused: 1 in every file written
     std::int32_t ringLinesTop = 0;
     std::int32_t ringParamsTop = 0;
     std::int32_t ringInset = 0;

@@ -5,9 +5,9 @@ namespace orvello {
 // The stages that report progress in the status line.
 enum class Stage {
     Frame,
-    ringLines,
+    RingLines,
     CentrePicture,
-    centreLines,
+    CentreLines,
     PictureLoad,
     Colours,
     Rotation,

@@ -20,7 +20,7 @@ void drawCentreLines(CreateContext& c) {
     }
     long long y = -(T / 2);
     auto progress = [&] {
-        if (T > 0) c.progress.write(Stage::centreLines, static_cast<int>((T / 2 + y) * 100 / T));
+        if (T > 0) c.progress.write(Stage::CentreLines, static_cast<int>((T / 2 + y) * 100 / T));
     };
     for (int i = 1; i <= kLineRecords; ++i) {
         const CentreLine& line = c.lines.centreLines[i];

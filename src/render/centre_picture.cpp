@@ -1,6 +1,5 @@
 #include "render/centre_picture.h"
 
-#include "platform/controls/field_numbers.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -39,26 +38,26 @@ int source(long long t, long long r, long long n) {
 } // namespace
 
 void imposeEmblem(CreateContext& c) {
-    const CentreControls& controls = c.controls.centre;
-    const Bitmap& picture = controls.picture;
+    const EmblemSettings& settings = c.design.emblem;
+    const Bitmap& picture = c.design.emblemBitmap;
     const int w = picture.width();
     const int h = picture.height();
     long long rx = w / 2;
     long long ry = h / 2;
-    if (controls.autosize.checked()) rx = ry = autosizeHalf(c);
-    rx = rx * controls.sizeX.value() / 100;
-    ry = ry * controls.sizeY.value() / 100;
+    if (settings.autosize) rx = ry = autosizeHalf(c);
+    rx = rx * settings.scaleXPercent / 100;
+    ry = ry * settings.scaleYPercent / 100;
     if (rx == 0) rx = 1;
     if (ry == 0) ry = 1;
     const int px = c.geometry.sealPx;
-    const long long cx = c.geometry.pixels(fieldNumber(controls.offsetX)) + px / 2;
-    const long long cy = c.geometry.pixels(fieldNumber(controls.offsetY)) + px / 2;
+    const long long cx = c.geometry.pixels(settings.offsetXMm) + px / 2;
+    const long long cy = c.geometry.pixels(settings.offsetYMm) + px / 2;
     if (w == 0 || h == 0 || rx < 0 || ry < 0) return; // an empty picture imposes nothing
 
     // Dark is below 384 - brightness, read once, then sampled row by row.
     // Pure white (765) is paper at every brightness.
     constexpr int kWhiteLightness = 765;
-    const int threshold = std::min(kWhiteLightness, 384 - controls.brightness.position());
+    const int threshold = std::min(kWhiteLightness, 384 - settings.brightness);
     std::vector<std::uint8_t> dark(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)

@@ -7,13 +7,38 @@
 
 namespace orvello {
 
-void create(CreateContext& context) {
+namespace {
+
+const TrigTables& sharedTrig() {
+    static const TrigTables trig = [] {
+        TrigTables t;
+        t.fill();
+        return t;
+    }();
+    return trig;
+}
+
+} // namespace
+
+CreateContext::CreateContext(const Design& d, Bitmap& bitmap, GlyphPainter& painter,
+                             ProgressSink& sink)
+    : design(d), geometry(d.geometry), contour(d.contour), lines(d.lines), ink(d.inkColour),
+      work(bitmap), trig(sharedTrig()), glyphs(painter), progress(sink) {}
+
+RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyphs,
+                         ProgressSink& progress) {
+    CreateContext context(design, seal, glyphs, progress);
     // The whole bitmap: ink left on its last row or column by an earlier
     // seal would otherwise survive into this one.
-    fillRect(context.work, {0, 0, context.work.width(), context.work.height()}, kWhite);
-    drawFrame(context);
+    fillRect(seal, {0, 0, seal.width(), seal.height()}, kWhite);
+    RenderOutcome outcome;
+    outcome.frameWalkedVertices = drawFrame(context);
     drawRingText(context);
     drawCentreLines(context);
+    outcome.ringInset = context.ringInset;
+    outcome.ringCharTotal = context.lettering.ringCharTotal;
+    outcome.ringCharsPlaced = context.lettering.ringCharsPlaced;
+    return outcome;
 }
 
 } // namespace orvello

@@ -1,12 +1,32 @@
 #pragma once
 
+#include "platform/bitmap.h"
+#include "platform/progress_sink.h"
 #include "render/create_context.h"
+#include "render/design.h"
+#include "render/glyph_painter.h"
+
+#include <cstdint>
 
 namespace orvello {
 
-// Renders the design into the working bitmap, pass after pass in the order
-// the seal is built up. A pass that throws ends the run; what was drawn up
-// to then stays.
-void create(CreateContext& context);
+// What a render leaves besides the seal; a design file keeps it.
+struct RenderOutcome {
+    // Depth from the outline that the frame, the ring bands and the inner
+    // ring reached.
+    std::int32_t ringInset = 0;
+    std::uint16_t ringCharTotal = 0; // ring characters, wrapping, as counted
+    std::uint16_t ringCharsPlaced = 0;
+    // The frame walked a vertex outline, wrapping its end neighbours round.
+    bool frameWalkedVertices = false;
+};
+
+// Renders the design into `seal` (its side is the design's seal size in
+// pixels), pass after pass in the order the seal is built up: the frame,
+// the ring records, the inner ring and emblem, the centre lines. A pass that
+// throws ends the run with the seal half drawn; callers that show the seal
+// render into a spare bitmap.
+RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyphs,
+                         ProgressSink& progress);
 
 } // namespace orvello

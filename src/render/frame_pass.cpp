@@ -1,6 +1,5 @@
 #include "render/frame_pass.h"
 
-#include "platform/controls/field_numbers.h"
 #include "platform/numbers.h"
 #include "render/frame_geometry.h"
 
@@ -23,9 +22,8 @@ Point along(Point from, Point d, int i, int h) {
 class FrameBuilder {
 public:
     FrameBuilder(CreateContext& c, int thickness, int sign)
-        : c_(c), canvas_(c.work), T_(thickness), sign_(sign),
-          count_(c.controls.frame.count.value()), picture_(c.controls.frame.picture),
-          shift_(c.geometry.sealPx / 2) {
+        : c_(c), canvas_(c.work), T_(thickness), sign_(sign), count_(c.design.frame.pictureCount),
+          picture_(c.design.framePictureBitmap), shift_(c.geometry.sealPx / 2) {
         canvas_.penColour = canvas_.brushColour = c.ink;
         // Ink is R + G + B <= 384; read once, not per band and step.
         ink_.resize(static_cast<std::size_t>(picture_.width()) * picture_.height());
@@ -44,8 +42,13 @@ private:
         return {c_.contour.traceX[static_cast<std::size_t>(i)],
                 c_.contour.traceY[static_cast<std::size_t>(i)]};
     }
+    // Vertex k of the closed outline: before vertex 1 comes vertex N - 1,
+    // after vertex N comes vertex 2.
     [[nodiscard]] Point vertex(int k) const {
-        return {c_.contour.vertexX[k], c_.contour.vertexY[k]};
+        const ContourState& c = c_.contour;
+        if (k == 0) k = c.vertexCount - 1;
+        if (k == c.vertexCount + 1) k = 2;
+        return {c.vertexX[k], c.vertexY[k]};
     }
     void progress(long long step, long long last) {
         c_.progress.write(Stage::Frame, static_cast<int>(step * 100 / last));
@@ -100,13 +103,8 @@ void FrameBuilder::ellipse() {
 }
 
 void FrameBuilder::vertices() {
-    ContourState& c = c_.contour;
+    const ContourState& c = c_.contour;
     const int n = c.vertexCount;
-    // The outline is closed: the neighbours of the end vertices wrap round.
-    c.vertexX[0] = c.vertexX[n - 1];
-    c.vertexY[0] = c.vertexY[n - 1];
-    c.vertexX[n + 1] = c.vertexX[2];
-    c.vertexY[n + 1] = c.vertexY[2];
     long long sidesLength = 0;
     for (int k = 1; k < n; ++k)
         if (c.segmentGap[k] == 0) {
@@ -124,12 +122,12 @@ void FrameBuilder::drawFrameSide(int k, long long sidesLength) {
     const Point d = p2 - p1;
     const int n = sideSteps(p1, p2);
     a_ = n;
-    b_ = c_.controls.frame.bySide.checked() ? sidesLength : a_;
+    b_ = c_.design.frame.bySideLength ? sidesLength : a_;
     const MovedSide band = moveSide(vertex(k - 1), p1, p2, vertex(k + 2), T_, sign_);
     const Point normal = band.normal;
     const Point cornerA = band.start;
     const Point cornerB = band.end;
-    const bool uniform = c_.controls.frame.uniform.checked();
+    const bool uniform = c_.design.frame.mitred;
     auto base = [&](int j) { return along(p1, d, j, n); };
     auto outer = [&](int j) {
         return uniform ? along(cornerA, cornerB - cornerA, j, n) : base(j) + normal;
@@ -184,28 +182,27 @@ void FrameBuilder::polygon(const std::array<Point, 4>& corners) {
 
 } // namespace
 
-void drawFrame(CreateContext& context) {
-    const FrameControls& controls = context.controls.frame;
-    const double mm = fieldNumber(controls.thickness);
-    const int thickness = context.geometry.pixels(mm);
+bool drawFrame(CreateContext& context) {
+    const FrameSettings& settings = context.design.frame;
+    const int thickness = context.geometry.pixels(settings.thicknessMm);
     // A thickness typed negative draws nothing, like 0.
     if (thickness <= 0) {
         context.ringInset = 0;
-        return;
+        return false;
     }
-    const int sign = controls.convex.checked() ? -1 : 1;
+    const int sign = settings.outward ? -1 : 1;
     context.ringInset = sign < 0 ? 0 : thickness;
     FrameBuilder frame(context, thickness, sign);
     switch (context.contour.kind) {
     case ShapeCode::Circle:
         frame.circle();
-        break;
+        return false;
     case ShapeCode::Ellipse:
         frame.ellipse();
-        break;
+        return false;
     default:
         frame.vertices();
-        break;
+        return true;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "render/ring_pass.h"
 
-#include "platform/controls/field_numbers.h"
 #include "platform/numbers.h"
 #include "platform/raster.h"
 #include "render/centre_picture.h"
@@ -99,19 +98,19 @@ void drawRingText(CreateContext& context) {
     for (int record = 1; record <= kRingRecords; ++record)
         drawRingRecord(context, record);
     innerOutlineRing(context);
-    if (context.controls.rings.emblem.checked()) imposeEmblem(context);
+    if (context.design.emblem.enabled) imposeEmblem(context);
 }
 
 void drawRingRecord(CreateContext& c, int index) {
     const RingLine& record = c.lines.ringLines[index];
-    const RingControls& controls = c.controls.rings;
-    const auto spacing = static_cast<std::int16_t>(controls.letterSpacing.position());
+    const RingSettings& settings = c.design.rings;
+    const auto spacing = static_cast<std::int16_t>(settings.letterSpacingTenths);
     const int m = pixels(c, spacing / 10.0);
     c.ringInset += pixels(c, record.indentAboveMm);
 
     const int upper = firstCharHeight(c, record, 0);
     const int lower = firstCharHeight(c, record, 1);
-    int h = controls.smallerHeight.checked() ? std::min(upper, lower) : std::max(upper, lower);
+    int h = settings.minBandHeight ? std::min(upper, lower) : std::max(upper, lower);
     if (h == 0) h = std::max(upper, lower); // one text empty: the other's height
     if (record.inverted) fillRingBand(c, h);
     c.ringInset += h;
@@ -128,10 +127,10 @@ void drawRingRecord(CreateContext& c, int index) {
             buildEllipsePath(c.lettering.path, c.contour, c.ringInset);
             placement.F = record.text[0].empty() || record.text[1].empty();
             placeTextsOnPath(placement, record.text[0], record.text[1]);
-        } else if (controls.splitBySides.checked()) {
+        } else if (settings.splitBySides) {
             splitBySides(c, placement);
         } else {
-            const bool stars = controls.cornerStars.checked();
+            const bool stars = settings.cornerStars;
             buildPolygonPath(c.lettering.path, c.contour, c.ringInset, [&] {
                 if (stars) drawCornerStar(c, record);
             });
@@ -146,7 +145,7 @@ void drawRingRecord(CreateContext& c, int index) {
 }
 
 void innerOutlineRing(CreateContext& c) {
-    const int t = pixels(c, fieldNumber(c.controls.rings.outlineThickness));
+    const int t = pixels(c, c.design.rings.innerRingThicknessMm);
     if (t > 0) fillRingBand(c, t);
     c.ringInset += t;
 }

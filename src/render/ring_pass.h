@@ -16,8 +16,7 @@ void drawRingText(CreateContext& context);
 // One ring record's band of text.
 void drawRingRecord(CreateContext& context, int record);
 
-// The outline ring drawn inside the last ring record, as thick as the
-// outline field says; a field that is not a number throws ConversionError.
+// The outline ring drawn inside the last ring record.
 void innerOutlineRing(CreateContext& context);
 
 // The record's star at the current path's last point, standing on it with

@@ -33,7 +33,7 @@ void countCharacter(CreateContext& c) {
     LetteringState& l = c.lettering;
     ++l.ringCharsPlaced;
     if (l.ringCharTotal != 0)
-        c.progress.write(Stage::ringLines, l.ringCharsPlaced * 100 / l.ringCharTotal);
+        c.progress.write(Stage::RingLines, l.ringCharsPlaced * 100 / l.ringCharTotal);
 }
 
 } // namespace
@@ -76,7 +76,7 @@ PairAnchors pairAnchors(const std::vector<int>& upperWidths, const std::vector<i
 void placeTextsOnPath(Placement& pl, std::string_view A, std::string_view B) {
     CreateContext& c = pl.context;
     const RingPath& path = c.lettering.path;
-    const bool autoDistribution = c.controls.rings.autoDistribution.checked();
+    const bool autoDistribution = c.design.rings.autoDistribute;
     if (B.empty()) pl.F = true;
     if (!autoDistribution) {
         pl.F = false;

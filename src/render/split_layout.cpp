@@ -310,7 +310,7 @@ void splitBySides(CreateContext& c, Placement& pl) {
     // The full path with its corner stars, measuring each side on the way.
     std::vector<double> len;
     double before = 0;
-    const bool stars = c.controls.rings.cornerStars.checked();
+    const bool stars = c.design.rings.cornerStars;
     buildPolygonPath(path, c.contour, c.ringInset, [&] {
         len.push_back(path.length - before);
         before = path.length;

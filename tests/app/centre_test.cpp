@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Centre, OneLineIsCentredOnTheSeal) {
     MainWindow& f = bare();
-    f.lines.centreLines[1].text = "AB"; // box engine: 60 x 60 at size 30
+    f.design.lines.centreLines[1].text = "AB"; // box engine: 60 x 60 at size 30
     f.createSeal();
     const Box b = inkBox();
     // h = 60: the bottom edge at the centre plus h - h div 2.
@@ -50,10 +50,10 @@ TEST_F(Centre, OneLineIsCentredOnTheSeal) {
 
 TEST_F(Centre, AnEmptyLineAddsOnlyItsIndent) {
     MainWindow& f = bare();
-    f.lines.centreLines[1].text = "A";
-    f.lines.centreLines[3].text = "A";
-    f.lines.centreLines[2].indentMm = 1; // 19 pixels
-    f.lines.centreLines[1].indentMm = 0;
+    f.design.lines.centreLines[1].text = "A";
+    f.design.lines.centreLines[3].text = "A";
+    f.design.lines.centreLines[2].indentMm = 1; // 19 pixels
+    f.design.lines.centreLines[1].indentMm = 0;
     f.createSeal();
     const Box b = inkBox();
     EXPECT_NEAR(b.bottom - b.top + 1, 60 + 19 + 60, 2);
@@ -132,16 +132,16 @@ TEST_F(Centre, AutosizeStopsAt316PixelsOnAVertexOutline) {
     f.emblemScaleXSpin.setValue(100);
     f.emblemScaleYSpin.setValue(100);
     picture(4, 4, kBlack);
-    f.contour.isEllipse = 0; // a square far larger than the seal
-    f.contour.vertexCount = 5;
+    f.design.contour.isEllipse = 0; // a square far larger than the seal
+    f.design.contour.vertexCount = 5;
     const int xs[] = {2000, -2000, -2000, 2000, 2000};
     const int ys[] = {2000, 2000, -2000, -2000, 2000};
     for (int k = 1; k <= 5; ++k) {
-        f.contour.vertexX[k] = xs[k - 1];
-        f.contour.vertexY[k] = ys[k - 1];
-        f.contour.segmentGap[k] = 0;
+        f.design.contour.vertexX[k] = xs[k - 1];
+        f.design.contour.vertexY[k] = ys[k - 1];
+        f.design.contour.segmentGap[k] = 0;
     }
-    f.contour.kind = ShapeCode::Rectangle;
+    f.design.contour.kind = ShapeCode::Rectangle;
     f.createSeal();
     const Box b = inkBox();
     EXPECT_EQ(b.left, 384 - 316);
@@ -161,10 +161,10 @@ TEST_F(Centre, PicturesFromTheDialog) {
     MainWindow& f = form();
     images.files["emblem.bmp"] = Bitmap(3, 3, kBlack);
     f.emblemLoadButton.click();
-    EXPECT_EQ(f.emblem.emblemFile, "rusgerb.bmp");
+    EXPECT_EQ(f.design.emblemFile, "rusgerb.bmp");
     dialogs.answers.push_back("emblem.bmp");
     f.emblemLoadButton.click();
-    EXPECT_EQ(f.emblem.emblemFile, "emblem.bmp");
+    EXPECT_EQ(f.design.emblemFile, "emblem.bmp");
 }
 
 } // namespace

@@ -19,27 +19,27 @@ protected:
 
 TEST_F(ContourEditing, PixelSizeChangeRescalesTheViewButNotTheContour) {
     MainWindow& f = form();
-    const ContourState before = f.contour;
+    const ContourState before = f.design.contour;
     f.sealSizePxSpin.setValue(700);
     f.sealSizePxSpin.setValue(768);
-    EXPECT_DOUBLE_EQ(f.geometry.viewScale, 768.0 / 133);
+    EXPECT_DOUBLE_EQ(f.design.geometry.viewScale, 768.0 / 133);
     EXPECT_EQ(f.previewXScrollBar.maxValue(), 617);
-    EXPECT_EQ(f.contour.traceX, before.traceX);
+    EXPECT_EQ(f.design.contour.traceX, before.traceX);
     EXPECT_EQ(f.sealBitmap.width(), 768);
     f.sealSizeMmSpin.setValue(60);
-    EXPECT_EQ(f.geometry.sealMm, 60);
+    EXPECT_EQ(f.design.geometry.sealMm, 60);
 }
 
 TEST_F(ContourEditing, ShapeButtonClearsTheViewButKeepsTheContour) {
     MainWindow& f = form();
-    const ContourState before = f.contour;
+    const ContourState before = f.design.contour;
     f.rectangleToolButton.click();
-    EXPECT_EQ(f.contour.shapeTool, ShapeCode::Rectangle);
+    EXPECT_EQ(f.design.contour.shapeTool, ShapeCode::Rectangle);
     EXPECT_TRUE(f.rectangleToolButton.down());
     EXPECT_EQ(view().at(3, 66), kWhite);
     EXPECT_EQ(view().at(66, 66), 0x0000FFu); // the centre cross
-    EXPECT_EQ(f.contour.traceX, before.traceX);
-    EXPECT_EQ(f.contour.isEllipse, 1);
+    EXPECT_EQ(f.design.contour.traceX, before.traceX);
+    EXPECT_EQ(f.design.contour.isEllipse, 1);
     EXPECT_TRUE(f.ringCornerStarsCheck.visible());
     EXPECT_FALSE(f.polygonSidesSpin.visible());
 }
@@ -59,8 +59,8 @@ TEST_F(ContourEditing, ShapeButtonsShowTheirControls) {
     };
     for (const auto& c : cases) {
         c.button->click();
-        EXPECT_EQ(f.contour.shapeTool, c.tool);
-        EXPECT_EQ(f.editor.shapeTracking, c.tool == ShapeCode::Polyline ? 0 : 1);
+        EXPECT_EQ(f.design.contour.shapeTool, c.tool);
+        EXPECT_EQ(f.design.editor.shapeTracking, c.tool == ShapeCode::Polyline ? 0 : 1);
         EXPECT_EQ(f.radiusXEdit.visible(), c.radius);
         EXPECT_EQ(f.radiusYArrows.visible(), c.radius);
         EXPECT_EQ(f.polygonSidesLabel.visible(), c.sides);
@@ -88,10 +88,10 @@ TEST_F(ContourEditing, CircleFollowsTheMouseAndIsFixedByALeftRelease) {
     EXPECT_EQ(f.radiusYEdit.text(), "20");
     move(80, 66);
     left(80, 66);
-    EXPECT_EQ(f.contour.kind, ShapeCode::Circle);
-    EXPECT_EQ(f.contour.radiusXPx, roundHalfEven(14 * f.geometry.viewScale));
-    EXPECT_EQ(f.contour.traceLast, 1439);
-    EXPECT_EQ(f.editor.shapeTracking, 0);
+    EXPECT_EQ(f.design.contour.kind, ShapeCode::Circle);
+    EXPECT_EQ(f.design.contour.radiusXPx, roundHalfEven(14 * f.design.geometry.viewScale));
+    EXPECT_EQ(f.design.contour.traceLast, 1439);
+    EXPECT_EQ(f.design.editor.shapeTracking, 0);
     move(30, 30); // fixed: the mouse only updates the status line
     EXPECT_EQ(f.radiusXEdit.text(), "4,2");
     EXPECT_EQ(view().at(52, 66), kBlack);
@@ -105,54 +105,54 @@ TEST_F(ContourEditing, EllipseAndRectangleReadOutsAreSigned) {
     EXPECT_EQ(f.radiusXEdit.text(), "-9,1");
     EXPECT_EQ(f.radiusYEdit.text(), "-6,1");
     left(36, 46);
-    EXPECT_EQ(f.contour.kind, ShapeCode::Ellipse);
-    EXPECT_EQ(f.contour.radiusXPx, roundHalfEven(30 * f.geometry.viewScale));
-    EXPECT_EQ(f.contour.radiusYPx, roundHalfEven(20 * f.geometry.viewScale));
-    EXPECT_EQ(f.contour.traceLast, 1256);
+    EXPECT_EQ(f.design.contour.kind, ShapeCode::Ellipse);
+    EXPECT_EQ(f.design.contour.radiusXPx, roundHalfEven(30 * f.design.geometry.viewScale));
+    EXPECT_EQ(f.design.contour.radiusYPx, roundHalfEven(20 * f.design.geometry.viewScale));
+    EXPECT_EQ(f.design.contour.traceLast, 1256);
 }
 
 TEST_F(ContourEditing, RectangleAndPolygonTraceTheLastFigureShown) {
     MainWindow& f = form();
     f.rectangleToolButton.click();
     leftClick(96, 86);
-    EXPECT_EQ(f.contour.kind, ShapeCode::Rectangle);
-    EXPECT_EQ(f.contour.vertexCount, 5);
-    EXPECT_EQ(f.contour.vertexX[1], roundHalfEven(30 * f.geometry.viewScale));
-    EXPECT_EQ(f.contour.isEllipse, 0);
-    EXPECT_GT(f.contour.traceLast, 0);
-    EXPECT_EQ(f.contour.radiusXPx, roundHalfEven(30 * f.geometry.viewScale));
+    EXPECT_EQ(f.design.contour.kind, ShapeCode::Rectangle);
+    EXPECT_EQ(f.design.contour.vertexCount, 5);
+    EXPECT_EQ(f.design.contour.vertexX[1], roundHalfEven(30 * f.design.geometry.viewScale));
+    EXPECT_EQ(f.design.contour.isEllipse, 0);
+    EXPECT_GT(f.design.contour.traceLast, 0);
+    EXPECT_EQ(f.design.contour.radiusXPx, roundHalfEven(30 * f.design.geometry.viewScale));
 
     f.polygonSidesSpin.setValue(6);
     f.polygonToolButton.click();
     leftClick(66, 16);
-    EXPECT_EQ(f.contour.kind, ShapeCode::Polygon);
-    EXPECT_EQ(f.contour.vertexCount, 7);
-    EXPECT_EQ(f.contour.radiusXPx, roundHalfEven(50 * f.geometry.viewScale / 2));
-    EXPECT_EQ(f.contour.traceX[0], f.contour.vertexX[1]);
+    EXPECT_EQ(f.design.contour.kind, ShapeCode::Polygon);
+    EXPECT_EQ(f.design.contour.vertexCount, 7);
+    EXPECT_EQ(f.design.contour.radiusXPx, roundHalfEven(50 * f.design.geometry.viewScale / 2));
+    EXPECT_EQ(f.design.contour.traceX[0], f.design.contour.vertexX[1]);
 }
 
 TEST_F(ContourEditing, PolylineClosedByClickingItsFirstVertex) {
     MainWindow& f = form();
     f.polylineToolButton.click();
-    EXPECT_EQ(f.contour.vertexCount, 0);
+    EXPECT_EQ(f.design.contour.vertexCount, 0);
     for (auto [x, y] : {std::pair{30, 30}, {100, 30}, {100, 100}, {30, 30}})
         leftClick(x, y);
-    EXPECT_EQ(f.editor.shapeTracking, 1);
+    EXPECT_EQ(f.design.editor.shapeTracking, 1);
     right(30, 30);
-    EXPECT_EQ(f.editor.shapeTracking, 0);
-    EXPECT_EQ(f.contour.kind, ShapeCode::Polyline);
-    ASSERT_EQ(f.contour.vertexCount, 4);
+    EXPECT_EQ(f.design.editor.shapeTracking, 0);
+    EXPECT_EQ(f.design.contour.kind, ShapeCode::Polyline);
+    ASSERT_EQ(f.design.contour.vertexCount, 4);
     for (int k = 0; k <= 3; ++k)
-        EXPECT_EQ(f.contour.segmentGap[k], 0) << k;
-    const int last = f.contour.traceLast;
+        EXPECT_EQ(f.design.contour.segmentGap[k], 0) << k;
+    const int last = f.design.contour.traceLast;
     EXPECT_GT(last, 0);
-    EXPECT_EQ(f.contour.traceX[0], f.contour.traceX[last]);
-    EXPECT_EQ(f.contour.traceY[0], f.contour.traceY[last]);
+    EXPECT_EQ(f.design.contour.traceX[0], f.design.contour.traceX[last]);
+    EXPECT_EQ(f.design.contour.traceY[0], f.design.contour.traceY[last]);
     // The rubber line last drawn stays as a side; the final one is erased.
     EXPECT_EQ(view().at(60, 30), kBlack);
     const Bitmap shown = view();
     right(30, 30); // a second right release only retraces
-    EXPECT_EQ(f.contour.traceLast, last);
+    EXPECT_EQ(f.design.contour.traceLast, last);
     EXPECT_EQ(view(), shown);
 }
 
@@ -165,23 +165,23 @@ TEST_F(ContourEditing, ASecondStrokeStartsWithAGap) {
     leftClick(20, 100);
     leftClick(60, 100);
     right(60, 100);
-    ASSERT_EQ(f.contour.vertexCount, 4);
-    EXPECT_EQ(f.contour.segmentGap[1], 0);
-    EXPECT_EQ(f.contour.segmentGap[2], 1);
-    EXPECT_EQ(f.contour.segmentGap[3], 0);
-    const int perSide = roundHalfEven(roundHalfEven(40 * f.geometry.viewScale) * 1.5) + 1;
-    EXPECT_EQ(f.contour.traceLast + 1, 2 * perSide);
+    ASSERT_EQ(f.design.contour.vertexCount, 4);
+    EXPECT_EQ(f.design.contour.segmentGap[1], 0);
+    EXPECT_EQ(f.design.contour.segmentGap[2], 1);
+    EXPECT_EQ(f.design.contour.segmentGap[3], 0);
+    const int perSide = roundHalfEven(roundHalfEven(40 * f.design.geometry.viewScale) * 1.5) + 1;
+    EXPECT_EQ(f.design.contour.traceLast + 1, 2 * perSide);
 }
 
 TEST_F(ContourEditing, RightReleaseWithFewerThanTwoVerticesTracesNothing) {
     MainWindow& f = form();
     f.polylineToolButton.click();
     right(50, 50);
-    EXPECT_EQ(f.contour.traceLast, -1);
+    EXPECT_EQ(f.design.contour.traceLast, -1);
     leftClick(50, 50);
     right(50, 50);
-    EXPECT_EQ(f.contour.traceLast, -1);
-    EXPECT_EQ(f.contour.kind, ShapeCode::Polyline);
+    EXPECT_EQ(f.design.contour.traceLast, -1);
+    EXPECT_EQ(f.design.contour.kind, ShapeCode::Polyline);
 }
 
 TEST_F(ContourEditing, PolylineIgnoresClicksBeyondItsCapacity) {
@@ -189,15 +189,15 @@ TEST_F(ContourEditing, PolylineIgnoresClicksBeyondItsCapacity) {
     f.polylineToolButton.click();
     for (int i = 0; i < kMaxVertices + 5; ++i)
         leftClick(10 + i % 100, 10 + i % 7);
-    EXPECT_EQ(f.contour.vertexCount, kMaxVertices);
+    EXPECT_EQ(f.design.contour.vertexCount, kMaxVertices);
     right(10, 10);
-    EXPECT_GT(f.contour.traceLast, 0);
+    EXPECT_GT(f.design.contour.traceLast, 0);
 }
 
 TEST_F(ContourEditing, ClickWithoutAToolSetsKindNone) {
     left(40, 40);
-    EXPECT_EQ(form().contour.kind, ShapeCode::NoShape);
-    EXPECT_EQ(form().editor.clickX, 40);
+    EXPECT_EQ(form().design.contour.kind, ShapeCode::NoShape);
+    EXPECT_EQ(form().design.editor.clickX, 40);
 }
 
 TEST_F(ContourEditing, TypedRadiusIsHeldAtHalfTheSealForTheFieldLeft) {
@@ -206,7 +206,7 @@ TEST_F(ContourEditing, TypedRadiusIsHeldAtHalfTheSealForTheFieldLeft) {
     f.radiusXEdit.exit();
     EXPECT_EQ(f.radiusXEdit.text(), "20");
     EXPECT_EQ(f.radiusYEdit.text(), "20");
-    EXPECT_EQ(f.contour.radiusXPx, roundHalfEven(66 * f.geometry.viewScale));
+    EXPECT_EQ(f.design.contour.radiusXPx, roundHalfEven(66 * f.design.geometry.viewScale));
     EXPECT_EQ(view().at(0, 66), kBlack); // circle of radius 66 view pixels
 }
 
@@ -216,7 +216,7 @@ TEST_F(ContourEditing, TypedRadiusShowsOneDecimalButTracesTheValue) {
     f.radiusYEdit.keyPress('\r');
     EXPECT_EQ(f.radiusYEdit.text(), "19,2");
     EXPECT_EQ(f.radiusXEdit.text(), "19,2");
-    EXPECT_EQ(f.contour.radiusYPx, 368); // 19.16 mm, where 19.2 would give 369
+    EXPECT_EQ(f.design.contour.radiusYPx, 368); // 19.16 mm, where 19.2 would give 369
 }
 
 TEST_F(ContourEditing, TypedRadiiRebuildEveryFixedFigure) {
@@ -226,26 +226,30 @@ TEST_F(ContourEditing, TypedRadiiRebuildEveryFixedFigure) {
     f.radiusXEdit.setText("10");
     f.radiusYEdit.setText("-5");
     f.radiusXEdit.exit();
-    EXPECT_EQ(f.contour.radiusXPx, roundHalfEven(10 * 132.0 / 40 * f.geometry.viewScale));
-    EXPECT_EQ(f.contour.radiusYPx, roundHalfEven(5 * 132.0 / 40 * f.geometry.viewScale));
+    EXPECT_EQ(f.design.contour.radiusXPx,
+              roundHalfEven(10 * 132.0 / 40 * f.design.geometry.viewScale));
+    EXPECT_EQ(f.design.contour.radiusYPx,
+              roundHalfEven(5 * 132.0 / 40 * f.design.geometry.viewScale));
 
     f.rectangleToolButton.click();
     leftClick(80, 80);
     f.radiusXEdit.setText("-10");
     f.radiusYEdit.setText("5");
     f.radiusYEdit.exit();
-    EXPECT_EQ(f.contour.vertexX[1], roundHalfEven(-10 * 132.0 / 40 * f.geometry.viewScale));
-    EXPECT_EQ(f.contour.vertexY[1], roundHalfEven(5 * 132.0 / 40 * f.geometry.viewScale));
-    EXPECT_GT(f.contour.traceLast, 0);
+    EXPECT_EQ(f.design.contour.vertexX[1],
+              roundHalfEven(-10 * 132.0 / 40 * f.design.geometry.viewScale));
+    EXPECT_EQ(f.design.contour.vertexY[1],
+              roundHalfEven(5 * 132.0 / 40 * f.design.geometry.viewScale));
+    EXPECT_GT(f.design.contour.traceLast, 0);
 
     f.polygonToolButton.click();
     leftClick(80, 80);
     f.radiusXEdit.setText("-10");
     f.radiusXEdit.exit();
-    EXPECT_GT(f.contour.vertexY[1], 0); // upside down
-    EXPECT_EQ(f.contour.vertexCount, 4);
+    EXPECT_GT(f.design.contour.vertexY[1], 0); // upside down
+    EXPECT_EQ(f.design.contour.vertexCount, 4);
     f.polygonSidesSpin.setValue(5);
-    EXPECT_EQ(f.contour.vertexCount, 4); // only the next entry rebuilds it
+    EXPECT_EQ(f.design.contour.vertexCount, 4); // only the next entry rebuilds it
 }
 
 // value * 132 / sealMm: at 60 mm, 27.5 mm is exactly 60.5 view pixels, and
@@ -284,7 +288,7 @@ TEST_F(ContourEditing, AnyTypedValueDrawsWithinTheSeal) {
         {&f.rectangleToolButton, "-1e300"}, {&f.ellipseToolButton, "1e7"},
         {&f.ellipseToolButton, "1e300"},    {&f.polygonToolButton, "1e8"},
     };
-    const int half = roundHalfEven(66 * f.geometry.viewScale);
+    const int half = roundHalfEven(66 * f.design.geometry.viewScale);
     for (const auto& c : cases) {
         c.tool->click();
         leftClick(80, 80);
@@ -295,10 +299,10 @@ TEST_F(ContourEditing, AnyTypedValueDrawsWithinTheSeal) {
                   c.other == std::string("1e8") && c.tool == &f.polygonToolButton
                       ? "10"
                       : c.other); // a polygon copies its radius
-        EXPECT_LT(f.contour.traceLast, kTraceSlots);
-        for (int i = 0; i <= f.contour.traceLast; ++i) {
-            ASSERT_LE(std::abs(f.contour.traceX[i]), half) << c.other;
-            ASSERT_LE(std::abs(f.contour.traceY[i]), half) << c.other;
+        EXPECT_LT(f.design.contour.traceLast, kTraceSlots);
+        for (int i = 0; i <= f.design.contour.traceLast; ++i) {
+            ASSERT_LE(std::abs(f.design.contour.traceX[i]), half) << c.other;
+            ASSERT_LE(std::abs(f.design.contour.traceY[i]), half) << c.other;
         }
     }
 }
@@ -306,11 +310,11 @@ TEST_F(ContourEditing, AnyTypedValueDrawsWithinTheSeal) {
 TEST_F(ContourEditing, TypingWhileTheFigureFollowsTheMouseChangesNothing) {
     MainWindow& f = form();
     f.circleToolButton.click();
-    const ContourState before = f.contour;
+    const ContourState before = f.design.contour;
     f.radiusXEdit.setText("5");
     f.radiusXEdit.exit();
     f.radiusXArrows.clickUp();
-    EXPECT_EQ(f.contour.radiusXPx, before.radiusXPx);
+    EXPECT_EQ(f.design.contour.radiusXPx, before.radiusXPx);
     EXPECT_EQ(f.radiusXEdit.text(), "5");
 }
 
@@ -325,7 +329,7 @@ TEST_F(ContourEditing, SpinButtonsStepByATenth) {
 
 TEST_F(ContourEditing, NotANumberKeepsTheViewAndTheContourAndNamesTheField) {
     MainWindow& f = form();
-    const ContourState before = f.contour;
+    const ContourState before = f.design.contour;
     const Bitmap shown = view();
     for (ui::Edit* field : {&f.radiusXEdit, &f.radiusYEdit}) {
         field->setText("abc");
@@ -336,7 +340,7 @@ TEST_F(ContourEditing, NotANumberKeepsTheViewAndTheContourAndNamesTheField) {
             EXPECT_EQ(e.field(), field->name());
             EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
         }
-        EXPECT_EQ(f.contour.radiusXPx, before.radiusXPx);
+        EXPECT_EQ(f.design.contour.radiusXPx, before.radiusXPx);
         EXPECT_EQ(view(), shown);
         EXPECT_EQ(field->text(), "abc");
         EXPECT_THROW(f.radiusXArrows.clickUp(), ConversionError);

@@ -80,11 +80,11 @@ TEST_F(CreateAndPreview, ProgressWriterTouchesTheStatusLineOnlyOnAChange) {
     int repaints = 0;
     f.statusBar.onRepaint = [&] { ++repaints; };
     for (int i = 0; i < 1000; ++i)
-        f.progress.write(Stage::ringLines, i / 100);
+        f.progress.write(Stage::RingLines, i / 100);
     EXPECT_EQ(repaints, 10);
     EXPECT_EQ(f.statusBar.text(), "Наложение строк: 9%");
     f.statusBar.setText("X=1 mm    Y=2 mm");
-    f.progress.write(Stage::ringLines, 9); // the line was overwritten meanwhile
+    f.progress.write(Stage::RingLines, 9); // the line was overwritten meanwhile
     EXPECT_EQ(f.statusBar.text(), "Наложение строк: 9%");
     f.englishUi = 1;
     f.progress.write(Stage::Export, 3);

@@ -63,41 +63,41 @@ TEST_F(DesignFiles, ValuesComeBackAsSavedNegativesAndClearedFlagsIncluded) {
     MainWindow& f = form();
     f.rotationAngleSpin.setValue(-90);
     f.emblemBrightnessSlider.setPosition(-100);
-    f.lines.ringLines[7].angleDeg = -30;
-    f.finishing.chordBiasDx = -1;
-    f.lines.centreLines[2].bold = false;
-    f.contour.isEllipse = 1;
-    f.editor.shapeTracking = 0;
+    f.design.lines.ringLines[7].angleDeg = -30;
+    f.design.chordBiasDx = -1;
+    f.design.lines.centreLines[2].bold = false;
+    f.design.contour.isEllipse = 1;
+    f.design.editor.shapeTracking = 0;
     const std::string path = saveAs("values");
 
     f.rotationAngleSpin.setValue(10);
     f.emblemBrightnessSlider.setPosition(5);
-    f.lines.ringLines[7].angleDeg = 4;
-    f.finishing.chordBiasDx = 1;
-    f.lines.centreLines[2].bold = true;
-    f.contour.isEllipse = 0;
-    f.editor.shapeTracking = 1;
+    f.design.lines.ringLines[7].angleDeg = 4;
+    f.design.chordBiasDx = 1;
+    f.design.lines.centreLines[2].bold = true;
+    f.design.contour.isEllipse = 0;
+    f.design.editor.shapeTracking = 1;
     load(path);
     EXPECT_EQ(f.rotationAngleSpin.value(), -90);
     EXPECT_EQ(f.emblemBrightnessSlider.position(), -100);
-    EXPECT_EQ(f.lines.ringLines[7].angleDeg, -30);
-    EXPECT_EQ(f.finishing.chordBiasDx, -1);
-    EXPECT_FALSE(f.lines.centreLines[2].bold);
-    EXPECT_EQ(f.contour.isEllipse, 1);
-    EXPECT_EQ(f.editor.shapeTracking, 0);
+    EXPECT_EQ(f.design.lines.ringLines[7].angleDeg, -30);
+    EXPECT_EQ(f.design.chordBiasDx, -1);
+    EXPECT_FALSE(f.design.lines.centreLines[2].bold);
+    EXPECT_EQ(f.design.contour.isEllipse, 1);
+    EXPECT_EQ(f.design.editor.shapeTracking, 0);
 }
 
 TEST_F(DesignFiles, ACircleGetsBackEveryTracePointNotOnlyThoseItsBlocksHold) {
     MainWindow& f = form();
-    ASSERT_EQ(f.contour.traceLast, 1439);
-    const ContourState saved = f.contour;
+    ASSERT_EQ(f.design.contour.traceLast, 1439);
+    const ContourState saved = f.design.contour;
     const std::string path = saveAs("circle");
     for (int i = 0; i <= 1439; ++i)
-        f.contour.traceX[static_cast<std::size_t>(i)] = -7;
+        f.design.contour.traceX[static_cast<std::size_t>(i)] = -7;
     load(path);
-    EXPECT_EQ(f.contour.traceX, saved.traceX);
-    EXPECT_EQ(f.contour.traceY, saved.traceY);
-    EXPECT_EQ(f.contour.traceDir, saved.traceDir);
+    EXPECT_EQ(f.design.contour.traceX, saved.traceX);
+    EXPECT_EQ(f.design.contour.traceY, saved.traceY);
+    EXPECT_EQ(f.design.contour.traceDir, saved.traceDir);
 }
 
 TEST_F(DesignFiles, APolylineWithAGapSurvivesASaveAndALoad) {
@@ -110,7 +110,7 @@ TEST_F(DesignFiles, APolylineWithAGapSurvivesASaveAndALoad) {
                                100); // a second stroke: its first segment is a gap
     f.contourViewImage.mouseUp(ui::MouseButton::Left, 100, 120);
     f.contourViewImage.mouseUp(ui::MouseButton::Right, 100, 120);
-    const ContourState drawn = f.contour;
+    const ContourState drawn = f.design.contour;
     ASSERT_EQ(drawn.segmentGap[3], 1);
     const DesignFile file = f.designFile();
     // Two zeros, then the flags of segments 0, 1, 2, 3, ...
@@ -121,12 +121,12 @@ TEST_F(DesignFiles, APolylineWithAGapSurvivesASaveAndALoad) {
     f.circleToolButton.click();
     f.contourViewImage.mouseUp(ui::MouseButton::Left, 90, 90);
     load(path);
-    EXPECT_EQ(f.contour.vertexCount, drawn.vertexCount);
+    EXPECT_EQ(f.design.contour.vertexCount, drawn.vertexCount);
     for (int k = 1; k <= drawn.vertexCount; ++k) {
-        EXPECT_EQ(f.contour.vertexX[k], drawn.vertexX[k]) << k;
-        EXPECT_EQ(f.contour.segmentGap[k], drawn.segmentGap[k]) << k;
+        EXPECT_EQ(f.design.contour.vertexX[k], drawn.vertexX[k]) << k;
+        EXPECT_EQ(f.design.contour.segmentGap[k], drawn.segmentGap[k]) << k;
     }
-    EXPECT_EQ(f.contour.traceLast, drawn.traceLast);
+    EXPECT_EQ(f.design.contour.traceLast, drawn.traceLast);
 }
 
 TEST_F(DesignFiles, TheContourViewComesBackInBlackWithItsCross) {
@@ -143,19 +143,19 @@ TEST_F(DesignFiles, SavingKeepsThePageWindowsAndLoadingShowsRecordsOneToThree) {
     f.ringLinesForwardButton.click(); // "Строки" at records 2..4
     f.ringLinesForwardButton.click();
     f.ringLinesForwardButton.click();
-    ASSERT_EQ(f.lines.ringLinesTop, 4);
+    ASSERT_EQ(f.design.lines.ringLinesTop, 4);
     f.ringUpperText1Edit.setText("four");
     const std::string path = saveAs("pages");
-    EXPECT_EQ(f.lines.ringLines[4].text[0], "four");
+    EXPECT_EQ(f.design.lines.ringLines[4].text[0], "four");
     f.ringUpperText1Edit.setText("four again");
     f.ringLinesForwardButton.click();
-    EXPECT_EQ(f.lines.ringLines[4].text[0], "four again"); // still working on 4..6
+    EXPECT_EQ(f.design.lines.ringLines[4].text[0], "four again"); // still working on 4..6
 
     load(path);
-    EXPECT_EQ(f.lines.ringLinesTop, 1);
-    EXPECT_EQ(f.lines.ringParamsTop, 1);
+    EXPECT_EQ(f.design.lines.ringLinesTop, 1);
+    EXPECT_EQ(f.design.lines.ringParamsTop, 1);
     EXPECT_EQ(f.ringUpperNumber1Label.caption(), "1:");
-    EXPECT_EQ(f.lines.ringLines[4].text[0], "four");
+    EXPECT_EQ(f.design.lines.ringLines[4].text[0], "four");
 }
 
 TEST_F(DesignFiles, ALoadThenASaveGivesTheSameBytes) {
@@ -270,19 +270,19 @@ TEST_F(DesignFiles, RefusedValuesAreNamedByFieldOnOneLine) {
 
 TEST_F(DesignFiles, AnUnreadablePictureKeepsTheDesignsNameAndThePreviousPicture) {
     MainWindow& f = form();
-    f.emblem.emblemFile = "gone.bmp";
+    f.design.emblemFile = "gone.bmp";
     const std::string path = saveAs("gone");
-    f.emblem.emblemFile = "rusgerb.bmp";
-    const Bitmap shown = f.emblem.emblemBitmap;
+    f.design.emblemFile = "rusgerb.bmp";
+    const Bitmap shown = f.design.emblemBitmap;
     try {
         f.readDesignFile(path);
         ADD_FAILURE() << "the missing picture must be reported";
     } catch (const UserError& e) {
         EXPECT_NE(std::string(e.what()).find("gone.bmp"), std::string::npos);
     }
-    EXPECT_EQ(f.emblem.emblemFile, "gone.bmp");
-    EXPECT_EQ(f.emblem.emblemBitmap, shown);
-    EXPECT_EQ(f.lines.ringLinesTop, 1); // everything else was applied
+    EXPECT_EQ(f.design.emblemFile, "gone.bmp");
+    EXPECT_EQ(f.design.emblemBitmap, shown);
+    EXPECT_EQ(f.design.lines.ringLinesTop, 1); // everything else was applied
 }
 
 TEST_F(DesignFiles, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
@@ -423,7 +423,8 @@ TEST_F(ReloadedOutlines, ASavedOutlineLoadsIntoAnyWindowAsItWasDrawn) {
         auto loading = window(other);
         loading->readDesignFile(path);
         loading->createSeal();
-        EXPECT_EQ(loading->contour.traceLast, saving->contour.traceLast) << drawing.name;
+        EXPECT_EQ(loading->design.contour.traceLast, saving->design.contour.traceLast)
+            << drawing.name;
         EXPECT_TRUE(loading->sealBitmap == saving->sealBitmap) << drawing.name;
     }
 }
@@ -439,7 +440,7 @@ TEST_F(ReloadedOutlines, AnEllipseFromAnotherProgramIsTracedFromItsRadii) {
     for (const Drawing& before : {kDrawings[0], kDrawings[2], kDrawings[5]}) {
         auto f = window(before);
         f->readDesignFile(path);
-        EXPECT_EQ(f->contour.radiusXPx, saving->contour.radiusXPx);
+        EXPECT_EQ(f->design.contour.radiusXPx, saving->design.contour.radiusXPx);
         f->createSeal();
         seals.push_back(f->sealBitmap);
     }

@@ -11,7 +11,7 @@ TEST_F(Finishing, TheTrackBarsColourTheInkTheSwatchAndTheCross) {
     f.inkRedSlider.setPosition(252);
     f.inkGreenSlider.setPosition(252);
     f.inkBlueSlider.setPosition(254);
-    EXPECT_EQ(f.finishing.inkColour, 0xFEFCFCu);
+    EXPECT_EQ(f.design.inkColour, 0xFEFCFCu);
     EXPECT_EQ(f.inkSwatchShape.brushColour(), 0xFEFCFCu);
     EXPECT_EQ(f.sheetCrossVerticalShape.penColour(), 0xFEFCFCu);
     EXPECT_EQ(f.sheetCrossHorizontalShape.penColour(), 0xFEFCFCu);
@@ -20,17 +20,17 @@ TEST_F(Finishing, TheTrackBarsColourTheInkTheSwatchAndTheCross) {
 TEST_F(Finishing, ThePadSetsTheStepsAndAutoKeepsThem) {
     MainWindow& f = form();
     f.chordBiasUpLeftButton.click();
-    EXPECT_EQ(f.finishing.chordBiasDx, -1);
-    EXPECT_EQ(f.finishing.chordBiasDy, -1);
+    EXPECT_EQ(f.design.chordBiasDx, -1);
+    EXPECT_EQ(f.design.chordBiasDy, -1);
     f.chordBiasDownRightButton.click();
-    EXPECT_EQ(f.finishing.chordBiasDx, 1);
-    EXPECT_EQ(f.finishing.chordBiasDy, 1);
+    EXPECT_EQ(f.design.chordBiasDx, 1);
+    EXPECT_EQ(f.design.chordBiasDy, 1);
     f.createSeal();
     const Bitmap clean = f.sealBitmap;
     f.finishing.random.seed(7);
     f.autoAgeButton.click();
-    EXPECT_EQ(f.finishing.chordBiasDx, 1);
-    EXPECT_EQ(f.finishing.chordBiasDy, 1);
+    EXPECT_EQ(f.design.chordBiasDx, 1);
+    EXPECT_EQ(f.design.chordBiasDy, 1);
     EXPECT_NE(f.sealBitmap, clean);
     f.undoButton.click(); // one Undo takes back both passes
     for (int y = 0; y < 767; y += 3)

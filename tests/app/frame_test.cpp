@@ -55,13 +55,13 @@ protected:
     int frameInset() {
         MainWindow& f = form();
         fillRect(f.sealBitmap, {0, 0, 768, 768}, kWhite);
-        CreateContext context = f.createContext();
+        CreateContext context(f.gatherDesign(), f.sealBitmap, f.glyphs, f.progress);
         orvello::drawFrame(context);
         return context.ringInset;
     }
     // The top of the traced outline, in bitmap rows.
     int outlineTop() {
-        const ContourState& c = form().contour;
+        const ContourState& c = form().design.contour;
         return 384 + *std::min_element(c.traceY.begin(), c.traceY.begin() + c.traceLast + 1);
     }
 };
@@ -110,14 +110,14 @@ TEST_F(Frame, APolylineGapCarriesNoBand) {
     click(110, 110); // a new stroke: the segment to here is a gap
     click(20, 110);
     f.contourViewImage.mouseUp(ui::MouseButton::Right, 20, 110);
-    ASSERT_EQ(f.contour.segmentGap[2], 1);
+    ASSERT_EQ(f.design.contour.segmentGap[2], 1);
     frameInset();
-    const Point mid{384 + (f.contour.vertexX[2] + f.contour.vertexX[3]) / 2,
-                    384 + (f.contour.vertexY[2] + f.contour.vertexY[3]) / 2};
+    const Point mid{384 + (f.design.contour.vertexX[2] + f.design.contour.vertexX[3]) / 2,
+                    384 + (f.design.contour.vertexY[2] + f.design.contour.vertexY[3]) / 2};
     for (int dx = -25; dx <= 25; ++dx)
         EXPECT_EQ(f.sealBitmap.pixel(mid.x + dx, mid.y), kWhite) << dx;
-    const Point drawn{384 + (f.contour.vertexX[1] + f.contour.vertexX[2]) / 2,
-                      384 + f.contour.vertexY[1]};
+    const Point drawn{384 + (f.design.contour.vertexX[1] + f.design.contour.vertexX[2]) / 2,
+                      384 + f.design.contour.vertexY[1]};
     int ink = 0;
     for (int dy = -25; dy <= 25; ++dy)
         ink += f.sealBitmap.pixel(drawn.x, drawn.y + dy) != kWhite ? 1 : 0;
@@ -156,12 +156,13 @@ TEST_F(Frame, ThicknessArrowsStopAtZeroWhichDrawsNothing) {
 TEST_F(Frame, AThicknessThatIsNotANumberStopsCreateBeforeTheFrame) {
     MainWindow& f = form();
     f.createSeal();
-    const int inset = f.frame.ringInset;
+    const int inset = f.lastRender.ringInset;
+    const Bitmap seal = f.sealBitmap;
     f.frameThicknessEdit.setText("abc");
-    f.progress.write(Stage::ringLines, 5);
+    f.progress.write(Stage::RingLines, 5);
     EXPECT_THROW(f.createSeal(), ConversionError);
-    EXPECT_EQ(f.frame.ringInset, inset); // from the Create before
-    EXPECT_EQ(inkCount(f.sealBitmap), 0);
+    EXPECT_EQ(f.lastRender.ringInset, inset); // from the Create before
+    EXPECT_EQ(f.sealBitmap, seal);
     EXPECT_EQ(f.statusBar.text(), "Наложение строк: 5%");
 }
 
@@ -183,7 +184,7 @@ TEST_F(Frame, PresetsLoadTheirPictureAndSettings) {
     for (const auto& c : cases) {
         f.framePresetStepper.setPosition(c.position);
         f.onFramePresetStepped();
-        EXPECT_EQ(f.frame.framePictureFile, "r" + std::to_string(c.position) + ".bmp");
+        EXPECT_EQ(f.design.framePictureFile, "r" + std::to_string(c.position) + ".bmp");
         EXPECT_EQ(f.frameOutwardCheck.checked(), c.convex);
         EXPECT_EQ(f.frameMitredCheck.checked(), c.uniform);
         EXPECT_EQ(f.frameBySideLengthCheck.checked(), c.bySide);
@@ -199,17 +200,17 @@ TEST_F(Frame, APresetWhosePictureCannotBeReadIsNotApplied) {
     EXPECT_THROW(f.framePresetStepper.click(ui::UpDownButton::Up), FileError);
     EXPECT_FALSE(f.frameOutwardCheck.checked());
     EXPECT_EQ(f.frameThicknessEdit.text(), "1");
-    EXPECT_EQ(f.frame.framePictureFile, "r1.bmp");
+    EXPECT_EQ(f.design.framePictureFile, "r1.bmp");
 }
 
 TEST_F(Frame, PicturesFromTheDialogOnlyWhenOneIsChosen) {
     MainWindow& f = form();
     images.files["mine.bmp"] = Bitmap(3, 3, kBlack);
     f.frameLoadButton.click(); // cancelled
-    EXPECT_EQ(f.frame.framePictureFile, "r1.bmp");
+    EXPECT_EQ(f.design.framePictureFile, "r1.bmp");
     dialogs.answers.push_back("mine.bmp");
     f.frameLoadButton.click();
-    EXPECT_EQ(f.frame.framePictureFile, "mine.bmp");
+    EXPECT_EQ(f.design.framePictureFile, "mine.bmp");
     EXPECT_EQ(dialogs.filtersAsked.back(), "Неупакованный BMP|*.bmp");
 }
 

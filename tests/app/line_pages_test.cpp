@@ -9,14 +9,14 @@ TEST_F(LinePages, BackAtRecordOneStoresAndStays) {
     MainWindow& f = form();
     f.ringUpperText1Edit.setText("ORVELLO");
     f.ringLinesBackButton.click();
-    EXPECT_EQ(f.lines.ringLinesTop, 1);
+    EXPECT_EQ(f.design.lines.ringLinesTop, 1);
     EXPECT_EQ(f.ringUpperNumber1Label.caption(), "1:");
-    EXPECT_EQ(f.lines.ringLines[1].text[0], "ORVELLO");
+    EXPECT_EQ(f.design.lines.ringLines[1].text[0], "ORVELLO");
     f.pageTabs.selectPage(+Page::Shape);
     f.pageTabs.selectPage(+Page::RingLines);
     f.ringUpperText3Edit.setText("third");
     f.pageTabs.selectPage(+Page::Create);
-    EXPECT_EQ(f.lines.ringLines[3].text[0], "third");
+    EXPECT_EQ(f.design.lines.ringLines[3].text[0], "third");
 }
 
 TEST_F(LinePages, ForwardStopsWithRecords48To50Shown) {
@@ -24,21 +24,21 @@ TEST_F(LinePages, ForwardStopsWithRecords48To50Shown) {
     for (int clicks : {47, 1}) {
         for (int i = 0; i < clicks; ++i)
             f.ringLinesForwardButton.click();
-        EXPECT_EQ(f.lines.ringLinesTop, 48);
+        EXPECT_EQ(f.design.lines.ringLinesTop, 48);
         EXPECT_EQ(f.ringUpperNumber1Label.caption(), "48:");
         EXPECT_EQ(f.ringLowerNumber3Label.caption(), "50:");
     }
     f.ringLowerText3Edit.setText("last");
     f.ringLinesForwardButton.click();
-    EXPECT_EQ(f.lines.ringLines[50].text[1], "last");
+    EXPECT_EQ(f.design.lines.ringLines[50].text[1], "last");
     EXPECT_EQ(f.ringLowerText3Edit.text(), "last");
 }
 
 TEST_F(LinePages, EachPageShowsItsOwnRecordsAfterPaging) {
     MainWindow& f = form();
-    f.lines.ringLines[5].text[0] = "five";
-    f.lines.ringLines[4].angleDeg = -30;
-    f.lines.centreLines[4].text = toCp1251("Москва");
+    f.design.lines.ringLines[5].text[0] = "five";
+    f.design.lines.ringLines[4].angleDeg = -30;
+    f.design.lines.centreLines[4].text = toCp1251("Москва");
     for (int i = 0; i < 4; ++i)
         f.ringLinesForwardButton.click();
     f.pageTabs.selectPage(+Page::RingParams);
@@ -59,26 +59,26 @@ TEST_F(LinePages, TheTwoRingPagesKeepTheirOwnWindows) {
     for (int i = 0; i < 4; ++i)
         f.ringLinesForwardButton.click(); // "Строки" at 5..7
     f.pageTabs.selectPage(+Page::RingParams);
-    EXPECT_EQ(f.lines.ringTop, 1);
+    EXPECT_EQ(f.design.lines.ringTop, 1);
     f.ringParamsForwardButton.click(); // "Параметры строк" at 2..4
     f.pageTabs.selectPage(+Page::RingLines);
-    EXPECT_EQ(f.lines.ringTop, 5);
+    EXPECT_EQ(f.design.lines.ringTop, 5);
     f.pageTabs.selectPage(+Page::RingParams);
-    EXPECT_EQ(f.lines.ringTop, 2);
+    EXPECT_EQ(f.design.lines.ringTop, 2);
     f.ringParamsForwardButton.click();
-    EXPECT_EQ(f.lines.ringParamsTop, 3);
-    EXPECT_EQ(f.lines.ringLinesTop, 5);
+    EXPECT_EQ(f.design.lines.ringParamsTop, 3);
+    EXPECT_EQ(f.design.lines.ringLinesTop, 5);
 }
 
 TEST_F(LinePages, TypedTextSurvivesPage1AndReachesTheTableOnPage4) {
     MainWindow& f = form();
     f.ringUpperText2Edit.setText("ПЕЧАТЬ");
     f.pageTabs.selectPage(+Page::RingParams);
-    EXPECT_EQ(f.lines.ringLines[2].text[0], "");
+    EXPECT_EQ(f.design.lines.ringLines[2].text[0], "");
     f.pageTabs.selectPage(+Page::RingLines);
     EXPECT_EQ(f.ringUpperText2Edit.text(), "ПЕЧАТЬ");
     f.pageTabs.selectPage(+Page::Create);
-    EXPECT_EQ(f.lines.ringLines[2].text[0], toCp1251("ПЕЧАТЬ"));
+    EXPECT_EQ(f.design.lines.ringLines[2].text[0], toCp1251("ПЕЧАТЬ"));
 }
 
 TEST_F(LinePages, SavePagesWhilePagedKeepsTheShownWindow) {
@@ -86,11 +86,11 @@ TEST_F(LinePages, SavePagesWhilePagedKeepsTheShownWindow) {
     for (int i = 0; i < 3; ++i)
         f.ringLinesForwardButton.click(); // records 4..6
     f.storeAllLinePages();
-    EXPECT_EQ(f.lines.ringTop, 4);
+    EXPECT_EQ(f.design.lines.ringTop, 4);
     f.ringUpperText1Edit.setText("four");
     f.ringLinesForwardButton.click();
-    EXPECT_EQ(f.lines.ringLines[4].text[0], "four");
-    EXPECT_EQ(f.lines.ringLines[1].text[0], "");
+    EXPECT_EQ(f.design.lines.ringLines[4].text[0], "four");
+    EXPECT_EQ(f.design.lines.ringLines[1].text[0], "");
 }
 
 TEST_F(LinePages, StarStepperStoresPositionMinusOneAndShowsItsSymbol) {
@@ -99,9 +99,9 @@ TEST_F(LinePages, StarStepperStoresPositionMinusOneAndShowsItsSymbol) {
     for (int i = 0; i < 5; ++i)
         f.ringStar1Stepper.click(ui::UpDownButton::Up);
     EXPECT_EQ(f.ringStar1Edit.font().face, "Webdings");
-    EXPECT_EQ(f.lines.ringLines[1].starIndex, 0); // only the display changed so far
+    EXPECT_EQ(f.design.lines.ringLines[1].starIndex, 0); // only the display changed so far
     f.ringParamsForwardButton.click();
-    EXPECT_EQ(f.lines.ringLines[1].starIndex, 5);
+    EXPECT_EQ(f.design.lines.ringLines[1].starIndex, 5);
     f.ringParamsBackButton.click();
     EXPECT_EQ(f.ringStar1Stepper.position(), 6);
     EXPECT_EQ(f.ringStar1Edit.font().face, "Webdings");
@@ -125,11 +125,11 @@ TEST_F(LinePages, ParameterPairsStoreWhatTheirConsumersRead) {
     f.ringAngle1Edit.setText("400");
     EXPECT_EQ(f.ringAngle1Stepper.position(), 360);
     f.pageTabs.selectPage(+Page::Create);
-    EXPECT_DOUBLE_EQ(f.lines.centreLines[1].indentMm, 0.2);
-    EXPECT_DOUBLE_EQ(f.lines.centreLines[2].indentMm, 100.0);
-    EXPECT_DOUBLE_EQ(f.lines.centreLines[3].indentMm, 2.3);
+    EXPECT_DOUBLE_EQ(f.design.lines.centreLines[1].indentMm, 0.2);
+    EXPECT_DOUBLE_EQ(f.design.lines.centreLines[2].indentMm, 100.0);
+    EXPECT_DOUBLE_EQ(f.design.lines.centreLines[3].indentMm, 2.3);
     EXPECT_EQ(f.centreIndent1Edit.text(), "0,25");
-    EXPECT_EQ(f.lines.ringLines[1].angleDeg, 400);
+    EXPECT_EQ(f.design.lines.ringLines[1].angleDeg, 400);
 }
 
 TEST_F(LinePages, StepperClicksWriteTheirFields) {
@@ -164,12 +164,12 @@ TEST_F(LinePages, EmptyUpperIndentBlocksPage4WithTheFieldsBeforeItStored) {
     }
     EXPECT_EQ(f.pageTabs.pageIndex(), +Page::RingParams);
     EXPECT_EQ(f.statusBar.text(), "");
-    EXPECT_EQ(f.lines.ringLines[2].starIndex, 1);
-    EXPECT_TRUE(f.lines.ringLines[3].inverted);
-    EXPECT_DOUBLE_EQ(f.lines.ringLines[2].underlineMm, 1.5);
-    EXPECT_DOUBLE_EQ(f.lines.ringLines[1].indentAboveMm, 0.2);
-    EXPECT_DOUBLE_EQ(f.lines.ringLines[3].indentAboveMm, 0.0);
-    EXPECT_EQ(f.lines.ringTop, 1);
+    EXPECT_EQ(f.design.lines.ringLines[2].starIndex, 1);
+    EXPECT_TRUE(f.design.lines.ringLines[3].inverted);
+    EXPECT_DOUBLE_EQ(f.design.lines.ringLines[2].underlineMm, 1.5);
+    EXPECT_DOUBLE_EQ(f.design.lines.ringLines[1].indentAboveMm, 0.2);
+    EXPECT_DOUBLE_EQ(f.design.lines.ringLines[3].indentAboveMm, 0.0);
+    EXPECT_EQ(f.design.lines.ringTop, 1);
 }
 
 TEST_F(LinePages, PagingWithABadFieldDoesNotMoveTheWindow) {
@@ -178,7 +178,7 @@ TEST_F(LinePages, PagingWithABadFieldDoesNotMoveTheWindow) {
     f.ringAngle3Edit.setText("12");
     f.ringAngle2Edit.setText("-"); // still being typed: the stepper keeps its position
     EXPECT_THROW(f.ringParamsForwardButton.click(), ConversionError);
-    EXPECT_EQ(f.lines.ringParamsTop, 1);
+    EXPECT_EQ(f.design.lines.ringParamsTop, 1);
     EXPECT_EQ(f.ringParamsNumber1Label.caption(), "1:");
 }
 
@@ -195,12 +195,12 @@ TEST_F(LinePages, FontPreviewShowsFaceAndStyleButNeverTheSize) {
 
 TEST_F(LinePages, CentreFieldsTakeNewFacesOnlyWhenABoldOrItalicBoxChanges) {
     MainWindow& f = form();
-    f.lines.centreLines[4].font = "Liberation Serif";
+    f.design.lines.centreLines[4].font = "Liberation Serif";
     const std::string faceBefore = f.centreText3Edit.font().face;
     f.centreForwardButton.click(); // records 2..4: no box changes
     EXPECT_EQ(f.centreFont3Combo.text(), "Liberation Serif");
     EXPECT_EQ(f.centreText3Edit.font().face, faceBefore);
-    f.lines.centreLines[5].bold = true;
+    f.design.lines.centreLines[5].bold = true;
     f.centreForwardButton.click(); // records 3..5: row 3 turns bold
     EXPECT_TRUE(f.centreText3Edit.font().bold);
     EXPECT_EQ(f.centreText2Edit.font().face, "Liberation Serif");

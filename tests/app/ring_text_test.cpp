@@ -7,10 +7,10 @@ namespace {
 class RingText : public FormTest {
 protected:
     // The box engine makes a character `points` wide and twice as high.
-    RingLine& record(int i) { return form().lines.ringLines[i]; }
+    RingLine& record(int i) { return form().design.lines.ringLines[i]; }
     int depthAfterCreate() {
         form().createSeal();
-        return form().frame.ringInset;
+        return form().lastRender.ringInset;
     }
     // The centre of the ink, relative to the seal's centre.
     std::pair<double, double> inkCentre() {
@@ -30,8 +30,8 @@ protected:
 
 TEST_F(RingText, TheStartDesignPutsTheOutlineRingFrom23To27) {
     MainWindow& f = form();
-    EXPECT_EQ(depthAfterCreate(), 27);         // frame 19, ring 1's indent 4, outline 4
-    const int top = 384 - f.contour.radiusYPx; // the circle's top, seal pixels
+    EXPECT_EQ(depthAfterCreate(), 27);                // frame 19, ring 1's indent 4, outline 4
+    const int top = 384 - f.design.contour.radiusYPx; // the circle's top, seal pixels
     EXPECT_NE(f.sealBitmap.at(384, top + 24), kWhite);
     EXPECT_NE(f.sealBitmap.at(384, top + 26), kWhite);
     EXPECT_EQ(f.sealBitmap.at(384, top + 21), kWhite);
@@ -77,17 +77,27 @@ TEST_F(RingText, TheRingAngleTurnsTheTextClockwiseAlongThePath) {
     EXPECT_NEAR(y1, 0, 10);
 }
 
-TEST_F(RingText, AnOutlineThicknessThatIsNotANumberEndsCreateAfterTheRings) {
+// Every field is read before anything is drawn: a wrong one refuses the
+// whole Create and the seal and its ring depth stay as the last Create left them.
+TEST_F(RingText, AFieldThatIsNotANumberRefusesTheWholeCreate) {
     MainWindow& f = form();
     record(1).text[0] = "ABC";
+    f.createSeal();
+    const Bitmap seal = f.sealBitmap;
+    const int inset = f.lastRender.ringInset;
+    record(1).text[0] = "XYZ";
     EXPECT_THROW(f.innerRingThicknessEdit.setText("x"), ConversionError); // the text stays as typed
     EXPECT_THROW(f.createSeal(), ConversionError);
-    int ink = 0;
-    for (int x = 300; x < 468; ++x)
-        for (int y = 0; y < 120; ++y)
-            ink += f.sealBitmap.at(x, y) != kWhite ? 1 : 0;
-    EXPECT_GT(ink, 1000); // frame and lettering stay
-    EXPECT_FALSE(f.exportSealAction.enabled());
+    EXPECT_EQ(f.sealBitmap, seal);
+    EXPECT_EQ(f.lastRender.ringInset, inset);
+
+    f.innerRingThicknessEdit.setText("0,2");
+    EXPECT_THROW(f.emblemOffsetYEdit.setText("y"), ConversionError);
+    EXPECT_THROW(f.createSeal(), ConversionError);
+    EXPECT_EQ(f.sealBitmap, seal);
+    f.emblemEnabledCheck.setChecked(false); // an emblem not imposed is not read
+    f.createSeal();
+    EXPECT_NE(f.sealBitmap, seal);
 }
 
 TEST_F(RingText, EveryCharacterIsPlacedAndCountedHoweverLong) {
@@ -95,8 +105,8 @@ TEST_F(RingText, EveryCharacterIsPlacedAndCountedHoweverLong) {
     record(1).text = {std::string(300, 'A'), std::string(10, 'B')};
     record(3).text[0] = "C";
     f.createSeal();
-    EXPECT_EQ(f.lettering.ringCharTotal, 311);
-    EXPECT_EQ(f.lettering.ringCharsPlaced, 311);
+    EXPECT_EQ(f.lastRender.ringCharTotal, 311);
+    EXPECT_EQ(f.lastRender.ringCharsPlaced, 311);
 }
 
 } // namespace

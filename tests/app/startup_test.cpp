@@ -13,19 +13,19 @@ TEST_F(StartUp, PutsTheWholeDesignStateInPlace) {
     EXPECT_EQ(f.trig.sine[1], 4);
     EXPECT_EQ(f.trig.sine[360], 1000);
     EXPECT_EQ(f.trig.cosine[720], -1000);
-    EXPECT_EQ(f.geometry.sealPx, 768);
-    EXPECT_EQ(f.geometry.sealMm, 40);
-    EXPECT_DOUBLE_EQ(f.geometry.viewScale, 768.0 / 132);
-    EXPECT_EQ(f.contour.kind, ShapeCode::Circle);
-    EXPECT_EQ(f.contour.shapeTool, ShapeCode::NoShape);
-    EXPECT_EQ(f.contour.traceLast, 1439);
-    EXPECT_EQ(f.contour.radiusXPx, 367);
+    EXPECT_EQ(f.design.geometry.sealPx, 768);
+    EXPECT_EQ(f.design.geometry.sealMm, 40);
+    EXPECT_DOUBLE_EQ(f.design.geometry.viewScale, 768.0 / 132);
+    EXPECT_EQ(f.design.contour.kind, ShapeCode::Circle);
+    EXPECT_EQ(f.design.contour.shapeTool, ShapeCode::NoShape);
+    EXPECT_EQ(f.design.contour.traceLast, 1439);
+    EXPECT_EQ(f.design.contour.radiusXPx, 367);
     EXPECT_EQ(f.radiusXEdit.text(), "19,1");
     EXPECT_EQ(f.radiusYEdit.text(), "19,1");
     EXPECT_EQ(f.ringLetterSpacingEdit.text(), "0,1");
     EXPECT_EQ(f.innerRingThicknessEdit.text(), "0,2");
-    EXPECT_EQ(f.emblem.emblemFile, "rusgerb.bmp");
-    EXPECT_EQ(f.frame.framePictureFile, "r1.bmp");
+    EXPECT_EQ(f.design.emblemFile, "rusgerb.bmp");
+    EXPECT_EQ(f.design.framePictureFile, "r1.bmp");
     EXPECT_EQ(f.sealBitmap.pixel(766, 766), kWhite);
     EXPECT_EQ(f.sheetCrossVerticalShape.place().left, 45);
     EXPECT_EQ(f.sheetCrossVerticalShape.place().top, 65);
@@ -43,14 +43,14 @@ TEST_F(StartUp, RadiusFieldsFollowADotLocale) {
 TEST_F(StartUp, LineTablesAndPagesHoldTheirStartValues) {
     MainWindow& f = form();
     for (int k = 1; k <= 50; ++k) {
-        const RingLine& ring = f.lines.ringLines[k];
+        const RingLine& ring = f.design.lines.ringLines[k];
         EXPECT_EQ(ring.font[0], "Arial");
         EXPECT_EQ(ring.font[1], "Arial");
         EXPECT_EQ(ring.pointSize[1], 30);
         EXPECT_DOUBLE_EQ(ring.indentBelowMm, 0.1);
         EXPECT_DOUBLE_EQ(ring.indentAboveMm, k == 1 ? 0.2 : 0.0);
-        EXPECT_EQ(f.lines.centreLines[k].font, "Arial");
-        EXPECT_EQ(f.lines.centreLines[k].pointSize, 30);
+        EXPECT_EQ(f.design.lines.centreLines[k].font, "Arial");
+        EXPECT_EQ(f.design.lines.centreLines[k].pointSize, 30);
     }
     EXPECT_EQ(f.ringUpperNumber1Label.caption(), "1:");
     EXPECT_EQ(f.ringLowerNumber3Label.caption(), "3:");
@@ -82,11 +82,11 @@ TEST_F(StartUp, MissingPictureIsReportedOnceAndEveryLaterStepStillRuns) {
     MainWindow& f = form();
     ASSERT_EQ(f.startupFailures().size(), 1u);
     EXPECT_NE(f.startupFailures()[0].find("r1.bmp"), std::string::npos);
-    EXPECT_EQ(f.frame.framePictureFile, ""); // the design names only what it shows
-    EXPECT_EQ(f.geometry.sealPx, 768);
+    EXPECT_EQ(f.design.framePictureFile, ""); // the design names only what it shows
+    EXPECT_EQ(f.design.geometry.sealPx, 768);
     EXPECT_EQ(f.trig.cosine[720], -1000);
-    EXPECT_EQ(f.contour.traceLast, 1439);
-    EXPECT_EQ(f.lines.ringLines[50].pointSize[0], 30);
+    EXPECT_EQ(f.design.contour.traceLast, 1439);
+    EXPECT_EQ(f.design.lines.ringLines[50].pointSize[0], 30);
     EXPECT_EQ(f.ringUpperFont1Combo.items().size(), 3u);
     EXPECT_EQ(f.radiusYEdit.text(), "19,1");
     EXPECT_EQ(f.innerRingThicknessEdit.text(), "0,2");
@@ -102,10 +102,10 @@ TEST_F(StartUp, AnUnreadablePictureKeepsThePreviousPictureAndItsName) {
         std::string (*name)(MainWindow&);
         const Bitmap& (*picture)(MainWindow&);
     } cases[] = {
-        {&MainWindow::loadEmblem, [](MainWindow& t) { return t.emblem.emblemFile; },
-         [](MainWindow& t) -> const Bitmap& { return t.emblem.emblemBitmap; }},
-        {&MainWindow::loadFramePicture, [](MainWindow& t) { return t.frame.framePictureFile; },
-         [](MainWindow& t) -> const Bitmap& { return t.frame.framePictureBitmap; }},
+        {&MainWindow::loadEmblem, [](MainWindow& t) { return t.design.emblemFile; },
+         [](MainWindow& t) -> const Bitmap& { return t.design.emblemBitmap; }},
+        {&MainWindow::loadFramePicture, [](MainWindow& t) { return t.design.framePictureFile; },
+         [](MainWindow& t) -> const Bitmap& { return t.design.framePictureBitmap; }},
     };
     for (const auto& c : cases) {
         const std::string name = c.name(f);

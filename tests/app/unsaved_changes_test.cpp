@@ -34,13 +34,13 @@ TEST_F(UnsavedChanges, EveryKindOfChangeCounts) {
         void (*change)(MainWindow&);
     } changes[] = {
         {"ring text row", [](MainWindow& f) { f.ringUpperText1Edit.setText("ОТВЕТ"); }},
-        {"ring table", [](MainWindow& f) { f.lines.ringLines[20].text[1] = "x"; }},
+        {"ring table", [](MainWindow& f) { f.design.lines.ringLines[20].text[1] = "x"; }},
         {"check box",
          [](MainWindow& f) { f.emblemEnabledCheck.setChecked(!f.emblemEnabledCheck.checked()); }},
         {"spin", [](MainWindow& f) { f.sealSizeMmSpin.setValue(45); }},
         {"outline",
          [](MainWindow& f) { f.onContourViewMouseReleased(ui::MouseButton::Left, 90, 90); }},
-        {"picture", [](MainWindow& f) { f.frame.framePictureFile = "r2.bmp"; }},
+        {"picture", [](MainWindow& f) { f.design.framePictureFile = "r2.bmp"; }},
         {"Create", [](MainWindow& f) { f.createSeal(); }},
         {"ink colour", [](MainWindow& f) { f.inkRedSlider.setPosition(100); }},
         {"an effect on the seal", [](MainWindow& f) { f.sealBitmap.set(3, 3, kBlack); }},

@@ -191,14 +191,14 @@ TEST_F(MainWindowViewTest, ContourViewForwardsTheMouseInViewPixels) {
         ->click();
     ui.mainWindow().tabs()->setCurrentIndex(+Page::Shape);
     widget<QAbstractButton>(ui.mainWindowForm().circleToolButton)->click();
-    EXPECT_EQ(ui.mainWindowForm().contour.shapeTool, ShapeCode::Circle);
+    EXPECT_EQ(ui.mainWindowForm().design.contour.shapeTool, ShapeCode::Circle);
     QWidget* view = widget<QWidget>(ui.mainWindowForm().contourViewImage);
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(86, 66));
-    EXPECT_EQ(ui.mainWindowForm().contour.kind, ShapeCode::Circle);
-    EXPECT_EQ(ui.mainWindowForm().contour.radiusXPx,
-              roundHalfEven(20 * ui.mainWindowForm().geometry.viewScale));
+    EXPECT_EQ(ui.mainWindowForm().design.contour.kind, ShapeCode::Circle);
+    EXPECT_EQ(ui.mainWindowForm().design.contour.radiusXPx,
+              roundHalfEven(20 * ui.mainWindowForm().design.geometry.viewScale));
     QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(10, 10));
-    EXPECT_EQ(ui.mainWindowForm().editor.lastUpX, 10);
+    EXPECT_EQ(ui.mainWindowForm().design.editor.lastUpX, 10);
 }
 
 TEST_F(MainWindowViewTest, GroupedButtonsAlwaysShowTheModelsState) {
@@ -318,7 +318,7 @@ TEST_F(MainWindowViewTest, TheStatusLinePaintsAtMostSixtyTimesASecondAndEndsOnTh
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < 400; ++i)
-        ui.mainWindowForm().progress.write(Stage::ringLines, i / 4);
+        ui.mainWindowForm().progress.write(Stage::RingLines, i / 4);
     const qint64 ms = clock.elapsed();
     EXPECT_LE(counter.paints, 2 + ms / 16);
     ui.mainWindow().sync();
