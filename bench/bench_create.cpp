@@ -49,7 +49,7 @@ BENCHMARK(BM_ShowImageShrunk);
 
 void pressCreate(benchmark::State& state, MainWindow& f) {
     for (auto _ : state) {
-        f.createSeal();
+        f.createPage.createSeal();
         benchmark::DoNotOptimize(f.sealBitmap.data());
     }
 }
@@ -110,11 +110,11 @@ BENCHMARK(BM_FrameStartDesign);
 void BM_FramePreset3Rectangle(benchmark::State& state) {
     StartForm start;
     MainWindow& f = start.form;
-    f.rectangleToolButton.click();
-    f.contourViewImage.mouseMove(118, 100);
-    f.contourViewImage.mouseUp(ui::MouseButton::Left, 118, 100);
-    f.framePresetStepper.setPosition(3);
-    f.onFramePresetStepped();
+    f.shapePage.rectangleToolButton.click();
+    f.shapePage.contourViewImage.mouseMove(118, 100);
+    f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, 118, 100);
+    f.shapePage.framePresetStepper.setPosition(3);
+    f.shapePage.onFramePresetStepped();
     CreateContext context(f.gatherDesign(), f.sealBitmap, f.glyphs, f.progress);
     for (auto _ : state) {
         drawFrame(context);

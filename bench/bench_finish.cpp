@@ -17,7 +17,7 @@ struct RenderedSeal {
     Bitmap seal;
     NoProgress progress;
     RenderedSeal() {
-        start.form.createSeal();
+        start.form.createPage.createSeal();
         seal = start.form.sealBitmap;
     }
 };

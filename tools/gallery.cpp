@@ -29,47 +29,49 @@ struct Entry {
 
 void drag(MainWindow& f, orvello::ui::Button& tool, int x, int y) {
     tool.click();
-    f.contourViewImage.mouseMove(x, y);
-    f.contourViewImage.mouseUp(orvello::ui::MouseButton::Left, x, y);
+    f.shapePage.contourViewImage.mouseMove(x, y);
+    f.shapePage.contourViewImage.mouseUp(orvello::ui::MouseButton::Left, x, y);
 }
 
 void twoTexts(MainWindow& f) {
-    f.ringUpperText1Edit.setText("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА И ПАРТНЁРЫ»");
-    f.ringLowerText1Edit.setText("* МОСКВА *");
+    f.ringLinesPage.ringUpperText1Edit.setText(
+        "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА И ПАРТНЁРЫ»");
+    f.ringLinesPage.ringLowerText1Edit.setText("* МОСКВА *");
 }
 
 void secondRing(MainWindow& f, bool inverted) {
-    f.ringUpperText2Edit.setText("ИНН 7701234567");
-    f.ringLowerText2Edit.setText("ОГРН 1027700132195");
-    f.ringInverted2Check.setChecked(inverted);
+    f.ringLinesPage.ringUpperText2Edit.setText("ИНН 7701234567");
+    f.ringLinesPage.ringLowerText2Edit.setText("ОГРН 1027700132195");
+    f.ringParamsPage.ringInverted2Check.setChecked(inverted);
 }
 
 void framePreset(MainWindow& f, int preset) {
-    f.framePresetStepper.setPosition(preset);
-    f.onFramePresetStepped();
+    f.shapePage.framePresetStepper.setPosition(preset);
+    f.shapePage.onFramePresetStepped();
 }
 
 std::vector<Entry> gallery(const std::string& polyline) {
     return {
         {"start", [](MainWindow&) {}, true},
         {"long-upper-moscow", twoTexts},
-        {"ellipse", [](MainWindow& f) { drag(f, f.ellipseToolButton, 110, 90); }},
-        {"rectangle", [](MainWindow& f) { drag(f, f.rectangleToolButton, 115, 95); }, true},
+        {"ellipse", [](MainWindow& f) { drag(f, f.shapePage.ellipseToolButton, 110, 90); }},
+        {"rectangle", [](MainWindow& f) { drag(f, f.shapePage.rectangleToolButton, 115, 95); },
+         true},
         {"triangle",
          [](MainWindow& f) {
-             f.polygonSidesSpin.setValue(3);
-             drag(f, f.polygonToolButton, 120, 66);
+             f.shapePage.polygonSidesSpin.setValue(3);
+             drag(f, f.shapePage.polygonToolButton, 120, 66);
          }},
         {"hexagon",
          [](MainWindow& f) {
-             f.polygonSidesSpin.setValue(6);
-             drag(f, f.polygonToolButton, 120, 66);
+             f.shapePage.polygonSidesSpin.setValue(6);
+             drag(f, f.shapePage.polygonToolButton, 120, 66);
              twoTexts(f);
          }},
         {"sixteen-gon",
          [](MainWindow& f) {
-             f.polygonSidesSpin.setValue(16);
-             drag(f, f.polygonToolButton, 120, 66);
+             f.shapePage.polygonSidesSpin.setValue(16);
+             drag(f, f.shapePage.polygonToolButton, 120, 66);
          }},
         {"polyline-gap", [polyline](MainWindow& f) { f.readDesignFile(polyline); }},
         {"preset-1", [](MainWindow& f) { framePreset(f, 1); }},
@@ -85,117 +87,117 @@ std::vector<Entry> gallery(const std::string& polyline) {
          [](MainWindow& f) {
              twoTexts(f);
              secondRing(f, false);
-             f.ringUnderline2Edit.setText("0,5");
-             f.ringUpperText3Edit.setText("ОТДЕЛ КАДРОВ");
-             f.ringInverted3Check.setChecked(true);
+             f.ringParamsPage.ringUnderline2Edit.setText("0,5");
+             f.ringLinesPage.ringUpperText3Edit.setText("ОТДЕЛ КАДРОВ");
+             f.ringParamsPage.ringInverted3Check.setChecked(true);
          }},
         {"rectangle-split-stars",
          [](MainWindow& f) {
-             drag(f, f.rectangleToolButton, 115, 95);
-             f.ringSplitBySidesCheck.setChecked(true);
-             f.ringCornerStarsCheck.setChecked(true);
+             drag(f, f.shapePage.rectangleToolButton, 115, 95);
+             f.ringParamsPage.ringSplitBySidesCheck.setChecked(true);
+             f.ringParamsPage.ringCornerStarsCheck.setChecked(true);
              twoTexts(f);
          }},
         {"hexagon-split",
          [](MainWindow& f) {
-             f.polygonSidesSpin.setValue(6);
-             drag(f, f.polygonToolButton, 120, 66);
-             f.ringSplitBySidesCheck.setChecked(true);
-             f.ringCornerStarsCheck.setChecked(false);
+             f.shapePage.polygonSidesSpin.setValue(6);
+             drag(f, f.shapePage.polygonToolButton, 120, 66);
+             f.ringParamsPage.ringSplitBySidesCheck.setChecked(true);
+             f.ringParamsPage.ringCornerStarsCheck.setChecked(false);
              twoTexts(f);
          }},
-        {"no-emblem", [](MainWindow& f) { f.emblemEnabledCheck.setChecked(false); }},
+        {"no-emblem", [](MainWindow& f) { f.centrePage.emblemEnabledCheck.setChecked(false); }},
         {"emblem-scaled",
          [](MainWindow& f) {
-             f.emblemAutosizeCheck.setChecked(false);
-             f.emblemScaleXSpin.setValue(50);
-             f.emblemScaleYSpin.setValue(70);
-             f.emblemOffsetXEdit.setText("1,5");
-             f.emblemOffsetYEdit.setText("-2");
-             f.emblemBrightnessSlider.setPosition(-100);
+             f.centrePage.emblemAutosizeCheck.setChecked(false);
+             f.centrePage.emblemScaleXSpin.setValue(50);
+             f.centrePage.emblemScaleYSpin.setValue(70);
+             f.centrePage.emblemOffsetXEdit.setText("1,5");
+             f.centrePage.emblemOffsetYEdit.setText("-2");
+             f.centrePage.emblemBrightnessSlider.setPosition(-100);
          }},
         {"convex-frame",
          [](MainWindow& f) {
-             f.frameOutwardCheck.setChecked(true);
-             f.frameThicknessEdit.setText("2");
+             f.shapePage.frameOutwardCheck.setChecked(true);
+             f.shapePage.frameThicknessEdit.setText("2");
          }},
-        {"no-frame", [](MainWindow& f) { f.frameThicknessEdit.setText("0"); }},
+        {"no-frame", [](MainWindow& f) { f.shapePage.frameThicknessEdit.setText("0"); }},
         {"sixty-mm",
          [](MainWindow& f) {
-             f.sealSizeMmSpin.setValue(60);
+             f.shapePage.sealSizeMmSpin.setValue(60);
              twoTexts(f);
          }},
         {"no-auto-distribution",
          [](MainWindow& f) {
-             f.ringAutoDistributeCheck.setChecked(false);
+             f.ringParamsPage.ringAutoDistributeCheck.setChecked(false);
              twoTexts(f);
          }},
         {"min-band-height",
          [](MainWindow& f) {
-             f.ringMinBandHeightCheck.setChecked(true);
-             f.ringLowerSize1Spin.setValue(18);
+             f.ringParamsPage.ringMinBandHeightCheck.setChecked(true);
+             f.ringLinesPage.ringLowerSize1Spin.setValue(18);
              twoTexts(f);
          }},
         {"letter-spacing",
          [](MainWindow& f) {
-             f.ringLetterSpacingEdit.setText("3");
-             f.ringUpperText1Edit.setText("СЛУЖБА");
+             f.ringParamsPage.ringLetterSpacingEdit.setText("3");
+             f.ringLinesPage.ringUpperText1Edit.setText("СЛУЖБА");
          }},
         {"centre-lines",
          [](MainWindow& f) {
-             f.centreText1Edit.setText("ДЛЯ");
-             f.centreText2Edit.setText("ДОКУМЕНТОВ");
-             f.centreText3Edit.setText("№ 1");
-             f.centreBold1Check.setChecked(true);
-             f.centreItalic2Check.setChecked(true);
-             f.centreSize2Spin.setValue(20);
-             f.centreIndent2Edit.setText("2");
-             f.emblemEnabledCheck.setChecked(false);
+             f.centrePage.centreText1Edit.setText("ДЛЯ");
+             f.centrePage.centreText2Edit.setText("ДОКУМЕНТОВ");
+             f.centrePage.centreText3Edit.setText("№ 1");
+             f.centrePage.centreBold1Check.setChecked(true);
+             f.centrePage.centreItalic2Check.setChecked(true);
+             f.centrePage.centreSize2Spin.setValue(20);
+             f.centrePage.centreIndent2Edit.setText("2");
+             f.centrePage.emblemEnabledCheck.setChecked(false);
          }},
         {"ring-angle",
          [](MainWindow& f) {
-             f.ringAngle1Edit.setText("45");
+             f.ringParamsPage.ringAngle1Edit.setText("45");
              twoTexts(f);
          }},
         {"stars",
          [](MainWindow& f) {
-             f.ringStar1Stepper.setPosition(5);
-             f.onRingStarStepped(1);
+             f.ringParamsPage.ringStar1Stepper.setPosition(5);
+             f.ringParamsPage.onRingStarStepped(1);
              twoTexts(f);
          }},
         {"red-ink",
          [](MainWindow& f) {
-             f.inkRedSlider.setPosition(200);
-             f.inkBlueSlider.setPosition(40);
+             f.createPage.inkRedSlider.setPosition(200);
+             f.createPage.inkBlueSlider.setPosition(40);
          },
          true},
         {"ellipse-preset-3",
          [](MainWindow& f) {
-             drag(f, f.ellipseToolButton, 120, 85);
+             drag(f, f.shapePage.ellipseToolButton, 120, 85);
              framePreset(f, 3);
              twoTexts(f);
          }},
         {"rectangle-by-side",
          [](MainWindow& f) {
-             drag(f, f.rectangleToolButton, 110, 100);
-             f.frameMitredCheck.setChecked(false);
-             f.frameBySideLengthCheck.setChecked(true);
-             f.framePictureCountSpin.setValue(25);
+             drag(f, f.shapePage.rectangleToolButton, 110, 100);
+             f.shapePage.frameMitredCheck.setChecked(false);
+             f.shapePage.frameBySideLengthCheck.setChecked(true);
+             f.shapePage.framePictureCountSpin.setValue(25);
          }},
     };
 }
 
 // Every finishing step once, in a fixed order, from a fixed seed.
 void age(MainWindow& f) {
-    f.finishing.random.seed(20261213);
-    f.chordBiasRightButton.click();
-    f.smudgeSeal();
-    f.scratchSeal();
-    f.autoAgeSeal();
-    f.hollowSeal();
-    f.rotationAngleSpin.setValue(17);
-    f.rotateSeal();
-    f.recolourSeal();
+    f.createPage.finishing.random.seed(20261213);
+    f.createPage.chordBiasRightButton.click();
+    f.createPage.smudgeSeal();
+    f.createPage.scratchSeal();
+    f.createPage.autoAgeSeal();
+    f.createPage.hollowSeal();
+    f.createPage.rotationAngleSpin.setValue(17);
+    f.createPage.rotateSeal();
+    f.createPage.recolourSeal();
 }
 
 } // namespace
@@ -225,7 +227,7 @@ int main(int argc, char* argv[]) {
         auto form = std::make_unique<MainWindow>(desktop);
         entry.shape(*form);
         form->storeAllLinePages();
-        form->createSeal();
+        form->createPage.createSeal();
         form->writeDesignFile(base + ".o70");
         form->writeSealBmp(base + ".bmp");
         if (entry.aged) {

@@ -44,14 +44,19 @@ int main(int argc, char* argv[]) {
         ->click();
     orvello::MainWindow& f = ui.mainWindowForm();
     orvello::ui::SpinEdit* sizes[] = {
-        &f.ringUpperSize1Spin, &f.ringUpperSize2Spin, &f.ringUpperSize3Spin,
-        &f.ringLowerSize1Spin, &f.ringLowerSize2Spin, &f.ringLowerSize3Spin,
-        &f.centreSize1Spin,    &f.centreSize2Spin,    &f.centreSize3Spin};
-    orvello::ui::Edit* texts[] = {&f.ringUpperText1Edit, &f.ringUpperText2Edit,
-                                  &f.ringLowerText1Edit, &f.centreText1Edit, &f.centreText2Edit};
-    orvello::ui::Button* shapes[] = {&f.polylineToolButton, &f.polygonToolButton,
-                                     &f.ellipseToolButton, &f.circleToolButton,
-                                     &f.rectangleToolButton};
+        &f.ringLinesPage.ringUpperSize1Spin, &f.ringLinesPage.ringUpperSize2Spin,
+        &f.ringLinesPage.ringUpperSize3Spin, &f.ringLinesPage.ringLowerSize1Spin,
+        &f.ringLinesPage.ringLowerSize2Spin, &f.ringLinesPage.ringLowerSize3Spin,
+        &f.centrePage.centreSize1Spin,       &f.centrePage.centreSize2Spin,
+        &f.centrePage.centreSize3Spin};
+    orvello::ui::Edit* texts[] = {&f.ringLinesPage.ringUpperText1Edit,
+                                  &f.ringLinesPage.ringUpperText2Edit,
+                                  &f.ringLinesPage.ringLowerText1Edit,
+                                  &f.centrePage.centreText1Edit, &f.centrePage.centreText2Edit};
+    orvello::ui::Button* shapes[] = {&f.shapePage.polylineToolButton,
+                                     &f.shapePage.polygonToolButton, &f.shapePage.ellipseToolButton,
+                                     &f.shapePage.circleToolButton,
+                                     &f.shapePage.rectangleToolButton};
     const auto& boundary = ui.boundary();
     auto run = [&](const std::function<void()>& action) {
         const_cast<orvello::qt::EventBoundary&>(boundary).run(action);
@@ -84,21 +89,23 @@ int main(int argc, char* argv[]) {
         case 3:
             run([&] {
                 shapes[pick(0, 4)]->click();
-                f.contourViewImage.mouseMove(pick(0, 132), pick(0, 132));
-                f.contourViewImage.mouseUp(orvello::ui::MouseButton::Left, pick(0, 132),
-                                           pick(0, 132));
-                f.contourViewImage.mouseUp(orvello::ui::MouseButton::Right, pick(0, 132),
-                                           pick(0, 132));
+                f.shapePage.contourViewImage.mouseMove(pick(0, 132), pick(0, 132));
+                f.shapePage.contourViewImage.mouseUp(orvello::ui::MouseButton::Left, pick(0, 132),
+                                                     pick(0, 132));
+                f.shapePage.contourViewImage.mouseUp(orvello::ui::MouseButton::Right, pick(0, 132),
+                                                     pick(0, 132));
             });
             break;
         case 4:
-            run([&] { f.createButton.click(); });
+            run([&] { f.createPage.createButton.click(); });
             break;
         case 5:
-            run([&] { (pick(0, 1) == 0 ? f.rotateButton : f.smudgeButton).click(); });
+            run([&] {
+                (pick(0, 1) == 0 ? f.createPage.rotateButton : f.createPage.smudgeButton).click();
+            });
             break;
         default:
-            run([&] { f.rotationAngleSpin.setValue(pick(-360, 360)); });
+            run([&] { f.createPage.rotationAngleSpin.setValue(pick(-360, 360)); });
             break;
         }
     }

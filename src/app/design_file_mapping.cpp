@@ -94,7 +94,7 @@ DesignFile MainWindow::designFile() {
 
     d.emblemFile = toCp1251(design.emblemFile);
     d.framePictureFile = toCp1251(design.framePictureFile);
-    const Bitmap& view = contourViewImage.picture();
+    const Bitmap& view = shapePage.contourViewImage.picture();
     for (int x = 0; x < kViewSize; ++x)
         for (int y = 0; y < kViewSize; ++y)
             if (view.at(x, y) < kDrawnBelow)
@@ -190,24 +190,24 @@ void MainWindow::applyDesignFile(const DesignFile& d) {
     design.framePictureFile = fromCp1251(d.framePictureFile);
 
     retraceLoadedOutline(d);
-    shapes_.clearContourView();
-    Bitmap& view = contourViewImage.picture();
+    shapePage.shapes().clearContourView();
+    Bitmap& view = shapePage.contourViewImage.picture();
     for (const ViewPixel p : d.viewPixels)
         view.setPixel(p.x, p.y, kBlack);
 
     design.lines.ringTop = design.lines.centreTop = 1;
     design.lines.ringParamsTop = design.lines.ringLinesTop = 1;
-    showRingLineRows();
-    showRingParamRows();
-    showCentreLineRows();
+    ringLinesPage.showRingLineRows();
+    ringParamsPage.showRingParamRows();
+    centrePage.showCentreLineRows();
 
     // A picture that cannot be read keeps the previous one on screen; the
     // design's name for it stays, so saving again keeps the reference. A
     // design without a picture name has nothing to load.
     if (!design.emblemFile.empty())
-        apply([&] { loadEmblem(design.emblemFile); }, said("эмблема", "emblem"));
+        apply([&] { centrePage.loadEmblem(design.emblemFile); }, said("эмблема", "emblem"));
     if (!design.framePictureFile.empty())
-        apply([&] { loadFramePicture(design.framePictureFile); }, said("рамка", "frame"));
+        apply([&] { shapePage.loadFramePicture(design.framePictureFile); }, said("рамка", "frame"));
     if (!refused.empty()) throw DesignFileError(refused, refusedRussian);
 }
 

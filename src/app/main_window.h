@@ -1,18 +1,17 @@
 #pragma once
 
-#include "app/main_window_controls.h"
-#include "contour/contour_state.h"
-#include "contour/editor.h"
-#include "contour/radius_entry.h"
-#include "contour/shapes.h"
-#include "design/line_pages.h"
-#include "design/lines.h"
-#include "design/numeric_pairs.h"
+#include "app/pages/centre_page.h"
+#include "app/pages/create_page.h"
+#include "app/pages/ring_lines_page.h"
+#include "app/pages/ring_params_page.h"
+#include "app/pages/shape_page.h"
+#include "app/window_layout.h"
 #include "design/trig_tables.h"
-#include "finish/ageing.h"
-#include "finish/finishing_state.h"
 #include "paramfile/design_file.h"
 #include "platform/bitmap.h"
+#include "platform/controls/button_controls.h"
+#include "platform/controls/surface_controls.h"
+#include "platform/controls/text_controls.h"
 #include "platform/desktop.h"
 #include "platform/progress_line.h"
 #include "render/create.h"
@@ -28,10 +27,10 @@ namespace orvello {
 
 class StartDialog;
 
-// The main window as a toolkit-free form: every control, the design state
-// and the event handlers. A view forwards the user's actions to the controls
-// and repaints from them.
-class MainWindow : public MainWindowControls {
+// The main window as a toolkit-free form: the design, the frame around the
+// pages (banner, tabs, menu, status line, dialogs) and the five pages. A
+// view forwards the user's actions to the controls and repaints from them.
+class MainWindow : public ui::ControlRegistry {
 public:
     // Creating the window runs initialiseDesign completely; it stays hidden.
     explicit MainWindow(Desktop& desktop);
@@ -39,8 +38,9 @@ public:
     [[nodiscard]] bool visible() const { return visible_; }
     // Shows the window (once, from the start dialog).
     void show();
+    [[nodiscard]] Desktop& desktop() { return desktop_; }
 
-    // --- start-up and shell
+    // --- start-up and shell (main_window.cpp)
     void initialiseDesign();
     void onWindowShown();
     // Closing the window; false when the user chose to stay.
@@ -51,49 +51,22 @@ public:
     [[nodiscard]] const std::vector<std::string>& startupFailures() const {
         return startupFailures_;
     }
+    // The window's own words, in its language.
+    [[nodiscard]] const char* said(const char* russian, const char* english) const {
+        return englishUi == 1 ? english : russian;
+    }
 
-    // --- Create, preview, zoom and undo
-    void createSeal();
+    // --- what spans the pages (main_window_pages.cpp)
+    // Clears the status line; stores the line pages before the pages that
+    // use them, and makes the ring page shown the one edited.
+    void onPageAboutToChange(Page next);
+    // The three line pages into their tables; a field that does not convert
+    // throws with the fields before it stored.
+    void storeAllLinePages();
     // The design with the settings of the pages read into it, as Create
     // renders it. Every field is read before anything is drawn: a field that
     // is not a number throws, naming it, and the design keeps its settings.
     const Design& gatherDesign();
-    void refreshPreview();
-    void toggleZoom();
-    void onPreviewScrolled();
-    void keepUndoCopy();
-    void undo();
-
-    // --- line pages
-    void storeRingLineRows();
-    void showRingLineRows();
-    void storeRingParamRows();
-    void showRingParamRows();
-    void storeCentreLineRows();
-    void showCentreLineRows();
-    void storeAllLinePages();
-    void pageRingLines(int step);
-    void pageRingParams(int step);
-    void pageCentreLines(int step);
-    void onPageAboutToChange(Page next);
-    void onRingFontChanged();
-    void onCentreFontChanged();
-    void onRingStarStepped(int row);
-
-    // --- contour
-    void chooseShapeTool(ShapeCode tool);
-    void onSealSizeMmChanged();
-    void onSealSizePxChanged();
-    void onPolygonSidesChanged();
-    void setRadiusControlsVisible(bool visible);
-    void onContourViewMouseMoved(int x, int y);
-    void onContourViewMouseReleased(ui::MouseButton button, int x, int y);
-    void onRadiusXEditingFinished();
-    void onRadiusYEditingFinished();
-    void onRadiusXKeyPressed(char key);
-    void onRadiusYKeyPressed(char key);
-    void onRadiusXStepped(int direction);
-    void onRadiusYStepped(int direction);
 
     // The caption beside a number field, by the field's name, in the
     // window's language (field_captions.cpp); the name itself for others.
@@ -108,16 +81,16 @@ public:
     // the save did not happen), so the caller keeps the window as it is.
     bool mayDiscardDesign();
 
-    // --- parameter file and seal export (main_window_files.cpp, design_file_mapping.cpp)
+    // --- design files and seal export (main_window_files.cpp, design_file_mapping.cpp)
     // Returns whether the design was saved.
     bool saveDesign();
     void loadDesign();
     void exportSealBmp();
     // The design as a design file holds it, and a read file applied to the
-    // form as the load does it. Failures to apply single values are
+    // window as the load does it. Failures to apply single values are
     // reported together at the end, after every value had its turn.
     [[nodiscard]] DesignFile designFile();
-    void applyDesignFile(const DesignFile& design);
+    void applyDesignFile(const DesignFile& file);
     // Save and load under exactly this name; refused files change nothing.
     // Both make the file the open design, unmodified.
     void writeDesignFile(const std::string& path);
@@ -128,60 +101,52 @@ public:
     void writeSealBmp(const std::string& name);
     void saveTransparentPng(const std::string& name);
 
-    // --- frame (main_window_frame.cpp)
-    void loadFramePicture(const std::string& name);
-    void chooseFramePicture();
-    void onFramePresetStepped();
-    void onFrameThicknessStepped(ui::UpDownButton button);
-
-    // --- emblem (main_window_centre.cpp)
-    void loadEmblem(const std::string& name);
-    void chooseEmblem();
-
-    // --- finishing: colour, rotation, ageing, sheet and printing (main_window_finishing.cpp)
-    void moveSheetCross();
-    void onInkColourChanged();
-    void recolourSeal();
-    void rotateSeal();
-    void smudgeSeal();
-    void scratchSeal();
-    void autoAgeSeal();
-    void hollowSeal();
-    void onSheetPlacementMouseReleased(int x, int y);
-    void printSeal();
-
-    // --- design state
+    // --- state
     std::uint8_t englishUi = 0;
-    TrigTables trig;
     Design design;
-    std::uint8_t zoomOn = 0;
-    Bitmap sealBitmap{768, 768}; // the working seal bitmap, never shown
-    Bitmap englishBannerBitmap;  // the English banner
-    ProgressLine progress{statusBar, englishUi};
+    TrigTables trig;
+    RenderOutcome lastRender;           // what the last Create left, as a design file keeps it
+    Bitmap sealBitmap{768, 768};        // the working seal bitmap, never shown
+    Bitmap englishBannerBitmap;         // the English banner
     StartDialog* startDialog = nullptr; // hidden when this window shows
 
-    // --- state by area
-    RenderOutcome lastRender; // what the last Create left, as a design file keeps it
+    // --- the frame
+    ui::Image bannerImage{this, "bannerImage", onWindow(0, 0, kClientWidth, kBannerHeight),
+                          kClientWidth, kBannerHeight};
+    ui::TabbedNotebook pageTabs{
+        this,
+        "pageTabs",
+        onWindow(0, kBannerHeight, kClientWidth, kClientHeight - kBannerHeight - kStatusHeight),
+        {"Строки", "Параметры строк", "Центр печти", "Форма печати", "Создание и редактирование"}};
+    ui::StatusBar statusBar{
+        this, "statusBar", onWindow(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight)};
+    ui::MenuItem fileMenu{this, "fileMenu", "File"};
+    ui::MenuItem exportSealAction{this, "exportSealAction", "Сохранить печать"};
+    ui::MenuItem saveDesignAction{this, "saveDesignAction", "Сохранить параметры"};
+    ui::MenuItem loadDesignAction{this, "loadDesignAction", "Загрузить параметры"};
+    ui::MenuItem exitAction{this, "exitAction", "Выход"};
+    ui::FileDialog openBmpDialog{this, "openBmpDialog", "Неупакованный BMP|*.bmp"};
+    ui::FileDialog saveBmpDialog{this, "saveBmpDialog",
+                                 "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png"};
+    ui::FileDialog saveDesignDialog{this, "saveDesignDialog", "Файл параметров|*.o70"};
+    ui::FileDialog loadDesignDialog{this, "loadDesignDialog", "Файл параметров|*.o70"};
+    ui::PrintDialog printDialog{this, "printDialog"};
+    ProgressLine progress{statusBar, englishUi};
     GlyphPainter glyphs;
-    FinishingState finishing;
+
+    // --- the pages, in tab order
+    RingLinesPage ringLinesPage{*this};
+    RingParamsPage ringParamsPage{*this};
+    CentrePage centrePage{*this};
+    ShapePage shapePage{*this};
+    CreatePage createPage{*this};
 
 private:
     void bindHandlers();
-    void wireNumericPairs();
-    void wireDirectionPad();
-    void runChordEffect(ChordMode mode, bool takeUndo);
-    [[nodiscard]] RingLineRows ringLineRows();
-    [[nodiscard]] RingParamRows ringParamRows();
-    [[nodiscard]] CentreRows centreRows();
-    [[nodiscard]] RadiusEntry radiusEntry();
     // Traces the outline a design file describes; the view keeps its pixels.
     void retraceLoadedOutline(const DesignFile& file);
     // What the design and the seal were at the last save or load.
     void markSaved();
-    // The window's own words, in its language.
-    [[nodiscard]] const char* said(const char* russian, const char* english) const {
-        return englishUi == 1 ? english : russian;
-    }
     // The name the user chose with the ending appended when it lacks it; no
     // name when the appended name exists and the user keeps that file.
     [[nodiscard]] std::optional<std::string> withEnding(const std::string& name,
@@ -195,10 +160,6 @@ private:
     DesignFile savedDesign_;
     Bitmap savedSeal_;
     std::vector<std::string> startupFailures_;
-    Bitmap spareSeal_; // Create draws here and swaps it in once the seal is whole
-    ContourShapes shapes_{design.contour, design.geometry, trig, contourViewImage};
-    ContourEditor contourEditor_{design.contour, design.editor, design.geometry, shapes_,
-                                 contourViewImage};
 };
 
 } // namespace orvello

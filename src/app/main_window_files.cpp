@@ -122,8 +122,10 @@ void MainWindow::writeSealBmp(const std::string& name) {
         ProgressSink& p;
         ~ClearProgress() { p.clear(); }
     } clearAfterwards{progress};
-    const auto bytes = sealBmp(sealBitmap, inkRedSlider.position(), inkGreenSlider.position(),
-                               inkBlueSlider.position(), progress);
+    const CreatePage& ink = createPage;
+    const auto bytes =
+        sealBmp(sealBitmap, ink.inkRedSlider.position(), ink.inkGreenSlider.position(),
+                ink.inkBlueSlider.position(), progress);
     writeFileAtomically(name, bytes);
 }
 

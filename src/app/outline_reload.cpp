@@ -44,10 +44,10 @@ void MainWindow::retraceLoadedOutline(const DesignFile& d) {
         const double rx = design.contour.radiusXPx / scale;
         const double ry = design.contour.radiusYPx / scale;
         for (const auto& [x, y] : {std::pair{std::round(rx), std::round(ry)}, std::pair{rx, ry}}) {
-            shapes_.traceEllipticContour(x, y);
+            shapePage.shapes().traceEllipticContour(x, y);
             if (sameTrace(design.contour, d)) return;
         }
-        shapes_.traceEllipticContour(rx, ry);
+        shapePage.shapes().traceEllipticContour(rx, ry);
         return;
     }
     if (design.contour.vertexCount < 2) return;
@@ -58,11 +58,12 @@ void MainWindow::retraceLoadedOutline(const DesignFile& d) {
         const int count = design.contour.vertexCount;
         const double r = -design.contour.vertexY[1] / scale;
         for (const double radius : {std::round(r), r}) {
-            shapes_.buildRegularPolygon(polygonSidesSpin.value(), radius, radius);
+            shapePage.shapes().buildRegularPolygon(shapePage.polygonSidesSpin.value(), radius,
+                                                   radius);
             if (design.contour.vertexCount == count && sameVertices(design.contour, d, held)) break;
         }
     }
-    shapes_.retraceVertexContour();
+    shapePage.shapes().retraceVertexContour();
 }
 
 } // namespace orvello

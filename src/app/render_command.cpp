@@ -86,7 +86,7 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& errors) {
             for (const std::string& failure : form.startupFailures())
                 errors << "orvello-render: " << failure << '\n';
             if (!design.empty()) form.readDesignFile(design);
-            form.createSeal();
+            form.createPage.createSeal();
             form.saveSeal(job.output.empty() ? besideDesign(design, job.format) : job.output);
             if (!job.saveCopy.empty()) form.writeDesignFile(job.saveCopy);
         } catch (const UserError& e) {

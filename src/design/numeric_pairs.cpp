@@ -34,4 +34,17 @@ void NumericPair::onFieldEditingFinished() const {
     checkFieldNumber(field, kind == PairKind::Integer);
 }
 
+void NumericPair::bind() const {
+    stepper.onClick = [this](ui::UpDownButton) { onStepped(); };
+    field.onChange = [this] { onFieldChanged(); };
+    checkWhenLeft(field, [this] { onFieldEditingFinished(); });
+}
+
+void checkWhenLeft(ui::Edit& field, const std::function<void()>& check) {
+    field.onExit = check;
+    field.onKeyPress = [check](char key) {
+        if (key == '\r') check();
+    };
+}
+
 } // namespace orvello

@@ -3,6 +3,8 @@
 #include "platform/controls/text_controls.h"
 #include "platform/controls/value_controls.h"
 
+#include <functional>
+
 namespace orvello {
 
 // A text field with a stepper beside it. In an integer pair the field shows
@@ -26,6 +28,12 @@ struct NumericPair {
     // The field was left or Enter pressed: its text must now be a number
     // (or empty); FieldError otherwise.
     void onFieldEditingFinished() const;
+    // Binds the three to the stepper's clicks and the field's changes, exit
+    // and Enter.
+    void bind() const;
 };
+
+// Runs `check` when the field is left and on Enter.
+void checkWhenLeft(ui::Edit& field, const std::function<void()>& check);
 
 } // namespace orvello

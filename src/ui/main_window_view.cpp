@@ -99,15 +99,15 @@ void MainWindowView::decorateShapeButtons() {
         void (*draw)(QPainter&);
     };
     const Figure figures[] = {
-        {&form_.circleToolButton, [](QPainter& p) { p.drawEllipse(3, 3, 12, 12); }},
-        {&form_.ellipseToolButton, [](QPainter& p) { p.drawEllipse(1, 5, 16, 9); }},
-        {&form_.rectangleToolButton, [](QPainter& p) { p.drawRect(2, 4, 14, 10); }},
-        {&form_.polygonToolButton,
+        {&form_.shapePage.circleToolButton, [](QPainter& p) { p.drawEllipse(3, 3, 12, 12); }},
+        {&form_.shapePage.ellipseToolButton, [](QPainter& p) { p.drawEllipse(1, 5, 16, 9); }},
+        {&form_.shapePage.rectangleToolButton, [](QPainter& p) { p.drawRect(2, 4, 14, 10); }},
+        {&form_.shapePage.polygonToolButton,
          [](QPainter& p) {
              const QPoint tri[] = {{9, 2}, {16, 15}, {2, 15}};
              p.drawPolygon(tri, 3);
          }},
-        {&form_.polylineToolButton,
+        {&form_.shapePage.polylineToolButton,
          [](QPainter& p) {
              const QPoint line[] = {{2, 15}, {6, 4}, {11, 12}, {16, 3}};
              p.drawPolyline(line, 4);
@@ -135,11 +135,15 @@ void MainWindowView::decoratePadButtons() {
         int dx, dy; // 0, 0: the centre
     };
     const PadArrow pad[] = {
-        {&form_.chordBiasUpLeftButton, -1, -1},  {&form_.chordBiasUpButton, 0, -1},
-        {&form_.chordBiasUpRightButton, 1, -1},  {&form_.chordBiasLeftButton, -1, 0},
-        {&form_.chordBiasNoneButton, 0, 0},      {&form_.chordBiasRightButton, 1, 0},
-        {&form_.chordBiasDownLeftButton, -1, 1}, {&form_.chordBiasDownButton, 0, 1},
-        {&form_.chordBiasDownRightButton, 1, 1},
+        {&form_.createPage.chordBiasUpLeftButton, -1, -1},
+        {&form_.createPage.chordBiasUpButton, 0, -1},
+        {&form_.createPage.chordBiasUpRightButton, 1, -1},
+        {&form_.createPage.chordBiasLeftButton, -1, 0},
+        {&form_.createPage.chordBiasNoneButton, 0, 0},
+        {&form_.createPage.chordBiasRightButton, 1, 0},
+        {&form_.createPage.chordBiasDownLeftButton, -1, 1},
+        {&form_.createPage.chordBiasDownButton, 0, 1},
+        {&form_.createPage.chordBiasDownRightButton, 1, 1},
     };
     constexpr int kSize = 12;
     for (const PadArrow& a : pad) {

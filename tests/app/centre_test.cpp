@@ -9,9 +9,9 @@ protected:
     // Only what these tests draw: no frame, no outline ring, no emblem.
     MainWindow& bare() {
         MainWindow& f = form();
-        f.frameThicknessEdit.setText("0");
-        f.innerRingThicknessEdit.setText("0");
-        f.emblemEnabledCheck.setChecked(false);
+        f.shapePage.frameThicknessEdit.setText("0");
+        f.centrePage.innerRingThicknessEdit.setText("0");
+        f.centrePage.emblemEnabledCheck.setChecked(false);
         return f;
     }
     // Rows and columns holding ink.
@@ -33,14 +33,14 @@ protected:
     }
     void picture(int w, int h, Colour c) {
         images.files["p.bmp"] = Bitmap(w, h, c);
-        form().loadEmblem("p.bmp");
+        form().centrePage.loadEmblem("p.bmp");
     }
 };
 
 TEST_F(Centre, OneLineIsCentredOnTheSeal) {
     MainWindow& f = bare();
     f.design.lines.centreLines[1].text = "AB"; // box engine: 60 x 60 at size 30
-    f.createSeal();
+    f.createPage.createSeal();
     const Box b = inkBox();
     // h = 60: the bottom edge at the centre plus h - h div 2.
     EXPECT_NEAR(b.bottom, 384 + 30 - 1, 1);
@@ -54,24 +54,24 @@ TEST_F(Centre, AnEmptyLineAddsOnlyItsIndent) {
     f.design.lines.centreLines[3].text = "A";
     f.design.lines.centreLines[2].indentMm = 1; // 19 pixels
     f.design.lines.centreLines[1].indentMm = 0;
-    f.createSeal();
+    f.createPage.createSeal();
     const Box b = inkBox();
     EXPECT_NEAR(b.bottom - b.top + 1, 60 + 19 + 60, 2);
 }
 
 TEST_F(Centre, ThePictureIsResampledByNearestPixel) {
     MainWindow& f = bare();
-    f.emblemEnabledCheck.setChecked(true);
-    f.emblemAutosizeCheck.setChecked(false);
-    f.emblemScaleXSpin.setValue(100);
-    f.emblemScaleYSpin.setValue(100);
+    f.centrePage.emblemEnabledCheck.setChecked(true);
+    f.centrePage.emblemAutosizeCheck.setChecked(false);
+    f.centrePage.emblemScaleXSpin.setValue(100);
+    f.centrePage.emblemScaleYSpin.setValue(100);
     // 178 columns, only 0, 89 and 177 dark: rx = 89, a 179-pixel box.
     Bitmap p(178, 1);
     for (int x : {0, 89, 177})
         p.set(x, 0, kBlack);
     images.files["cols.bmp"] = p;
-    f.loadEmblem("cols.bmp");
-    f.createSeal();
+    f.centrePage.loadEmblem("cols.bmp");
+    f.createPage.createSeal();
     std::vector<int> dark;
     for (int x = 0; x < 768; ++x)
         if (f.sealBitmap.at(x, 384) != kWhite) dark.push_back(x - 384);
@@ -81,7 +81,7 @@ TEST_F(Centre, ThePictureIsResampledByNearestPixel) {
 
 TEST_F(Centre, BrightnessDecidesWhatIsDark) {
     MainWindow& f = bare();
-    f.emblemEnabledCheck.setChecked(true);
+    f.centrePage.emblemEnabledCheck.setChecked(true);
     const struct {
         int position;
         Colour colour;
@@ -100,27 +100,27 @@ TEST_F(Centre, BrightnessDecidesWhatIsDark) {
         {-381, 0xFFFFFF, false},
     };
     for (const auto& c : cases) {
-        f.emblemBrightnessSlider.setPosition(c.position);
+        f.centrePage.emblemBrightnessSlider.setPosition(c.position);
         picture(10, 10, c.colour);
-        f.createSeal();
+        f.createPage.createSeal();
         EXPECT_EQ(f.sealBitmap.at(384, 384) != kWhite, c.shows) << c.position << ' ' << c.colour;
     }
 }
 
 TEST_F(Centre, SizeAndOffsetPlaceThePicture) {
     MainWindow& f = bare();
-    f.emblemEnabledCheck.setChecked(true);
-    f.emblemAutosizeCheck.setChecked(false);
+    f.centrePage.emblemEnabledCheck.setChecked(true);
+    f.centrePage.emblemAutosizeCheck.setChecked(false);
     picture(4, 4, kBlack);
-    f.emblemScaleXSpin.setValue(1);
-    f.emblemScaleYSpin.setValue(1); // half-sizes 0, raised to 1: a 3 x 3 box
-    f.createSeal();
+    f.centrePage.emblemScaleXSpin.setValue(1);
+    f.centrePage.emblemScaleYSpin.setValue(1); // half-sizes 0, raised to 1: a 3 x 3 box
+    f.createPage.createSeal();
     Box b = inkBox();
     EXPECT_EQ(b.right - b.left + 1, 3);
     EXPECT_EQ(b.bottom - b.top + 1, 3);
-    f.emblemOffsetXEdit.setText("5");
-    f.emblemOffsetYEdit.setText("5");
-    f.createSeal();
+    f.centrePage.emblemOffsetXEdit.setText("5");
+    f.centrePage.emblemOffsetYEdit.setText("5");
+    f.createPage.createSeal();
     b = inkBox();
     EXPECT_EQ(b.left, 384 + 96 - 1); // 5 mm is 96 pixels
     EXPECT_EQ(b.top, 384 + 96 - 1);
@@ -128,9 +128,9 @@ TEST_F(Centre, SizeAndOffsetPlaceThePicture) {
 
 TEST_F(Centre, AutosizeStopsAt316PixelsOnAVertexOutline) {
     MainWindow& f = bare();
-    f.emblemEnabledCheck.setChecked(true);
-    f.emblemScaleXSpin.setValue(100);
-    f.emblemScaleYSpin.setValue(100);
+    f.centrePage.emblemEnabledCheck.setChecked(true);
+    f.centrePage.emblemScaleXSpin.setValue(100);
+    f.centrePage.emblemScaleYSpin.setValue(100);
     picture(4, 4, kBlack);
     f.design.contour.isEllipse = 0; // a square far larger than the seal
     f.design.contour.vertexCount = 5;
@@ -142,7 +142,7 @@ TEST_F(Centre, AutosizeStopsAt316PixelsOnAVertexOutline) {
         f.design.contour.segmentGap[k] = 0;
     }
     f.design.contour.kind = ShapeCode::Rectangle;
-    f.createSeal();
+    f.createPage.createSeal();
     const Box b = inkBox();
     EXPECT_EQ(b.left, 384 - 316);
     EXPECT_EQ(b.right, 384 + 316);
@@ -150,20 +150,20 @@ TEST_F(Centre, AutosizeStopsAt316PixelsOnAVertexOutline) {
 
 TEST_F(Centre, AnOffsetThatIsNotANumberImposesNothing) {
     MainWindow& f = bare();
-    f.emblemEnabledCheck.setChecked(true);
+    f.centrePage.emblemEnabledCheck.setChecked(true);
     picture(4, 4, kBlack);
-    f.emblemOffsetXEdit.setText(""); // an empty field is not a number either
-    EXPECT_THROW(f.createSeal(), ConversionError);
+    f.centrePage.emblemOffsetXEdit.setText(""); // an empty field is not a number either
+    EXPECT_THROW(f.createPage.createSeal(), ConversionError);
     EXPECT_EQ(inkBox().right, -1);
 }
 
 TEST_F(Centre, PicturesFromTheDialog) {
     MainWindow& f = form();
     images.files["emblem.bmp"] = Bitmap(3, 3, kBlack);
-    f.emblemLoadButton.click();
+    f.centrePage.emblemLoadButton.click();
     EXPECT_EQ(f.design.emblemFile, "rusgerb.bmp");
     dialogs.answers.push_back("emblem.bmp");
-    f.emblemLoadButton.click();
+    f.centrePage.emblemLoadButton.click();
     EXPECT_EQ(f.design.emblemFile, "emblem.bmp");
 }
 

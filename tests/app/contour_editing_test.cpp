@@ -7,41 +7,45 @@ namespace {
 
 class ContourEditing : public FormTest {
 protected:
-    void move(int x, int y) { form().contourViewImage.mouseMove(x, y); }
-    void left(int x, int y) { form().contourViewImage.mouseUp(ui::MouseButton::Left, x, y); }
-    void right(int x, int y) { form().contourViewImage.mouseUp(ui::MouseButton::Right, x, y); }
+    void move(int x, int y) { form().shapePage.contourViewImage.mouseMove(x, y); }
+    void left(int x, int y) {
+        form().shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
+    }
+    void right(int x, int y) {
+        form().shapePage.contourViewImage.mouseUp(ui::MouseButton::Right, x, y);
+    }
     void leftClick(int x, int y) {
         move(x, y);
         left(x, y);
     }
-    const Bitmap& view() { return form().contourViewImage.picture(); }
+    const Bitmap& view() { return form().shapePage.contourViewImage.picture(); }
 };
 
 TEST_F(ContourEditing, PixelSizeChangeRescalesTheViewButNotTheContour) {
     MainWindow& f = form();
     const ContourState before = f.design.contour;
-    f.sealSizePxSpin.setValue(700);
-    f.sealSizePxSpin.setValue(768);
+    f.shapePage.sealSizePxSpin.setValue(700);
+    f.shapePage.sealSizePxSpin.setValue(768);
     EXPECT_DOUBLE_EQ(f.design.geometry.viewScale, 768.0 / 133);
-    EXPECT_EQ(f.previewXScrollBar.maxValue(), 617);
+    EXPECT_EQ(f.createPage.previewXScrollBar.maxValue(), 617);
     EXPECT_EQ(f.design.contour.traceX, before.traceX);
     EXPECT_EQ(f.sealBitmap.width(), 768);
-    f.sealSizeMmSpin.setValue(60);
+    f.shapePage.sealSizeMmSpin.setValue(60);
     EXPECT_EQ(f.design.geometry.sealMm, 60);
 }
 
 TEST_F(ContourEditing, ShapeButtonClearsTheViewButKeepsTheContour) {
     MainWindow& f = form();
     const ContourState before = f.design.contour;
-    f.rectangleToolButton.click();
+    f.shapePage.rectangleToolButton.click();
     EXPECT_EQ(f.design.contour.shapeTool, ShapeCode::Rectangle);
-    EXPECT_TRUE(f.rectangleToolButton.down());
+    EXPECT_TRUE(f.shapePage.rectangleToolButton.down());
     EXPECT_EQ(view().at(3, 66), kWhite);
     EXPECT_EQ(view().at(66, 66), 0x0000FFu); // the centre cross
     EXPECT_EQ(f.design.contour.traceX, before.traceX);
     EXPECT_EQ(f.design.contour.isEllipse, 1);
-    EXPECT_TRUE(f.ringCornerStarsCheck.visible());
-    EXPECT_FALSE(f.polygonSidesSpin.visible());
+    EXPECT_TRUE(f.ringParamsPage.ringCornerStarsCheck.visible());
+    EXPECT_FALSE(f.shapePage.polygonSidesSpin.visible());
 }
 
 TEST_F(ContourEditing, ShapeButtonsShowTheirControls) {
@@ -51,20 +55,20 @@ TEST_F(ContourEditing, ShapeButtonsShowTheirControls) {
         ShapeCode tool;
         bool radius, sides, vertexOptions;
     } cases[] = {
-        {&f.polylineToolButton, ShapeCode::Polyline, false, false, true},
-        {&f.polygonToolButton, ShapeCode::Polygon, true, true, true},
-        {&f.ellipseToolButton, ShapeCode::Ellipse, true, false, false},
-        {&f.circleToolButton, ShapeCode::Circle, true, false, false},
-        {&f.rectangleToolButton, ShapeCode::Rectangle, true, false, true},
+        {&f.shapePage.polylineToolButton, ShapeCode::Polyline, false, false, true},
+        {&f.shapePage.polygonToolButton, ShapeCode::Polygon, true, true, true},
+        {&f.shapePage.ellipseToolButton, ShapeCode::Ellipse, true, false, false},
+        {&f.shapePage.circleToolButton, ShapeCode::Circle, true, false, false},
+        {&f.shapePage.rectangleToolButton, ShapeCode::Rectangle, true, false, true},
     };
     for (const auto& c : cases) {
         c.button->click();
         EXPECT_EQ(f.design.contour.shapeTool, c.tool);
         EXPECT_EQ(f.design.editor.shapeTracking, c.tool == ShapeCode::Polyline ? 0 : 1);
-        EXPECT_EQ(f.radiusXEdit.visible(), c.radius);
-        EXPECT_EQ(f.radiusYArrows.visible(), c.radius);
-        EXPECT_EQ(f.polygonSidesLabel.visible(), c.sides);
-        EXPECT_EQ(f.frameMitredCheck.visible(), c.vertexOptions);
+        EXPECT_EQ(f.shapePage.radiusXEdit.visible(), c.radius);
+        EXPECT_EQ(f.shapePage.radiusYArrows.visible(), c.radius);
+        EXPECT_EQ(f.shapePage.polygonSidesLabel.visible(), c.sides);
+        EXPECT_EQ(f.shapePage.frameMitredCheck.visible(), c.vertexOptions);
     }
 }
 
@@ -75,17 +79,17 @@ TEST_F(ContourEditing, MouseReadoutInMillimetres) {
 
 TEST_F(ContourEditing, CircleFollowsTheMouseAndIsFixedByALeftRelease) {
     MainWindow& f = form();
-    f.circleToolButton.click();
+    f.shapePage.circleToolButton.click();
     const Bitmap cleared = view();
     move(90, 66);
-    EXPECT_EQ(f.radiusXEdit.text(), "7,3");
+    EXPECT_EQ(f.shapePage.radiusXEdit.text(), "7,3");
     EXPECT_EQ(view().at(42, 66), kBlack);
     move(80, 66); // the old rubber band goes, the new one comes
     EXPECT_EQ(view().at(42, 66), kWhite);
     EXPECT_EQ(view().at(52, 66), kBlack);
     move(200, 66); // read-out stops at half the seal, figure at 66
-    EXPECT_EQ(f.radiusXEdit.text(), "20");
-    EXPECT_EQ(f.radiusYEdit.text(), "20");
+    EXPECT_EQ(f.shapePage.radiusXEdit.text(), "20");
+    EXPECT_EQ(f.shapePage.radiusYEdit.text(), "20");
     move(80, 66);
     left(80, 66);
     EXPECT_EQ(f.design.contour.kind, ShapeCode::Circle);
@@ -93,17 +97,17 @@ TEST_F(ContourEditing, CircleFollowsTheMouseAndIsFixedByALeftRelease) {
     EXPECT_EQ(f.design.contour.traceLast, 1439);
     EXPECT_EQ(f.design.editor.shapeTracking, 0);
     move(30, 30); // fixed: the mouse only updates the status line
-    EXPECT_EQ(f.radiusXEdit.text(), "4,2");
+    EXPECT_EQ(f.shapePage.radiusXEdit.text(), "4,2");
     EXPECT_EQ(view().at(52, 66), kBlack);
     EXPECT_NE(view(), cleared);
 }
 
 TEST_F(ContourEditing, EllipseAndRectangleReadOutsAreSigned) {
     MainWindow& f = form();
-    f.ellipseToolButton.click();
+    f.shapePage.ellipseToolButton.click();
     move(36, 46);
-    EXPECT_EQ(f.radiusXEdit.text(), "-9,1");
-    EXPECT_EQ(f.radiusYEdit.text(), "-6,1");
+    EXPECT_EQ(f.shapePage.radiusXEdit.text(), "-9,1");
+    EXPECT_EQ(f.shapePage.radiusYEdit.text(), "-6,1");
     left(36, 46);
     EXPECT_EQ(f.design.contour.kind, ShapeCode::Ellipse);
     EXPECT_EQ(f.design.contour.radiusXPx, roundHalfEven(30 * f.design.geometry.viewScale));
@@ -113,7 +117,7 @@ TEST_F(ContourEditing, EllipseAndRectangleReadOutsAreSigned) {
 
 TEST_F(ContourEditing, RectangleAndPolygonTraceTheLastFigureShown) {
     MainWindow& f = form();
-    f.rectangleToolButton.click();
+    f.shapePage.rectangleToolButton.click();
     leftClick(96, 86);
     EXPECT_EQ(f.design.contour.kind, ShapeCode::Rectangle);
     EXPECT_EQ(f.design.contour.vertexCount, 5);
@@ -122,8 +126,8 @@ TEST_F(ContourEditing, RectangleAndPolygonTraceTheLastFigureShown) {
     EXPECT_GT(f.design.contour.traceLast, 0);
     EXPECT_EQ(f.design.contour.radiusXPx, roundHalfEven(30 * f.design.geometry.viewScale));
 
-    f.polygonSidesSpin.setValue(6);
-    f.polygonToolButton.click();
+    f.shapePage.polygonSidesSpin.setValue(6);
+    f.shapePage.polygonToolButton.click();
     leftClick(66, 16);
     EXPECT_EQ(f.design.contour.kind, ShapeCode::Polygon);
     EXPECT_EQ(f.design.contour.vertexCount, 7);
@@ -133,7 +137,7 @@ TEST_F(ContourEditing, RectangleAndPolygonTraceTheLastFigureShown) {
 
 TEST_F(ContourEditing, PolylineClosedByClickingItsFirstVertex) {
     MainWindow& f = form();
-    f.polylineToolButton.click();
+    f.shapePage.polylineToolButton.click();
     EXPECT_EQ(f.design.contour.vertexCount, 0);
     for (auto [x, y] : {std::pair{30, 30}, {100, 30}, {100, 100}, {30, 30}})
         leftClick(x, y);
@@ -158,7 +162,7 @@ TEST_F(ContourEditing, PolylineClosedByClickingItsFirstVertex) {
 
 TEST_F(ContourEditing, ASecondStrokeStartsWithAGap) {
     MainWindow& f = form();
-    f.polylineToolButton.click();
+    f.shapePage.polylineToolButton.click();
     leftClick(20, 20);
     leftClick(60, 20);
     right(60, 20);
@@ -175,7 +179,7 @@ TEST_F(ContourEditing, ASecondStrokeStartsWithAGap) {
 
 TEST_F(ContourEditing, RightReleaseWithFewerThanTwoVerticesTracesNothing) {
     MainWindow& f = form();
-    f.polylineToolButton.click();
+    f.shapePage.polylineToolButton.click();
     right(50, 50);
     EXPECT_EQ(f.design.contour.traceLast, -1);
     leftClick(50, 50);
@@ -186,7 +190,7 @@ TEST_F(ContourEditing, RightReleaseWithFewerThanTwoVerticesTracesNothing) {
 
 TEST_F(ContourEditing, PolylineIgnoresClicksBeyondItsCapacity) {
     MainWindow& f = form();
-    f.polylineToolButton.click();
+    f.shapePage.polylineToolButton.click();
     for (int i = 0; i < kMaxVertices + 5; ++i)
         leftClick(10 + i % 100, 10 + i % 7);
     EXPECT_EQ(f.design.contour.vertexCount, kMaxVertices);
@@ -202,53 +206,53 @@ TEST_F(ContourEditing, ClickWithoutAToolSetsKindNone) {
 
 TEST_F(ContourEditing, TypedRadiusIsHeldAtHalfTheSealForTheFieldLeft) {
     MainWindow& f = form();
-    f.radiusXEdit.setText("25");
-    f.radiusXEdit.exit();
-    EXPECT_EQ(f.radiusXEdit.text(), "20");
-    EXPECT_EQ(f.radiusYEdit.text(), "20");
+    f.shapePage.radiusXEdit.setText("25");
+    f.shapePage.radiusXEdit.exit();
+    EXPECT_EQ(f.shapePage.radiusXEdit.text(), "20");
+    EXPECT_EQ(f.shapePage.radiusYEdit.text(), "20");
     EXPECT_EQ(f.design.contour.radiusXPx, roundHalfEven(66 * f.design.geometry.viewScale));
     EXPECT_EQ(view().at(0, 66), kBlack); // circle of radius 66 view pixels
 }
 
 TEST_F(ContourEditing, TypedRadiusShowsOneDecimalButTracesTheValue) {
     MainWindow& f = form();
-    f.radiusYEdit.setText("19,16");
-    f.radiusYEdit.keyPress('\r');
-    EXPECT_EQ(f.radiusYEdit.text(), "19,2");
-    EXPECT_EQ(f.radiusXEdit.text(), "19,2");
+    f.shapePage.radiusYEdit.setText("19,16");
+    f.shapePage.radiusYEdit.keyPress('\r');
+    EXPECT_EQ(f.shapePage.radiusYEdit.text(), "19,2");
+    EXPECT_EQ(f.shapePage.radiusXEdit.text(), "19,2");
     EXPECT_EQ(f.design.contour.radiusYPx, 368); // 19.16 mm, where 19.2 would give 369
 }
 
 TEST_F(ContourEditing, TypedRadiiRebuildEveryFixedFigure) {
     MainWindow& f = form();
-    f.ellipseToolButton.click();
+    f.shapePage.ellipseToolButton.click();
     leftClick(80, 80);
-    f.radiusXEdit.setText("10");
-    f.radiusYEdit.setText("-5");
-    f.radiusXEdit.exit();
+    f.shapePage.radiusXEdit.setText("10");
+    f.shapePage.radiusYEdit.setText("-5");
+    f.shapePage.radiusXEdit.exit();
     EXPECT_EQ(f.design.contour.radiusXPx,
               roundHalfEven(10 * 132.0 / 40 * f.design.geometry.viewScale));
     EXPECT_EQ(f.design.contour.radiusYPx,
               roundHalfEven(5 * 132.0 / 40 * f.design.geometry.viewScale));
 
-    f.rectangleToolButton.click();
+    f.shapePage.rectangleToolButton.click();
     leftClick(80, 80);
-    f.radiusXEdit.setText("-10");
-    f.radiusYEdit.setText("5");
-    f.radiusYEdit.exit();
+    f.shapePage.radiusXEdit.setText("-10");
+    f.shapePage.radiusYEdit.setText("5");
+    f.shapePage.radiusYEdit.exit();
     EXPECT_EQ(f.design.contour.vertexX[1],
               roundHalfEven(-10 * 132.0 / 40 * f.design.geometry.viewScale));
     EXPECT_EQ(f.design.contour.vertexY[1],
               roundHalfEven(5 * 132.0 / 40 * f.design.geometry.viewScale));
     EXPECT_GT(f.design.contour.traceLast, 0);
 
-    f.polygonToolButton.click();
+    f.shapePage.polygonToolButton.click();
     leftClick(80, 80);
-    f.radiusXEdit.setText("-10");
-    f.radiusXEdit.exit();
+    f.shapePage.radiusXEdit.setText("-10");
+    f.shapePage.radiusXEdit.exit();
     EXPECT_GT(f.design.contour.vertexY[1], 0); // upside down
     EXPECT_EQ(f.design.contour.vertexCount, 4);
-    f.polygonSidesSpin.setValue(5);
+    f.shapePage.polygonSidesSpin.setValue(5);
     EXPECT_EQ(f.design.contour.vertexCount, 4); // only the next entry rebuilds it
 }
 
@@ -256,21 +260,21 @@ TEST_F(ContourEditing, TypedRadiiRebuildEveryFixedFigure) {
 // Round takes that to 60 (132 / 60 first would give 60.50000000000001 -> 61).
 TEST_F(ContourEditing, TypedRadiiAreScaledInTheWrittenOrder) {
     MainWindow& f = form();
-    f.sealSizeMmSpin.setValue(60);
-    f.circleToolButton.click();
+    f.shapePage.sealSizeMmSpin.setValue(60);
+    f.shapePage.circleToolButton.click();
     leftClick(80, 80);
-    f.radiusXEdit.setText("27,5");
-    f.radiusXEdit.exit();
+    f.shapePage.radiusXEdit.setText("27,5");
+    f.shapePage.radiusXEdit.exit();
     EXPECT_EQ(view().at(5, 66), kWhite); // the circle's box starts at roundHalfEven(5.5) = 6
     EXPECT_EQ(view().at(6, 66), kBlack);
     EXPECT_EQ(view().at(125, 66), kBlack); // and ends before roundHalfEven(126.5) = 126
     EXPECT_EQ(view().at(126, 66), kWhite);
 
-    f.rectangleToolButton.click();
+    f.shapePage.rectangleToolButton.click();
     leftClick(80, 80); // the fields now read the mouse
-    f.radiusXEdit.setText("27,5");
-    f.radiusYEdit.setText("27,5");
-    f.radiusXEdit.exit();
+    f.shapePage.radiusXEdit.setText("27,5");
+    f.shapePage.radiusYEdit.setText("27,5");
+    f.shapePage.radiusXEdit.exit();
     EXPECT_EQ(view().at(6, 66), kBlack); // the rectangle's last column is 126 - 1
     EXPECT_EQ(view().at(125, 66), kBlack);
     EXPECT_EQ(view().at(126, 66), kWhite);
@@ -284,19 +288,19 @@ TEST_F(ContourEditing, AnyTypedValueDrawsWithinTheSeal) {
         ui::Button* tool;
         const char* other;
     } cases[] = {
-        {&f.rectangleToolButton, "100000"}, {&f.rectangleToolButton, "1e8"},
-        {&f.rectangleToolButton, "-1e300"}, {&f.ellipseToolButton, "1e7"},
-        {&f.ellipseToolButton, "1e300"},    {&f.polygonToolButton, "1e8"},
+        {&f.shapePage.rectangleToolButton, "100000"}, {&f.shapePage.rectangleToolButton, "1e8"},
+        {&f.shapePage.rectangleToolButton, "-1e300"}, {&f.shapePage.ellipseToolButton, "1e7"},
+        {&f.shapePage.ellipseToolButton, "1e300"},    {&f.shapePage.polygonToolButton, "1e8"},
     };
     const int half = roundHalfEven(66 * f.design.geometry.viewScale);
     for (const auto& c : cases) {
         c.tool->click();
         leftClick(80, 80);
-        f.radiusXEdit.setText("10");
-        f.radiusYEdit.setText(c.other);
-        f.radiusXEdit.exit();
-        EXPECT_EQ(f.radiusYEdit.text(),
-                  c.other == std::string("1e8") && c.tool == &f.polygonToolButton
+        f.shapePage.radiusXEdit.setText("10");
+        f.shapePage.radiusYEdit.setText(c.other);
+        f.shapePage.radiusXEdit.exit();
+        EXPECT_EQ(f.shapePage.radiusYEdit.text(),
+                  c.other == std::string("1e8") && c.tool == &f.shapePage.polygonToolButton
                       ? "10"
                       : c.other); // a polygon copies its radius
         EXPECT_LT(f.design.contour.traceLast, kTraceSlots);
@@ -309,29 +313,29 @@ TEST_F(ContourEditing, AnyTypedValueDrawsWithinTheSeal) {
 
 TEST_F(ContourEditing, TypingWhileTheFigureFollowsTheMouseChangesNothing) {
     MainWindow& f = form();
-    f.circleToolButton.click();
+    f.shapePage.circleToolButton.click();
     const ContourState before = f.design.contour;
-    f.radiusXEdit.setText("5");
-    f.radiusXEdit.exit();
-    f.radiusXArrows.clickUp();
+    f.shapePage.radiusXEdit.setText("5");
+    f.shapePage.radiusXEdit.exit();
+    f.shapePage.radiusXArrows.clickUp();
     EXPECT_EQ(f.design.contour.radiusXPx, before.radiusXPx);
-    EXPECT_EQ(f.radiusXEdit.text(), "5");
+    EXPECT_EQ(f.shapePage.radiusXEdit.text(), "5");
 }
 
 TEST_F(ContourEditing, SpinButtonsStepByATenth) {
     MainWindow& f = form();
-    f.radiusXArrows.clickUp();
-    EXPECT_EQ(f.radiusXEdit.text(), "19,2");
-    f.radiusYArrows.clickDown();
-    EXPECT_EQ(f.radiusYEdit.text(), "19,1");
-    EXPECT_EQ(f.radiusXEdit.text(), "19,1");
+    f.shapePage.radiusXArrows.clickUp();
+    EXPECT_EQ(f.shapePage.radiusXEdit.text(), "19,2");
+    f.shapePage.radiusYArrows.clickDown();
+    EXPECT_EQ(f.shapePage.radiusYEdit.text(), "19,1");
+    EXPECT_EQ(f.shapePage.radiusXEdit.text(), "19,1");
 }
 
 TEST_F(ContourEditing, NotANumberKeepsTheViewAndTheContourAndNamesTheField) {
     MainWindow& f = form();
     const ContourState before = f.design.contour;
     const Bitmap shown = view();
-    for (ui::Edit* field : {&f.radiusXEdit, &f.radiusYEdit}) {
+    for (ui::Edit* field : {&f.shapePage.radiusXEdit, &f.shapePage.radiusYEdit}) {
         field->setText("abc");
         try {
             field->exit();
@@ -343,7 +347,7 @@ TEST_F(ContourEditing, NotANumberKeepsTheViewAndTheContourAndNamesTheField) {
         EXPECT_EQ(f.design.contour.radiusXPx, before.radiusXPx);
         EXPECT_EQ(view(), shown);
         EXPECT_EQ(field->text(), "abc");
-        EXPECT_THROW(f.radiusXArrows.clickUp(), ConversionError);
+        EXPECT_THROW(f.shapePage.radiusXArrows.clickUp(), ConversionError);
         field->setText("19,1");
     }
 }

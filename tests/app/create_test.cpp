@@ -8,13 +8,13 @@ using CreateAndPreview = FormTest;
 
 TEST_F(CreateAndPreview, CreateStartsFromWhiteAndShowsTheFinishingButtons) {
     MainWindow& f = form();
-    f.frameThicknessEdit.setText("0");      // no frame
-    f.innerRingThicknessEdit.setText("0");  // no outline ring
-    f.emblemEnabledCheck.setChecked(false); // and no centre picture
+    f.shapePage.frameThicknessEdit.setText("0");       // no frame
+    f.centrePage.innerRingThicknessEdit.setText("0");  // no outline ring
+    f.centrePage.emblemEnabledCheck.setChecked(false); // and no centre picture
     fillRect(f.sealBitmap, {0, 0, 768, 768}, kBlack);
     f.statusBar.setText("something");
-    f.undoButton.setVisible(true);
-    f.createButton.click();
+    f.createPage.undoButton.setVisible(true);
+    f.createPage.createButton.click();
     for (int y = 0; y < 768; y += 7)
         for (int x = 0; x < 768; x += 5)
             ASSERT_EQ(f.sealBitmap.at(x, y), kWhite) << x << "," << y;
@@ -22,53 +22,53 @@ TEST_F(CreateAndPreview, CreateStartsFromWhiteAndShowsTheFinishingButtons) {
     EXPECT_EQ(f.sealBitmap.at(767, 767), kWhite);
     EXPECT_EQ(f.sealBitmap.at(767, 5), kWhite);
     EXPECT_EQ(f.sealBitmap.at(5, 767), kWhite);
-    EXPECT_EQ(f.previewImage.picture().at(10, 10), kWhite);
-    EXPECT_TRUE(f.zoomButton.visible());
+    EXPECT_EQ(f.createPage.previewImage.picture().at(10, 10), kWhite);
+    EXPECT_TRUE(f.createPage.zoomButton.visible());
     EXPECT_TRUE(f.exportSealAction.enabled());
-    EXPECT_FALSE(f.undoButton.visible());
+    EXPECT_FALSE(f.createPage.undoButton.visible());
     EXPECT_EQ(f.statusBar.text(), "");
 }
 
 TEST_F(CreateAndPreview, CreatingTwiceGivesTheSameBitmap) {
     MainWindow& f = form();
-    f.createSeal();
+    f.createPage.createSeal();
     const Bitmap first = f.sealBitmap;
     f.sealBitmap.set(100, 100, kBlack);
-    f.createSeal();
+    f.createPage.createSeal();
     EXPECT_EQ(f.sealBitmap, first);
 }
 
 TEST_F(CreateAndPreview, ZoomShowsA149PixelWindowAtTheScrollPositions) {
     MainWindow& f = form();
-    f.createSeal();
+    f.createPage.createSeal();
     f.sealBitmap.set(617, 617, kBlack);
     f.sealBitmap.set(765, 700, kBlack);
     f.sealBitmap.set(766, 700, kBlack);
-    f.zoomButton.click();
-    EXPECT_EQ(f.zoomButton.caption(), "-");
-    EXPECT_TRUE(f.previewXScrollBar.visible());
-    f.previewXScrollBar.setPosition(617);
-    f.previewYScrollBar.setPosition(700); // held at the maximum 617
-    EXPECT_EQ(f.previewYScrollBar.position(), 617);
-    const Bitmap& shown = f.previewImage.picture();
+    f.createPage.zoomButton.click();
+    EXPECT_EQ(f.createPage.zoomButton.caption(), "-");
+    EXPECT_TRUE(f.createPage.previewXScrollBar.visible());
+    f.createPage.previewXScrollBar.setPosition(617);
+    f.createPage.previewYScrollBar.setPosition(700); // held at the maximum 617
+    EXPECT_EQ(f.createPage.previewYScrollBar.position(), 617);
+    const Bitmap& shown = f.createPage.previewImage.picture();
     EXPECT_EQ(shown.at(0, 0), kBlack);
     EXPECT_EQ(shown.at(148, 83), kBlack); // pixel 765
     EXPECT_EQ(shown.at(149, 83), kWhite); // 766 is never shown 1:1
-    f.zoomButton.click();
-    EXPECT_EQ(f.zoomButton.caption(), "+");
-    EXPECT_FALSE(f.previewYScrollBar.visible());
-    EXPECT_EQ(f.previewXScrollBar.position(), 617);
+    f.createPage.zoomButton.click();
+    EXPECT_EQ(f.createPage.zoomButton.caption(), "+");
+    EXPECT_FALSE(f.createPage.previewYScrollBar.visible());
+    EXPECT_EQ(f.createPage.previewXScrollBar.position(), 617);
 }
 
 TEST_F(CreateAndPreview, UndoRestoresPixels0To766AndLeavesTheLastRowAndColumn) {
     MainWindow& f = form();
-    f.createSeal();
+    f.createPage.createSeal();
     f.sealBitmap.set(10, 10, kBlack);
-    f.keepUndoCopy();
-    EXPECT_TRUE(f.undoButton.visible());
+    f.createPage.keepUndoCopy();
+    EXPECT_TRUE(f.createPage.undoButton.visible());
     fillRect(f.sealBitmap, {0, 0, 768, 768}, 0x00FF00);
-    f.undoButton.click();
-    EXPECT_FALSE(f.undoButton.visible());
+    f.createPage.undoButton.click();
+    EXPECT_FALSE(f.createPage.undoButton.visible());
     EXPECT_EQ(f.sealBitmap.at(10, 10), kBlack);
     EXPECT_EQ(f.sealBitmap.at(766, 766), kWhite);
     EXPECT_EQ(f.sealBitmap.at(767, 5), 0x00FF00u);

@@ -34,7 +34,7 @@ TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {
     auto before = readFile(first);
 
     // The existing file chosen in the dialog is the one replaced.
-    f.ringUpperText1Edit.setText("changed");
+    f.ringLinesPage.ringUpperText1Edit.setText("changed");
     saveAs("design.o70");
     EXPECT_FALSE(std::filesystem::exists(dir.file("design.o70.o70")));
     EXPECT_NE(readFile(first), before);
@@ -44,7 +44,7 @@ TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {
 
     // A bare name that becomes an existing file's name asks first.
     before = readFile(first);
-    f.ringUpperText1Edit.setText("changed again");
+    f.ringLinesPage.ringUpperText1Edit.setText("changed again");
     questions.replaceAnswers = {false};
     saveAs("design");
     EXPECT_EQ(readFile(first), before);
@@ -61,8 +61,8 @@ TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {
 
 TEST_F(DesignFiles, ValuesComeBackAsSavedNegativesAndClearedFlagsIncluded) {
     MainWindow& f = form();
-    f.rotationAngleSpin.setValue(-90);
-    f.emblemBrightnessSlider.setPosition(-100);
+    f.createPage.rotationAngleSpin.setValue(-90);
+    f.centrePage.emblemBrightnessSlider.setPosition(-100);
     f.design.lines.ringLines[7].angleDeg = -30;
     f.design.chordBiasDx = -1;
     f.design.lines.centreLines[2].bold = false;
@@ -70,16 +70,16 @@ TEST_F(DesignFiles, ValuesComeBackAsSavedNegativesAndClearedFlagsIncluded) {
     f.design.editor.shapeTracking = 0;
     const std::string path = saveAs("values");
 
-    f.rotationAngleSpin.setValue(10);
-    f.emblemBrightnessSlider.setPosition(5);
+    f.createPage.rotationAngleSpin.setValue(10);
+    f.centrePage.emblemBrightnessSlider.setPosition(5);
     f.design.lines.ringLines[7].angleDeg = 4;
     f.design.chordBiasDx = 1;
     f.design.lines.centreLines[2].bold = true;
     f.design.contour.isEllipse = 0;
     f.design.editor.shapeTracking = 1;
     load(path);
-    EXPECT_EQ(f.rotationAngleSpin.value(), -90);
-    EXPECT_EQ(f.emblemBrightnessSlider.position(), -100);
+    EXPECT_EQ(f.createPage.rotationAngleSpin.value(), -90);
+    EXPECT_EQ(f.centrePage.emblemBrightnessSlider.position(), -100);
     EXPECT_EQ(f.design.lines.ringLines[7].angleDeg, -30);
     EXPECT_EQ(f.design.chordBiasDx, -1);
     EXPECT_FALSE(f.design.lines.centreLines[2].bold);
@@ -102,14 +102,14 @@ TEST_F(DesignFiles, ACircleGetsBackEveryTracePointNotOnlyThoseItsBlocksHold) {
 
 TEST_F(DesignFiles, APolylineWithAGapSurvivesASaveAndALoad) {
     MainWindow& f = form();
-    f.polylineToolButton.click();
+    f.shapePage.polylineToolButton.click();
     for (const auto& [x, y] : {std::pair{20, 20}, {60, 20}, {60, 60}})
-        f.contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
-    f.contourViewImage.mouseUp(ui::MouseButton::Right, 60, 60); // ends the stroke
-    f.contourViewImage.mouseUp(ui::MouseButton::Left, 100,
-                               100); // a second stroke: its first segment is a gap
-    f.contourViewImage.mouseUp(ui::MouseButton::Left, 100, 120);
-    f.contourViewImage.mouseUp(ui::MouseButton::Right, 100, 120);
+        f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
+    f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Right, 60, 60); // ends the stroke
+    f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, 100,
+                                         100); // a second stroke: its first segment is a gap
+    f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, 100, 120);
+    f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Right, 100, 120);
     const ContourState drawn = f.design.contour;
     ASSERT_EQ(drawn.segmentGap[3], 1);
     const DesignFile file = f.designFile();
@@ -118,8 +118,8 @@ TEST_F(DesignFiles, APolylineWithAGapSurvivesASaveAndALoad) {
     EXPECT_EQ(file.vertexGaps.whole[2 + 2], 0);
 
     const std::string path = saveAs("polyline");
-    f.circleToolButton.click();
-    f.contourViewImage.mouseUp(ui::MouseButton::Left, 90, 90);
+    f.shapePage.circleToolButton.click();
+    f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, 90, 90);
     load(path);
     EXPECT_EQ(f.design.contour.vertexCount, drawn.vertexCount);
     for (int k = 1; k <= drawn.vertexCount; ++k) {
@@ -131,38 +131,38 @@ TEST_F(DesignFiles, APolylineWithAGapSurvivesASaveAndALoad) {
 
 TEST_F(DesignFiles, TheContourViewComesBackInBlackWithItsCross) {
     MainWindow& f = form();
-    f.rectangleToolButton.click(); // a wiped view with its red cross
-    ASSERT_EQ(f.contourViewImage.picture().at(66, 66), 0x0000FFu);
+    f.shapePage.rectangleToolButton.click(); // a wiped view with its red cross
+    ASSERT_EQ(f.shapePage.contourViewImage.picture().at(66, 66), 0x0000FFu);
     load(saveAs("view"));
-    EXPECT_EQ(f.contourViewImage.picture().at(66, 66), kBlack);
-    EXPECT_EQ(f.contourViewImage.picture().at(66, 70), kWhite);
+    EXPECT_EQ(f.shapePage.contourViewImage.picture().at(66, 66), kBlack);
+    EXPECT_EQ(f.shapePage.contourViewImage.picture().at(66, 70), kWhite);
 }
 
 TEST_F(DesignFiles, SavingKeepsThePageWindowsAndLoadingShowsRecordsOneToThree) {
     MainWindow& f = form();
-    f.ringLinesForwardButton.click(); // "Строки" at records 2..4
-    f.ringLinesForwardButton.click();
-    f.ringLinesForwardButton.click();
+    f.ringLinesPage.ringLinesForwardButton.click(); // "Строки" at records 2..4
+    f.ringLinesPage.ringLinesForwardButton.click();
+    f.ringLinesPage.ringLinesForwardButton.click();
     ASSERT_EQ(f.design.lines.ringLinesTop, 4);
-    f.ringUpperText1Edit.setText("four");
+    f.ringLinesPage.ringUpperText1Edit.setText("four");
     const std::string path = saveAs("pages");
     EXPECT_EQ(f.design.lines.ringLines[4].text[0], "four");
-    f.ringUpperText1Edit.setText("four again");
-    f.ringLinesForwardButton.click();
+    f.ringLinesPage.ringUpperText1Edit.setText("four again");
+    f.ringLinesPage.ringLinesForwardButton.click();
     EXPECT_EQ(f.design.lines.ringLines[4].text[0], "four again"); // still working on 4..6
 
     load(path);
     EXPECT_EQ(f.design.lines.ringLinesTop, 1);
     EXPECT_EQ(f.design.lines.ringParamsTop, 1);
-    EXPECT_EQ(f.ringUpperNumber1Label.caption(), "1:");
+    EXPECT_EQ(f.ringLinesPage.ringUpperNumber1Label.caption(), "1:");
     EXPECT_EQ(f.design.lines.ringLines[4].text[0], "four");
 }
 
 TEST_F(DesignFiles, ALoadThenASaveGivesTheSameBytes) {
     MainWindow& f = form();
-    f.ringUpperText1Edit.setText("ОРВЕЛЛО");
-    f.rectangleToolButton.click();
-    f.contourViewImage.mouseUp(ui::MouseButton::Left, 90, 100);
+    f.ringLinesPage.ringUpperText1Edit.setText("ОРВЕЛЛО");
+    f.shapePage.rectangleToolButton.click();
+    f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, 90, 100);
     const std::string first = saveAs("first");
     load(first);
     const std::string second = saveAs("second");
@@ -175,7 +175,7 @@ TEST_F(DesignFiles, ABadFileChangesNothingAndSaysWhatIsWrong) {
     MainWindow& f = form();
     const std::string good = saveAs("good");
     const auto bytes = readFile(good);
-    f.ringUpperText1Edit.setText("before");
+    f.ringLinesPage.ringUpperText1Edit.setText("before");
     f.storeAllLinePages();
     const DesignFile before = f.designFile();
 
@@ -303,7 +303,7 @@ TEST_F(DesignFiles, TheSealIsSavedInTheTypeChosen) {
     desktop.withQuestions(questions);
     f.exportSealAction.click(); // nothing to save before the first Create
     EXPECT_TRUE(dialogs.filtersAsked.empty());
-    f.createSeal();
+    f.createPage.createSeal();
     const struct {
         const char* typed;
         int filter;
@@ -334,7 +334,7 @@ TEST_F(DesignFiles, TheSealIsSavedInTheTypeChosen) {
     EXPECT_EQ(readFile(dir.file("seal.bmp")), before);
     EXPECT_EQ(questions.asked.size(), 1u);
 
-    f.sealSizeMmSpin.setValue(50);
+    f.shapePage.sealSizeMmSpin.setValue(50);
     dialogs.answers.push_back(dir.file("seal.PNG"));
     dialogs.filterChosen.push_back(1);
     f.exportSealAction.click();
@@ -360,43 +360,43 @@ struct Drawing {
 };
 
 void click(MainWindow& f, int x, int y) {
-    f.contourViewImage.mouseMove(x, y);
-    f.contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
+    f.shapePage.contourViewImage.mouseMove(x, y);
+    f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
 }
 
 const Drawing kDrawings[] = {
     {"start circle", [](MainWindow&) {}},
     {"ellipse",
      [](MainWindow& f) {
-         f.ellipseToolButton.click();
+         f.shapePage.ellipseToolButton.click();
          click(f, 120, 90);
      }},
     {"rectangle",
      [](MainWindow& f) {
-         f.rectangleToolButton.click();
+         f.shapePage.rectangleToolButton.click();
          click(f, 110, 96);
      }},
     {"hexagon",
      [](MainWindow& f) {
-         f.polygonSidesSpin.setValue(6);
-         f.polygonToolButton.click();
+         f.shapePage.polygonSidesSpin.setValue(6);
+         f.shapePage.polygonToolButton.click();
          click(f, 66, 10);
      }},
     {"16-gon",
      [](MainWindow& f) {
-         f.polygonSidesSpin.setValue(16);
-         f.polygonToolButton.click();
+         f.shapePage.polygonSidesSpin.setValue(16);
+         f.shapePage.polygonToolButton.click();
          click(f, 66, 8);
      }},
     {"polyline with a gap",
      [](MainWindow& f) {
-         f.polylineToolButton.click();
+         f.shapePage.polylineToolButton.click();
          for (auto [x, y] : {std::pair{10, 20}, {120, 20}, {120, 60}})
              click(f, x, y);
-         f.contourViewImage.mouseUp(ui::MouseButton::Right, 120, 60);
+         f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Right, 120, 60);
          for (auto [x, y] : {std::pair{120, 110}, {10, 110}, {10, 30}})
              click(f, x, y);
-         f.contourViewImage.mouseUp(ui::MouseButton::Right, 10, 30);
+         f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Right, 10, 30);
      }},
 };
 
@@ -405,8 +405,8 @@ protected:
     // A window with a long ring text, drawn as `drawing` says.
     std::unique_ptr<MainWindow> window(const Drawing& drawing) {
         auto f = std::make_unique<MainWindow>(desktop);
-        f->ringUpperText1Edit.setText("ОТВЕТСТВЕННОСТЬЮ ОГРАНИЧЕННОЙ");
-        f->ringLowerText1Edit.setText("* МОСКВА *");
+        f->ringLinesPage.ringUpperText1Edit.setText("ОТВЕТСТВЕННОСТЬЮ ОГРАНИЧЕННОЙ");
+        f->ringLinesPage.ringLowerText1Edit.setText("* МОСКВА *");
         drawing.draw(*f);
         return f;
     }
@@ -417,12 +417,12 @@ TEST_F(ReloadedOutlines, ASavedOutlineLoadsIntoAnyWindowAsItWasDrawn) {
         auto saving = window(drawing);
         const std::string path = dir.file(std::string(drawing.name) + ".o70");
         saving->writeDesignFile(path);
-        saving->createSeal();
+        saving->createPage.createSeal();
         // Load into a window whose outline was another one.
         const Drawing& other = &drawing == &kDrawings[1] ? kDrawings[2] : kDrawings[1];
         auto loading = window(other);
         loading->readDesignFile(path);
-        loading->createSeal();
+        loading->createPage.createSeal();
         EXPECT_EQ(loading->design.contour.traceLast, saving->design.contour.traceLast)
             << drawing.name;
         EXPECT_TRUE(loading->sealBitmap == saving->sealBitmap) << drawing.name;
@@ -441,7 +441,7 @@ TEST_F(ReloadedOutlines, AnEllipseFromAnotherProgramIsTracedFromItsRadii) {
         auto f = window(before);
         f->readDesignFile(path);
         EXPECT_EQ(f->design.contour.radiusXPx, saving->design.contour.radiusXPx);
-        f->createSeal();
+        f->createPage.createSeal();
         seals.push_back(f->sealBitmap);
     }
     EXPECT_TRUE(seals[0] == seals[1]);

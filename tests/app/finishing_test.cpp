@@ -8,31 +8,31 @@ using Finishing = FormTest;
 
 TEST_F(Finishing, TheTrackBarsColourTheInkTheSwatchAndTheCross) {
     MainWindow& f = form();
-    f.inkRedSlider.setPosition(252);
-    f.inkGreenSlider.setPosition(252);
-    f.inkBlueSlider.setPosition(254);
+    f.createPage.inkRedSlider.setPosition(252);
+    f.createPage.inkGreenSlider.setPosition(252);
+    f.createPage.inkBlueSlider.setPosition(254);
     EXPECT_EQ(f.design.inkColour, 0xFEFCFCu);
-    EXPECT_EQ(f.inkSwatchShape.brushColour(), 0xFEFCFCu);
-    EXPECT_EQ(f.sheetCrossVerticalShape.penColour(), 0xFEFCFCu);
-    EXPECT_EQ(f.sheetCrossHorizontalShape.penColour(), 0xFEFCFCu);
+    EXPECT_EQ(f.createPage.inkSwatchShape.brushColour(), 0xFEFCFCu);
+    EXPECT_EQ(f.createPage.sheetCrossVerticalShape.penColour(), 0xFEFCFCu);
+    EXPECT_EQ(f.createPage.sheetCrossHorizontalShape.penColour(), 0xFEFCFCu);
 }
 
 TEST_F(Finishing, ThePadSetsTheStepsAndAutoKeepsThem) {
     MainWindow& f = form();
-    f.chordBiasUpLeftButton.click();
+    f.createPage.chordBiasUpLeftButton.click();
     EXPECT_EQ(f.design.chordBiasDx, -1);
     EXPECT_EQ(f.design.chordBiasDy, -1);
-    f.chordBiasDownRightButton.click();
+    f.createPage.chordBiasDownRightButton.click();
     EXPECT_EQ(f.design.chordBiasDx, 1);
     EXPECT_EQ(f.design.chordBiasDy, 1);
-    f.createSeal();
+    f.createPage.createSeal();
     const Bitmap clean = f.sealBitmap;
-    f.finishing.random.seed(7);
-    f.autoAgeButton.click();
+    f.createPage.finishing.random.seed(7);
+    f.createPage.autoAgeButton.click();
     EXPECT_EQ(f.design.chordBiasDx, 1);
     EXPECT_EQ(f.design.chordBiasDy, 1);
     EXPECT_NE(f.sealBitmap, clean);
-    f.undoButton.click(); // one Undo takes back both passes
+    f.createPage.undoButton.click(); // one Undo takes back both passes
     for (int y = 0; y < 767; y += 3)
         for (int x = 0; x < 767; x += 3)
             ASSERT_EQ(f.sealBitmap.at(x, y), clean.at(x, y)) << x << ',' << y;
@@ -40,24 +40,25 @@ TEST_F(Finishing, ThePadSetsTheStepsAndAutoKeepsThem) {
 
 TEST_F(Finishing, EffectsTakeAnUndoCopyAndReportProgress) {
     MainWindow& f = form();
-    f.createSeal();
+    f.createPage.createSeal();
     int repaints = 0;
     std::string first;
     f.statusBar.onRepaint = [&] {
         if (++repaints == 1) first = f.statusBar.text();
     };
-    f.smudgeButton.click();
-    EXPECT_TRUE(f.undoButton.visible());
+    f.createPage.smudgeButton.click();
+    EXPECT_TRUE(f.createPage.undoButton.visible());
     EXPECT_EQ(first, "Коррекция печати: 0%");
     EXPECT_EQ(f.statusBar.text(), "");
-    for (ui::Button* effect : {&f.scratchButton, &f.hollowButton, &f.rotateButton}) {
-        f.undoButton.click();
+    for (ui::Button* effect :
+         {&f.createPage.scratchButton, &f.createPage.hollowButton, &f.createPage.rotateButton}) {
+        f.createPage.undoButton.click();
         effect->click();
-        EXPECT_TRUE(f.undoButton.visible());
+        EXPECT_TRUE(f.createPage.undoButton.visible());
     }
-    f.undoButton.click();
-    f.recolourButton.click(); // recolouring takes no copy
-    EXPECT_FALSE(f.undoButton.visible());
+    f.createPage.undoButton.click();
+    f.createPage.recolourButton.click(); // recolouring takes no copy
+    EXPECT_FALSE(f.createPage.undoButton.visible());
 }
 
 TEST_F(Finishing, ClicksOnTheSheetPlaceTheSeal) {
@@ -66,22 +67,22 @@ TEST_F(Finishing, ClicksOnTheSheetPlaceTheSeal) {
         int x, y, xmm, ymm;
     } cases[] = {{0, 0, 0, 0}, {62, 81, 206, 270}, {1, 1, 3, 3}, {45, 69, 150, 230}};
     for (const auto& c : cases) {
-        f.sheetPlacementPanel.mouseUp(ui::MouseButton::Right, c.x, c.y);
-        EXPECT_EQ(f.finishing.sheetXMm, c.xmm);
-        EXPECT_EQ(f.finishing.sheetYMm, c.ymm);
+        f.createPage.sheetPlacementPanel.mouseUp(ui::MouseButton::Right, c.x, c.y);
+        EXPECT_EQ(f.createPage.finishing.sheetXMm, c.xmm);
+        EXPECT_EQ(f.createPage.finishing.sheetYMm, c.ymm);
     }
-    EXPECT_EQ(f.sheetCrossVerticalShape.place().left, 45);
-    EXPECT_EQ(f.sheetCrossVerticalShape.place().top, 65);
-    EXPECT_EQ(f.sheetCrossHorizontalShape.place().left, 41);
-    EXPECT_EQ(f.sheetCrossHorizontalShape.place().top, 69);
+    EXPECT_EQ(f.createPage.sheetCrossVerticalShape.place().left, 45);
+    EXPECT_EQ(f.createPage.sheetCrossVerticalShape.place().top, 65);
+    EXPECT_EQ(f.createPage.sheetCrossHorizontalShape.place().left, 41);
+    EXPECT_EQ(f.createPage.sheetCrossHorizontalShape.place().top, 69);
 }
 
 TEST_F(Finishing, PrintingPutsTheSealAtItsTrueSizeAndPlace) {
     MainWindow& f = form();
-    f.printButton.click(); // cancelled: nothing printed
+    f.createPage.printButton.click(); // cancelled: nothing printed
     EXPECT_TRUE(printer.printed.empty());
     printer.page = PrintPage{4961, 7016, 600};
-    f.printButton.click();
+    f.createPage.printButton.click();
     ASSERT_EQ(printer.printed.size(), 1u);
     EXPECT_EQ(printer.printed[0].side, 944);
     EXPECT_EQ(printer.printed[0].x, 3071);

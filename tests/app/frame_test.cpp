@@ -45,11 +45,11 @@ protected:
             for (int x = 0; x < w; ++x)
                 if (ink(x, y)) p.set(x, y, kBlack);
         images.files["test.bmp"] = p;
-        form().loadFramePicture("test.bmp");
+        form().shapePage.loadFramePicture("test.bmp");
     }
     void click(int x, int y) {
-        form().contourViewImage.mouseMove(x, y);
-        form().contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
+        form().shapePage.contourViewImage.mouseMove(x, y);
+        form().shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
     }
     // The frame pass alone on a white bitmap; returns the ring inset it sets.
     int frameInset() {
@@ -70,7 +70,7 @@ TEST_F(Frame, ThicknessOfOneMillimetreIsNineteenPixelsAndSetsTheRingInset) {
     MainWindow& f = form();
     EXPECT_EQ(frameInset(), 19); // roundHalfEven(1 x 768 / 40)
     EXPECT_GT(inkCount(f.sealBitmap), 0);
-    f.frameOutwardCheck.setChecked(true);
+    f.shapePage.frameOutwardCheck.setChecked(true);
     EXPECT_EQ(frameInset(), 0);
 }
 
@@ -88,13 +88,13 @@ TEST_F(Frame, TenPicturesRoundACircleAreThirteenAndTenStepsOfAFourteenth) {
 TEST_F(Frame, ConvexFramesTurnThePictureSoItsFirstRowStaysOutside) {
     MainWindow& f = form();
     usePicture(1, 2, [](int, int y) { return y == 0; });
-    f.radiusXEdit.setText("15"); // a circle well inside the bitmap
-    f.radiusXEdit.exit();
+    f.shapePage.radiusXEdit.setText("15"); // a circle well inside the bitmap
+    f.shapePage.radiusXEdit.exit();
     const int top = outlineTop();
     frameInset();
     EXPECT_NE(f.sealBitmap.at(384, top + 3), kWhite); // inward: row 0 at the outline
     EXPECT_EQ(f.sealBitmap.at(384, top + 15), kWhite);
-    f.frameOutwardCheck.setChecked(true);
+    f.shapePage.frameOutwardCheck.setChecked(true);
     frameInset();
     EXPECT_NE(f.sealBitmap.at(384, top - 16), kWhite); // outward: row 0 at the far edge
     EXPECT_EQ(f.sealBitmap.at(384, top - 3), kWhite);
@@ -103,13 +103,13 @@ TEST_F(Frame, ConvexFramesTurnThePictureSoItsFirstRowStaysOutside) {
 TEST_F(Frame, APolylineGapCarriesNoBand) {
     MainWindow& f = form();
     usePicture(1, 1, [](int, int) { return true; });
-    f.polylineToolButton.click();
+    f.shapePage.polylineToolButton.click();
     click(20, 20);
     click(110, 20);
-    f.contourViewImage.mouseUp(ui::MouseButton::Right, 110, 20);
+    f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Right, 110, 20);
     click(110, 110); // a new stroke: the segment to here is a gap
     click(20, 110);
-    f.contourViewImage.mouseUp(ui::MouseButton::Right, 20, 110);
+    f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Right, 20, 110);
     ASSERT_EQ(f.design.contour.segmentGap[2], 1);
     frameInset();
     const Point mid{384 + (f.design.contour.vertexX[2] + f.design.contour.vertexX[3]) / 2,
@@ -127,40 +127,40 @@ TEST_F(Frame, APolylineGapCarriesNoBand) {
 TEST_F(Frame, GreyOf384IsInkOnTheSealAndWhiteInThePreview) {
     MainWindow& f = form();
     images.files["grey.bmp"] = Bitmap(4, 4, 0x808080);
-    f.loadFramePicture("grey.bmp");
-    EXPECT_EQ(f.framePreviewImage.picture().at(10, 10), kWhite);
+    f.shapePage.loadFramePicture("grey.bmp");
+    EXPECT_EQ(f.shapePage.framePreviewImage.picture().at(10, 10), kWhite);
     frameInset();
     EXPECT_GT(inkCount(f.sealBitmap), 1000);
     images.files["light.bmp"] = Bitmap(4, 4, 0x818080);
-    f.loadFramePicture("light.bmp");
+    f.shapePage.loadFramePicture("light.bmp");
     frameInset();
     EXPECT_EQ(inkCount(f.sealBitmap), 0);
 }
 
 TEST_F(Frame, ThicknessArrowsStopAtZeroWhichDrawsNothing) {
     MainWindow& f = form();
-    f.frameThicknessEdit.setText("0,1");
-    f.frameThicknessStepper.click(ui::UpDownButton::Down);
-    EXPECT_EQ(f.frameThicknessEdit.text(), "0");
-    f.frameThicknessStepper.click(ui::UpDownButton::Down);
-    EXPECT_EQ(f.frameThicknessEdit.text(), "0");
+    f.shapePage.frameThicknessEdit.setText("0,1");
+    f.shapePage.frameThicknessStepper.click(ui::UpDownButton::Down);
+    EXPECT_EQ(f.shapePage.frameThicknessEdit.text(), "0");
+    f.shapePage.frameThicknessStepper.click(ui::UpDownButton::Down);
+    EXPECT_EQ(f.shapePage.frameThicknessEdit.text(), "0");
     EXPECT_EQ(frameInset(), 0);
     EXPECT_EQ(inkCount(f.sealBitmap), 0);
-    f.frameThicknessStepper.click(ui::UpDownButton::Up);
-    EXPECT_EQ(f.frameThicknessEdit.text(), "0,1");
-    f.frameThicknessEdit.setText("-2"); // typed negative: no frame either
+    f.shapePage.frameThicknessStepper.click(ui::UpDownButton::Up);
+    EXPECT_EQ(f.shapePage.frameThicknessEdit.text(), "0,1");
+    f.shapePage.frameThicknessEdit.setText("-2"); // typed negative: no frame either
     EXPECT_EQ(frameInset(), 0);
     EXPECT_EQ(inkCount(f.sealBitmap), 0);
 }
 
 TEST_F(Frame, AThicknessThatIsNotANumberStopsCreateBeforeTheFrame) {
     MainWindow& f = form();
-    f.createSeal();
+    f.createPage.createSeal();
     const int inset = f.lastRender.ringInset;
     const Bitmap seal = f.sealBitmap;
-    f.frameThicknessEdit.setText("abc");
+    f.shapePage.frameThicknessEdit.setText("abc");
     f.progress.write(Stage::RingLines, 5);
-    EXPECT_THROW(f.createSeal(), ConversionError);
+    EXPECT_THROW(f.createPage.createSeal(), ConversionError);
     EXPECT_EQ(f.lastRender.ringInset, inset); // from the Create before
     EXPECT_EQ(f.sealBitmap, seal);
     EXPECT_EQ(f.statusBar.text(), "Наложение строк: 5%");
@@ -182,48 +182,48 @@ TEST_F(Frame, PresetsLoadTheirPictureAndSettings) {
         {1, false, true, false, "1", 10, 10},
     };
     for (const auto& c : cases) {
-        f.framePresetStepper.setPosition(c.position);
-        f.onFramePresetStepped();
+        f.shapePage.framePresetStepper.setPosition(c.position);
+        f.shapePage.onFramePresetStepped();
         EXPECT_EQ(f.design.framePictureFile, "r" + std::to_string(c.position) + ".bmp");
-        EXPECT_EQ(f.frameOutwardCheck.checked(), c.convex);
-        EXPECT_EQ(f.frameMitredCheck.checked(), c.uniform);
-        EXPECT_EQ(f.frameBySideLengthCheck.checked(), c.bySide);
-        EXPECT_EQ(f.frameThicknessEdit.text(), c.thickness);
-        EXPECT_EQ(f.frameThicknessStepper.position(), c.tenths);
-        EXPECT_EQ(f.framePictureCountSpin.value(), c.pictures);
+        EXPECT_EQ(f.shapePage.frameOutwardCheck.checked(), c.convex);
+        EXPECT_EQ(f.shapePage.frameMitredCheck.checked(), c.uniform);
+        EXPECT_EQ(f.shapePage.frameBySideLengthCheck.checked(), c.bySide);
+        EXPECT_EQ(f.shapePage.frameThicknessEdit.text(), c.thickness);
+        EXPECT_EQ(f.shapePage.frameThicknessStepper.position(), c.tenths);
+        EXPECT_EQ(f.shapePage.framePictureCountSpin.value(), c.pictures);
     }
 }
 
 TEST_F(Frame, APresetWhosePictureCannotBeReadIsNotApplied) {
     MainWindow& f = form();
-    f.framePresetStepper.setPosition(3); // no r3.bmp among the pictures
-    EXPECT_THROW(f.framePresetStepper.click(ui::UpDownButton::Up), FileError);
-    EXPECT_FALSE(f.frameOutwardCheck.checked());
-    EXPECT_EQ(f.frameThicknessEdit.text(), "1");
+    f.shapePage.framePresetStepper.setPosition(3); // no r3.bmp among the pictures
+    EXPECT_THROW(f.shapePage.framePresetStepper.click(ui::UpDownButton::Up), FileError);
+    EXPECT_FALSE(f.shapePage.frameOutwardCheck.checked());
+    EXPECT_EQ(f.shapePage.frameThicknessEdit.text(), "1");
     EXPECT_EQ(f.design.framePictureFile, "r1.bmp");
 }
 
 TEST_F(Frame, PicturesFromTheDialogOnlyWhenOneIsChosen) {
     MainWindow& f = form();
     images.files["mine.bmp"] = Bitmap(3, 3, kBlack);
-    f.frameLoadButton.click(); // cancelled
+    f.shapePage.frameLoadButton.click(); // cancelled
     EXPECT_EQ(f.design.framePictureFile, "r1.bmp");
     dialogs.answers.push_back("mine.bmp");
-    f.frameLoadButton.click();
+    f.shapePage.frameLoadButton.click();
     EXPECT_EQ(f.design.framePictureFile, "mine.bmp");
     EXPECT_EQ(dialogs.filtersAsked.back(), "Неупакованный BMP|*.bmp");
 }
 
 TEST_F(Frame, ManyPicturesOnShortRunsStillGetAStepEach) {
     MainWindow& f = form();
-    f.framePictureCountSpin.setValue(1000);
-    f.ellipseToolButton.click();
+    f.shapePage.framePictureCountSpin.setValue(1000);
+    f.shapePage.ellipseToolButton.click();
     click(120, 90);
     frameInset(); // an ellipse: steps would be 0
     EXPECT_GT(inkCount(f.sealBitmap), 0);
-    f.rectangleToolButton.click();
+    f.shapePage.rectangleToolButton.click();
     click(70, 70); // a tiny rectangle
-    f.frameBySideLengthCheck.setChecked(true);
+    f.shapePage.frameBySideLengthCheck.setChecked(true);
     frameInset();
     EXPECT_GT(inkCount(f.sealBitmap), 0);
 }
@@ -266,19 +266,19 @@ namespace {
 
 TEST_F(FormTest, TheFrameThicknessIsCheckedWhenLeftOrOnEnter) {
     MainWindow& f = form();
-    f.frameThicknessEdit.setText("1,"); // still being typed: nothing is said
-    EXPECT_NO_THROW(f.frameThicknessEdit.exit());
-    f.frameThicknessEdit.setText("-");
+    f.shapePage.frameThicknessEdit.setText("1,"); // still being typed: nothing is said
+    EXPECT_NO_THROW(f.shapePage.frameThicknessEdit.exit());
+    f.shapePage.frameThicknessEdit.setText("-");
     try {
-        f.frameThicknessEdit.keyPress('\r');
+        f.shapePage.frameThicknessEdit.keyPress('\r');
         ADD_FAILURE() << "'-' was taken";
     } catch (const FieldError& e) {
         EXPECT_EQ(e.field(), "frameThicknessEdit");
         EXPECT_EQ(f.fieldCaption(e.field()), "Толщина рамки в мм");
     }
-    EXPECT_THROW(f.frameThicknessEdit.exit(), FieldError);
-    f.frameThicknessEdit.setText("");
-    EXPECT_NO_THROW(f.frameThicknessEdit.exit());
+    EXPECT_THROW(f.shapePage.frameThicknessEdit.exit(), FieldError);
+    f.shapePage.frameThicknessEdit.setText("");
+    EXPECT_NO_THROW(f.shapePage.frameThicknessEdit.exit());
 }
 
 } // namespace

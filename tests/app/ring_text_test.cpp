@@ -9,7 +9,7 @@ protected:
     // The box engine makes a character `points` wide and twice as high.
     RingLine& record(int i) { return form().design.lines.ringLines[i]; }
     int depthAfterCreate() {
-        form().createSeal();
+        form().createPage.createSeal();
         return form().lastRender.ringInset;
     }
     // The centre of the ink, relative to the seal's centre.
@@ -43,7 +43,7 @@ TEST_F(RingText, BandHeightFromTheLargerTextOrWithTheBoxTicked) {
     record(1).text = {"A", "B"};
     record(1).pointSize = {20, 15}; // heights 40 and 30
     const int larger = depthAfterCreate();
-    f.ringMinBandHeightCheck.setChecked(true);
+    f.ringParamsPage.ringMinBandHeightCheck.setChecked(true);
     EXPECT_EQ(depthAfterCreate(), larger - 10);
     record(1).text[1].clear(); // one text: its height either way
     EXPECT_EQ(depthAfterCreate(), larger);
@@ -61,17 +61,18 @@ TEST_F(RingText, AnEmptyRecordAddsItsUpperIndentAndUnderlineButNotItsLowerIndent
 
 TEST_F(RingText, TheRingAngleTurnsTheTextClockwiseAlongThePath) {
     MainWindow& f = form();
-    f.frameThicknessEdit.setText("0");
-    f.innerRingThicknessEdit.setText("0");
-    f.ringAutoDistributeCheck.setChecked(false); // natural spacing: the text keeps together
-    f.emblemEnabledCheck.setChecked(false);      // and no emblem
+    f.shapePage.frameThicknessEdit.setText("0");
+    f.centrePage.innerRingThicknessEdit.setText("0");
+    f.ringParamsPage.ringAutoDistributeCheck.setChecked(
+        false);                                        // natural spacing: the text keeps together
+    f.centrePage.emblemEnabledCheck.setChecked(false); // and no emblem
     record(1).text[0] = "ABC";
-    f.createSeal();
+    f.createPage.createSeal();
     const auto [x0, y0] = inkCentre();
     EXPECT_LT(y0, -250); // centred on the top
     EXPECT_NEAR(x0, 0, 10);
     record(1).angleDeg = 90;
-    f.createSeal();
+    f.createPage.createSeal();
     const auto [x1, y1] = inkCentre();
     EXPECT_GT(x1, 250); // a quarter on: the right
     EXPECT_NEAR(y1, 0, 10);
@@ -82,21 +83,22 @@ TEST_F(RingText, TheRingAngleTurnsTheTextClockwiseAlongThePath) {
 TEST_F(RingText, AFieldThatIsNotANumberRefusesTheWholeCreate) {
     MainWindow& f = form();
     record(1).text[0] = "ABC";
-    f.createSeal();
+    f.createPage.createSeal();
     const Bitmap seal = f.sealBitmap;
     const int inset = f.lastRender.ringInset;
     record(1).text[0] = "XYZ";
-    EXPECT_THROW(f.innerRingThicknessEdit.setText("x"), ConversionError); // the text stays as typed
-    EXPECT_THROW(f.createSeal(), ConversionError);
+    EXPECT_THROW(f.centrePage.innerRingThicknessEdit.setText("x"),
+                 ConversionError); // the text stays as typed
+    EXPECT_THROW(f.createPage.createSeal(), ConversionError);
     EXPECT_EQ(f.sealBitmap, seal);
     EXPECT_EQ(f.lastRender.ringInset, inset);
 
-    f.innerRingThicknessEdit.setText("0,2");
-    EXPECT_THROW(f.emblemOffsetYEdit.setText("y"), ConversionError);
-    EXPECT_THROW(f.createSeal(), ConversionError);
+    f.centrePage.innerRingThicknessEdit.setText("0,2");
+    EXPECT_THROW(f.centrePage.emblemOffsetYEdit.setText("y"), ConversionError);
+    EXPECT_THROW(f.createPage.createSeal(), ConversionError);
     EXPECT_EQ(f.sealBitmap, seal);
-    f.emblemEnabledCheck.setChecked(false); // an emblem not imposed is not read
-    f.createSeal();
+    f.centrePage.emblemEnabledCheck.setChecked(false); // an emblem not imposed is not read
+    f.createPage.createSeal();
     EXPECT_NE(f.sealBitmap, seal);
 }
 
@@ -104,7 +106,7 @@ TEST_F(RingText, EveryCharacterIsPlacedAndCountedHoweverLong) {
     MainWindow& f = form();
     record(1).text = {std::string(300, 'A'), std::string(10, 'B')};
     record(3).text[0] = "C";
-    f.createSeal();
+    f.createPage.createSeal();
     EXPECT_EQ(f.lastRender.ringCharTotal, 311);
     EXPECT_EQ(f.lastRender.ringCharsPlaced, 311);
 }

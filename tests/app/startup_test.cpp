@@ -20,24 +20,25 @@ TEST_F(StartUp, PutsTheWholeDesignStateInPlace) {
     EXPECT_EQ(f.design.contour.shapeTool, ShapeCode::NoShape);
     EXPECT_EQ(f.design.contour.traceLast, 1439);
     EXPECT_EQ(f.design.contour.radiusXPx, 367);
-    EXPECT_EQ(f.radiusXEdit.text(), "19,1");
-    EXPECT_EQ(f.radiusYEdit.text(), "19,1");
-    EXPECT_EQ(f.ringLetterSpacingEdit.text(), "0,1");
-    EXPECT_EQ(f.innerRingThicknessEdit.text(), "0,2");
+    EXPECT_EQ(f.shapePage.radiusXEdit.text(), "19,1");
+    EXPECT_EQ(f.shapePage.radiusYEdit.text(), "19,1");
+    EXPECT_EQ(f.ringParamsPage.ringLetterSpacingEdit.text(), "0,1");
+    EXPECT_EQ(f.centrePage.innerRingThicknessEdit.text(), "0,2");
     EXPECT_EQ(f.design.emblemFile, "rusgerb.bmp");
     EXPECT_EQ(f.design.framePictureFile, "r1.bmp");
     EXPECT_EQ(f.sealBitmap.pixel(766, 766), kWhite);
-    EXPECT_EQ(f.sheetCrossVerticalShape.place().left, 45);
-    EXPECT_EQ(f.sheetCrossVerticalShape.place().top, 65);
-    EXPECT_EQ(f.sheetCrossHorizontalShape.place().left, 41);
-    EXPECT_EQ(f.sheetCrossHorizontalShape.place().top, 69);
-    EXPECT_EQ(f.contourViewImage.picture().at(66 - 63, 66), kBlack); // the start circle, drawn
+    EXPECT_EQ(f.createPage.sheetCrossVerticalShape.place().left, 45);
+    EXPECT_EQ(f.createPage.sheetCrossVerticalShape.place().top, 65);
+    EXPECT_EQ(f.createPage.sheetCrossHorizontalShape.place().left, 41);
+    EXPECT_EQ(f.createPage.sheetCrossHorizontalShape.place().top, 69);
+    EXPECT_EQ(f.shapePage.contourViewImage.picture().at(66 - 63, 66),
+              kBlack); // the start circle, drawn
 }
 
 TEST_F(StartUp, RadiusFieldsFollowADotLocale) {
     setDecimalSeparator('.');
-    EXPECT_EQ(form().radiusXEdit.text(), "19.1");
-    EXPECT_EQ(form().ringIndentAbove1Edit.text(), "0.2");
+    EXPECT_EQ(form().shapePage.radiusXEdit.text(), "19.1");
+    EXPECT_EQ(form().ringParamsPage.ringIndentAbove1Edit.text(), "0.2");
 }
 
 TEST_F(StartUp, LineTablesAndPagesHoldTheirStartValues) {
@@ -52,26 +53,27 @@ TEST_F(StartUp, LineTablesAndPagesHoldTheirStartValues) {
         EXPECT_EQ(f.design.lines.centreLines[k].font, "Arial");
         EXPECT_EQ(f.design.lines.centreLines[k].pointSize, 30);
     }
-    EXPECT_EQ(f.ringUpperNumber1Label.caption(), "1:");
-    EXPECT_EQ(f.ringLowerNumber3Label.caption(), "3:");
-    EXPECT_EQ(f.ringParamsNumber3Label.caption(), "3:");
-    EXPECT_EQ(f.centreNumber3Label.caption(), "3:");
-    EXPECT_EQ(f.ringLowerFont1Combo.text(), "Arial");
-    EXPECT_EQ(f.ringLowerSize3Spin.value(), 30);
-    EXPECT_EQ(f.ringIndentAbove1Edit.text(), "0,2");
-    EXPECT_EQ(f.ringIndentAbove2Edit.text(), "0");
-    EXPECT_EQ(f.ringIndentBelow3Edit.text(), "0,1");
-    EXPECT_EQ(f.ringIndentBelow3Stepper.position(), 1);
-    EXPECT_EQ(f.ringStar1Edit.text(), "*");
-    EXPECT_EQ(f.ringStar1Edit.font().face, "Symbol");
-    EXPECT_EQ(f.ringUpperText1Edit.font().face, "Arial");
+    EXPECT_EQ(f.ringLinesPage.ringUpperNumber1Label.caption(), "1:");
+    EXPECT_EQ(f.ringLinesPage.ringLowerNumber3Label.caption(), "3:");
+    EXPECT_EQ(f.ringParamsPage.ringParamsNumber3Label.caption(), "3:");
+    EXPECT_EQ(f.centrePage.centreNumber3Label.caption(), "3:");
+    EXPECT_EQ(f.ringLinesPage.ringLowerFont1Combo.text(), "Arial");
+    EXPECT_EQ(f.ringLinesPage.ringLowerSize3Spin.value(), 30);
+    EXPECT_EQ(f.ringParamsPage.ringIndentAbove1Edit.text(), "0,2");
+    EXPECT_EQ(f.ringParamsPage.ringIndentAbove2Edit.text(), "0");
+    EXPECT_EQ(f.ringParamsPage.ringIndentBelow3Edit.text(), "0,1");
+    EXPECT_EQ(f.ringParamsPage.ringIndentBelow3Stepper.position(), 1);
+    EXPECT_EQ(f.ringParamsPage.ringStar1Edit.text(), "*");
+    EXPECT_EQ(f.ringParamsPage.ringStar1Edit.font().face, "Symbol");
+    EXPECT_EQ(f.ringLinesPage.ringUpperText1Edit.font().face, "Arial");
 }
 
 TEST_F(StartUp, FontBoxesListEveryFamilyAndKeepArial) {
     MainWindow& f = form();
     const std::vector<std::string> sorted{"Arial", "DejaVu Sans", "Liberation Serif"};
-    for (ui::ComboBox* box : {&f.ringUpperFont1Combo, &f.ringLowerFont3Combo, &f.centreFont1Combo,
-                              &f.centreFont3Combo}) {
+    for (ui::ComboBox* box :
+         {&f.ringLinesPage.ringUpperFont1Combo, &f.ringLinesPage.ringLowerFont3Combo,
+          &f.centrePage.centreFont1Combo, &f.centrePage.centreFont3Combo}) {
         EXPECT_EQ(box->items(), sorted);
         EXPECT_EQ(box->text(), "Arial");
     }
@@ -87,31 +89,33 @@ TEST_F(StartUp, MissingPictureIsReportedOnceAndEveryLaterStepStillRuns) {
     EXPECT_EQ(f.trig.cosine[720], -1000);
     EXPECT_EQ(f.design.contour.traceLast, 1439);
     EXPECT_EQ(f.design.lines.ringLines[50].pointSize[0], 30);
-    EXPECT_EQ(f.ringUpperFont1Combo.items().size(), 3u);
-    EXPECT_EQ(f.radiusYEdit.text(), "19,1");
-    EXPECT_EQ(f.innerRingThicknessEdit.text(), "0,2");
+    EXPECT_EQ(f.ringLinesPage.ringUpperFont1Combo.items().size(), 3u);
+    EXPECT_EQ(f.shapePage.radiusYEdit.text(), "19,1");
+    EXPECT_EQ(f.centrePage.innerRingThicknessEdit.text(), "0,2");
 }
 
 // A design saved afterwards must name the pictures the seal shows.
 TEST_F(StartUp, AnUnreadablePictureKeepsThePreviousPictureAndItsName) {
     MainWindow& f = form();
-    const Bitmap thumbnail = f.emblemThumbnailImage.picture();
-    const Bitmap preview = f.framePreviewImage.picture();
+    const Bitmap thumbnail = f.centrePage.emblemThumbnailImage.picture();
+    const Bitmap preview = f.shapePage.framePreviewImage.picture();
     const struct {
-        void (MainWindow::*load)(const std::string&);
+        void (*load)(MainWindow&, const std::string&);
         std::string (*name)(MainWindow&);
         const Bitmap& (*picture)(MainWindow&);
     } cases[] = {
-        {&MainWindow::loadEmblem, [](MainWindow& t) { return t.design.emblemFile; },
+        {[](MainWindow& t, const std::string& n) { t.centrePage.loadEmblem(n); },
+         [](MainWindow& t) { return t.design.emblemFile; },
          [](MainWindow& t) -> const Bitmap& { return t.design.emblemBitmap; }},
-        {&MainWindow::loadFramePicture, [](MainWindow& t) { return t.design.framePictureFile; },
+        {[](MainWindow& t, const std::string& n) { t.shapePage.loadFramePicture(n); },
+         [](MainWindow& t) { return t.design.framePictureFile; },
          [](MainWindow& t) -> const Bitmap& { return t.design.framePictureBitmap; }},
     };
     for (const auto& c : cases) {
         const std::string name = c.name(f);
         const Bitmap picture = c.picture(f);
         try {
-            (f.*c.load)("gone.bmp");
+            c.load(f, "gone.bmp");
             ADD_FAILURE() << "an unreadable picture must be reported";
         } catch (const FileError& e) {
             EXPECT_NE(std::string(e.what()).find("gone.bmp"), std::string::npos);
@@ -119,8 +123,8 @@ TEST_F(StartUp, AnUnreadablePictureKeepsThePreviousPictureAndItsName) {
         EXPECT_EQ(c.name(f), name);
         EXPECT_EQ(c.picture(f), picture);
     }
-    EXPECT_EQ(f.emblemThumbnailImage.picture(), thumbnail);
-    EXPECT_EQ(f.framePreviewImage.picture(), preview);
+    EXPECT_EQ(f.centrePage.emblemThumbnailImage.picture(), thumbnail);
+    EXPECT_EQ(f.shapePage.framePreviewImage.picture(), preview);
 }
 
 TEST_F(StartUp, TheMainWindowForgetsAStartDialogThatIsGone) {
@@ -164,8 +168,8 @@ TEST_F(StartUp, ContinueTranslatesEveryRowOfTheEnglishTable) {
     }
     EXPECT_EQ(f.pageTabs.captions()[2], "Center of stamp");
     EXPECT_EQ(f.bannerImage.picture(), f.englishBannerBitmap);
-    EXPECT_EQ(f.ringBoldColumnLabel.caption(), "Bold:");
-    EXPECT_EQ(f.undoButton.caption(), "Undo");
+    EXPECT_EQ(f.ringLinesPage.ringBoldColumnLabel.caption(), "Bold:");
+    EXPECT_EQ(f.createPage.undoButton.caption(), "Undo");
 }
 
 TEST_F(StartUp, ProdolzhitLeavesTheRussianWindowUntouched) {
@@ -175,7 +179,7 @@ TEST_F(StartUp, ProdolzhitLeavesTheRussianWindowUntouched) {
     start.continueInRussian();
     EXPECT_EQ(f.englishUi, 0);
     EXPECT_TRUE(f.visible());
-    EXPECT_EQ(f.ringUpperHeadingLabel.caption(), "Верхние строки:");
+    EXPECT_EQ(f.ringLinesPage.ringUpperHeadingLabel.caption(), "Верхние строки:");
     EXPECT_EQ(f.pageTabs.captions()[2], "Центр печти");
     EXPECT_EQ(f.loadDesignDialog.filter(), "Файл параметров|*.o70");
     EXPECT_EQ(f.bannerImage.picture(), banner);

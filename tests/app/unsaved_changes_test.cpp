@@ -21,8 +21,8 @@ TEST_F(UnsavedChanges, NothingIsAskedWhileTheDesignIsAsLastSaved) {
     EXPECT_EQ(programEnded, 1);
     dialogs.answers.push_back(dir.file("start"));
     f.saveDesignAction.click();
-    f.ringUpperText1Edit.setText("x");
-    f.ringUpperText1Edit.setText("");
+    f.ringLinesPage.ringUpperText1Edit.setText("x");
+    f.ringLinesPage.ringUpperText1Edit.setText("");
     EXPECT_FALSE(f.modified());
     EXPECT_TRUE(f.onWindowClosed());
     EXPECT_TRUE(questions.asked.empty());
@@ -33,16 +33,21 @@ TEST_F(UnsavedChanges, EveryKindOfChangeCounts) {
         const char* what;
         void (*change)(MainWindow&);
     } changes[] = {
-        {"ring text row", [](MainWindow& f) { f.ringUpperText1Edit.setText("ОТВЕТ"); }},
+        {"ring text row",
+         [](MainWindow& f) { f.ringLinesPage.ringUpperText1Edit.setText("ОТВЕТ"); }},
         {"ring table", [](MainWindow& f) { f.design.lines.ringLines[20].text[1] = "x"; }},
         {"check box",
-         [](MainWindow& f) { f.emblemEnabledCheck.setChecked(!f.emblemEnabledCheck.checked()); }},
-        {"spin", [](MainWindow& f) { f.sealSizeMmSpin.setValue(45); }},
+         [](MainWindow& f) {
+             f.centrePage.emblemEnabledCheck.setChecked(!f.centrePage.emblemEnabledCheck.checked());
+         }},
+        {"spin", [](MainWindow& f) { f.shapePage.sealSizeMmSpin.setValue(45); }},
         {"outline",
-         [](MainWindow& f) { f.onContourViewMouseReleased(ui::MouseButton::Left, 90, 90); }},
+         [](MainWindow& f) {
+             f.shapePage.onContourViewMouseReleased(ui::MouseButton::Left, 90, 90);
+         }},
         {"picture", [](MainWindow& f) { f.design.framePictureFile = "r2.bmp"; }},
-        {"Create", [](MainWindow& f) { f.createSeal(); }},
-        {"ink colour", [](MainWindow& f) { f.inkRedSlider.setPosition(100); }},
+        {"Create", [](MainWindow& f) { f.createPage.createSeal(); }},
+        {"ink colour", [](MainWindow& f) { f.createPage.inkRedSlider.setPosition(100); }},
         {"an effect on the seal", [](MainWindow& f) { f.sealBitmap.set(3, 3, kBlack); }},
     };
     for (const auto& c : changes) {
@@ -54,7 +59,7 @@ TEST_F(UnsavedChanges, EveryKindOfChangeCounts) {
 
 TEST_F(UnsavedChanges, ClosingAModifiedDesignAsksAndFollowsTheAnswer) {
     MainWindow& f = form();
-    f.ringUpperText1Edit.setText("ОТВЕТ");
+    f.ringLinesPage.ringUpperText1Edit.setText("ОТВЕТ");
 
     questions.saveAnswers = {SaveAnswer::Cancel};
     EXPECT_FALSE(f.onWindowClosed());
@@ -76,7 +81,7 @@ TEST_F(UnsavedChanges, ClosingAModifiedDesignAsksAndFollowsTheAnswer) {
     EXPECT_FALSE(f.modified());
     EXPECT_EQ(f.designName(), "romashka.o70");
 
-    f.ringUpperText2Edit.setText("МОСКВА");
+    f.ringLinesPage.ringUpperText2Edit.setText("МОСКВА");
     questions.saveAnswers = {SaveAnswer::Discard};
     EXPECT_TRUE(f.onWindowClosed());
     EXPECT_EQ(programEnded, 2);
@@ -86,7 +91,7 @@ TEST_F(UnsavedChanges, ClosingAModifiedDesignAsksAndFollowsTheAnswer) {
 TEST_F(UnsavedChanges, AFieldLeftWithoutANumberStillLetsTheUserChoose) {
     MainWindow& f = form();
     f.pageTabs.selectPage(+Page::RingParams);
-    f.ringIndentAbove1Edit.setText(""); // "Отступ сверху", being retyped
+    f.ringParamsPage.ringIndentAbove1Edit.setText(""); // "Отступ сверху", being retyped
     questions.saveAnswers = {SaveAnswer::Discard};
     EXPECT_TRUE(f.onWindowClosed());
     EXPECT_EQ(programEnded, 1);
@@ -101,17 +106,17 @@ TEST_F(UnsavedChanges, LoadingAsksFirstAndALoadedDesignIsUnmodified) {
     MainWindow& f = form();
     dialogs.answers.push_back(dir.file("kept"));
     f.saveDesignAction.click();
-    f.ringUpperText1Edit.setText("typed");
+    f.ringLinesPage.ringUpperText1Edit.setText("typed");
 
     questions.saveAnswers = {SaveAnswer::Cancel};
     dialogs.answers.push_back(dir.file("kept.o70"));
     f.loadDesignAction.click();
-    EXPECT_EQ(f.ringUpperText1Edit.text(), "typed");
+    EXPECT_EQ(f.ringLinesPage.ringUpperText1Edit.text(), "typed");
     EXPECT_EQ(dialogs.answers.size(), 1u); // the open dialog never showed
 
     questions.saveAnswers = {SaveAnswer::Discard};
     f.loadDesignAction.click();
-    EXPECT_EQ(f.ringUpperText1Edit.text(), "");
+    EXPECT_EQ(f.ringLinesPage.ringUpperText1Edit.text(), "");
     EXPECT_FALSE(f.modified());
     EXPECT_EQ(f.designName(), "kept.o70");
 }
@@ -121,7 +126,7 @@ TEST_F(UnsavedChanges, TheQuestionSpeaksTheWindowsLanguage) {
     f.englishUi = 1;
     f.applyEnglishTexts();
     EXPECT_EQ(f.designName(), "Untitled");
-    f.ringUpperText1Edit.setText("x");
+    f.ringLinesPage.ringUpperText1Edit.setText("x");
     EXPECT_FALSE(f.onWindowClosed());
     EXPECT_EQ(questions.asked.back(), "Save changes to \u201CUntitled\u201D?");
 }
@@ -132,7 +137,7 @@ TEST_F(UnsavedChanges, TheFileMenuKeepsItsPlacesAndSavingTheSealWaitsForCreate) 
          {&f.exportSealAction, &f.saveDesignAction, &f.loadDesignAction, &f.exitAction})
         EXPECT_TRUE(item->visible()) << item->name();
     EXPECT_FALSE(f.exportSealAction.enabled());
-    f.createSeal();
+    f.createPage.createSeal();
     EXPECT_TRUE(f.exportSealAction.enabled());
     EXPECT_TRUE(f.exportSealAction.visible());
 }

@@ -40,8 +40,8 @@ std::string savedDesign(const TempDir& dir, const std::string& name) {
     BoxTextEngine text;
     Desktop desktop(images, fonts, text);
     MainWindow form(desktop);
-    form.inkRedSlider.setPosition(200);
-    form.ringUpperText1Edit.setText("ОРВЕЛЛО");
+    form.createPage.inkRedSlider.setPosition(200);
+    form.ringLinesPage.ringUpperText1Edit.setText("ОРВЕЛЛО");
     const std::string path = dir.file(name);
     form.writeDesignFile(path);
     return path;

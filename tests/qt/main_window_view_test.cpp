@@ -71,22 +71,24 @@ TEST_F(MainWindowViewTest, ContinueThenCreateShowsTheEnglishWindowAndThePreview)
     EXPECT_TRUE(ui.mainWindow().isVisible());
     EXPECT_FALSE(ui.startDialog().isVisible());
     EXPECT_EQ(ui.mainWindow().tabs()->tabText(0), "Lines");
-    EXPECT_EQ(widget<QLabel>(ui.mainWindowForm().ringUpperHeadingLabel)->text(), "Upper lines:");
+    EXPECT_EQ(widget<QLabel>(ui.mainWindowForm().ringLinesPage.ringUpperHeadingLabel)->text(),
+              "Upper lines:");
 
     ui.mainWindow().tabs()->setCurrentIndex(+Page::Create);
     EXPECT_EQ(ui.mainWindowForm().pageTabs.pageIndex(), +Page::Create);
-    auto* create = widget<QAbstractButton>(ui.mainWindowForm().createButton);
+    auto* create = widget<QAbstractButton>(ui.mainWindowForm().createPage.createButton);
     EXPECT_EQ(create->text(), "Create");
     ui.mainWindowForm().sealBitmap.set(0, 0, kBlack); // Create must whiten it
     create->click();
-    const QImage preview = widget<QWidget>(ui.mainWindowForm().previewImage)->grab().toImage();
+    const QImage preview =
+        widget<QWidget>(ui.mainWindowForm().createPage.previewImage)->grab().toImage();
     EXPECT_EQ(preview.pixelColor(0, 0), QColor(Qt::white));
     int ink = 0; // the start seal: frame, outline ring and emblem
     for (int y = 0; y < 150; ++y)
         for (int x = 0; x < 150; ++x)
             ink += preview.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
     EXPECT_GT(ink, 500);
-    EXPECT_TRUE(widget<QWidget>(ui.mainWindowForm().zoomButton)->isVisible());
+    EXPECT_TRUE(widget<QWidget>(ui.mainWindowForm().createPage.zoomButton)->isVisible());
     const auto actions = ui.mainWindow().menuBar()->actions().first()->menu()->actions();
     EXPECT_TRUE(actions.first()->isEnabled());
     EXPECT_EQ(actions.first()->text(), "Save stamp");
@@ -102,11 +104,11 @@ TEST_F(MainWindowViewTest, AFieldThatIsNotANumberKeepsTheOldPageAndSaysWhy) {
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(+Page::RingParams).center());
     ASSERT_EQ(tabs->currentIndex(), +Page::RingParams);
-    auto* upIndent = widget<QLineEdit>(ui.mainWindowForm().ringIndentAbove1Edit);
+    auto* upIndent = widget<QLineEdit>(ui.mainWindowForm().ringParamsPage.ringIndentAbove1Edit);
     upIndent->setFocus();
     upIndent->selectAll();
     QTest::keyClick(upIndent, Qt::Key_Delete); // no message while typing
-    EXPECT_EQ(ui.mainWindowForm().ringIndentAbove1Edit.text(), "");
+    EXPECT_EQ(ui.mainWindowForm().ringParamsPage.ringIndentAbove1Edit.text(), "");
 
     QString message;
     dismissNextMessage(&message);
@@ -125,7 +127,7 @@ TEST_F(MainWindowViewTest, AFieldThatIsNotANumberKeepsTheOldPageAndSaysWhy) {
     EXPECT_EQ(tabs->currentIndex(), +Page::Create);
     EXPECT_EQ(ui.mainWindowForm().pageTabs.pageIndex(), +Page::Create);
     EXPECT_EQ(tabs->currentWidget(),
-              widget<QWidget>(ui.mainWindowForm().createButton)->parentWidget());
+              widget<QWidget>(ui.mainWindowForm().createPage.createButton)->parentWidget());
 }
 
 TEST_F(MainWindowViewTest, FontSizeSpinsTakeOneToAThousandPoints) {
@@ -133,9 +135,10 @@ TEST_F(MainWindowViewTest, FontSizeSpinsTakeOneToAThousandPoints) {
     qobject_cast<QAbstractButton*>(
         ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
         ->click();
-    for (const ui::SpinEdit* size :
-         {&ui.mainWindowForm().ringUpperSize1Spin, &ui.mainWindowForm().ringLowerSize3Spin,
-          &ui.mainWindowForm().centreSize1Spin, &ui.mainWindowForm().centreSize3Spin}) {
+    for (const ui::SpinEdit* size : {&ui.mainWindowForm().ringLinesPage.ringUpperSize1Spin,
+                                     &ui.mainWindowForm().ringLinesPage.ringLowerSize3Spin,
+                                     &ui.mainWindowForm().centrePage.centreSize1Spin,
+                                     &ui.mainWindowForm().centrePage.centreSize3Spin}) {
         auto* spin = widget<QSpinBox>(*size);
         EXPECT_EQ(spin->minimum(), 1) << size->name();
         EXPECT_EQ(spin->maximum(), 1000) << size->name();
@@ -149,10 +152,10 @@ TEST_F(MainWindowViewTest, TypingANegativeNumberIsNotInterrupted) {
         ->click();
     QTabWidget* tabs = ui.mainWindow().tabs();
     tabs->setCurrentIndex(+Page::RingParams);
-    auto* angle = widget<QLineEdit>(ui.mainWindowForm().ringAngle1Edit);
+    auto* angle = widget<QLineEdit>(ui.mainWindowForm().ringParamsPage.ringAngle1Edit);
     angle->selectAll();
     QTest::keyClicks(angle, "-15"); // a message box here would fail the test by blocking
-    EXPECT_EQ(ui.mainWindowForm().ringAngle1Stepper.position(), -15);
+    EXPECT_EQ(ui.mainWindowForm().ringParamsPage.ringAngle1Stepper.position(), -15);
 }
 
 TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
@@ -169,7 +172,7 @@ TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
         EXPECT_TRUE(actions[i]->isVisible());
     }
     EXPECT_FALSE(actions[0]->isEnabled());
-    widget<QAbstractButton>(ui.mainWindowForm().createButton)->click();
+    widget<QAbstractButton>(ui.mainWindowForm().createPage.createButton)->click();
     EXPECT_TRUE(actions[0]->isEnabled());
 }
 
@@ -178,10 +181,10 @@ TEST_F(MainWindowViewTest, TypingIntoAStepperFieldMovesTheStepper) {
     qobject_cast<QAbstractButton*>(
         ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
         ->click();
-    auto* centreIndent = widget<QLineEdit>(ui.mainWindowForm().centreIndent1Edit);
+    auto* centreIndent = widget<QLineEdit>(ui.mainWindowForm().centrePage.centreIndent1Edit);
     centreIndent->selectAll();
     QTest::keyClicks(centreIndent, "2,3");
-    EXPECT_EQ(ui.mainWindowForm().centreIndent1Stepper.position(), 23);
+    EXPECT_EQ(ui.mainWindowForm().centrePage.centreIndent1Stepper.position(), 23);
 }
 
 TEST_F(MainWindowViewTest, ContourViewForwardsTheMouseInViewPixels) {
@@ -190,9 +193,9 @@ TEST_F(MainWindowViewTest, ContourViewForwardsTheMouseInViewPixels) {
         ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
         ->click();
     ui.mainWindow().tabs()->setCurrentIndex(+Page::Shape);
-    widget<QAbstractButton>(ui.mainWindowForm().circleToolButton)->click();
+    widget<QAbstractButton>(ui.mainWindowForm().shapePage.circleToolButton)->click();
     EXPECT_EQ(ui.mainWindowForm().design.contour.shapeTool, ShapeCode::Circle);
-    QWidget* view = widget<QWidget>(ui.mainWindowForm().contourViewImage);
+    QWidget* view = widget<QWidget>(ui.mainWindowForm().shapePage.contourViewImage);
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(86, 66));
     EXPECT_EQ(ui.mainWindowForm().design.contour.kind, ShapeCode::Circle);
     EXPECT_EQ(ui.mainWindowForm().design.contour.radiusXPx,
@@ -207,16 +210,16 @@ TEST_F(MainWindowViewTest, GroupedButtonsAlwaysShowTheModelsState) {
         ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
         ->click();
     // The pad's centre starts down; the circle tool goes down on its first click.
-    auto* centre = widget<QAbstractButton>(ui.mainWindowForm().chordBiasNoneButton);
-    auto* circle = widget<QAbstractButton>(ui.mainWindowForm().circleToolButton);
+    auto* centre = widget<QAbstractButton>(ui.mainWindowForm().createPage.chordBiasNoneButton);
+    auto* circle = widget<QAbstractButton>(ui.mainWindowForm().shapePage.circleToolButton);
     for (int click = 0; click < 2; ++click) {
         centre->click();
         circle->click();
-        EXPECT_TRUE(ui.mainWindowForm().chordBiasNoneButton.down());
+        EXPECT_TRUE(ui.mainWindowForm().createPage.chordBiasNoneButton.down());
         EXPECT_TRUE(centre->isChecked()) << click;
         EXPECT_TRUE(circle->isChecked()) << click;
     }
-    widget<QAbstractButton>(ui.mainWindowForm().ellipseToolButton)->click();
+    widget<QAbstractButton>(ui.mainWindowForm().shapePage.ellipseToolButton)->click();
     EXPECT_FALSE(circle->isChecked());
 }
 

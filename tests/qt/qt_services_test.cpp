@@ -180,8 +180,8 @@ TEST(PdfPrinter, TheFormPrintsTheRenderedSealIntoAPdf) {
     Desktop desktop(images, fonts, text, ORVELLO_DATA_DIR);
     desktop.withPrinter(printer);
     MainWindow form(desktop);
-    form.createSeal();
-    form.printSeal();
+    form.createPage.createSeal();
+    form.createPage.printSeal();
     QFile pdf(dir.filePath("seal.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/pages/shape_page.h"
 #include "platform/controls/field_numbers.h"
 #include "platform/numbers.h"
 
@@ -30,12 +31,12 @@ constexpr std::array<FramePreset, 4> kFramePresets{{
 
 } // namespace
 
-void MainWindow::chooseFramePicture() {
-    const auto name = desktop_.dialogs().openFile(openBmpDialog.filter());
+void ShapePage::chooseFramePicture() {
+    const auto name = window_.desktop().dialogs().openFile(window_.openBmpDialog.filter());
     if (name && !name->empty()) loadFramePicture(*name);
 }
 
-void MainWindow::onFramePresetStepped() {
+void ShapePage::onFramePresetStepped() {
     const int position = framePresetStepper.position();
     // A picture that cannot be read throws here: the preset is not applied.
     std::string picture = "r";
@@ -54,14 +55,15 @@ void MainWindow::onFramePresetStepped() {
 
 // The arrows step the thickness text by 0.1 mm, never below "0"; their own
 // position is not read.
-void MainWindow::onFrameThicknessStepped(ui::UpDownButton button) {
+void ShapePage::onFrameThicknessStepped(ui::UpDownButton button) {
     const double step = button == ui::UpDownButton::Up ? 0.1 : -0.1;
     const double value = fieldNumber(frameThicknessEdit) + step;
     frameThicknessEdit.setText(value < 0 ? "0" : formatDecimal(value));
 }
 
-void MainWindow::loadFramePicture(const std::string& name) {
-    Bitmap picture = desktop_.pictures().load(name); // throws before anything changes
+void ShapePage::loadFramePicture(const std::string& name) {
+    Bitmap picture = window_.desktop().pictures().load(name); // throws before anything changes
+    Design& design = window_.design;
     if (!name.empty()) design.framePictureFile = name;
     Bitmap& framePictureBitmap = design.framePictureBitmap;
     framePictureBitmap = std::move(picture);

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/pages/create_page.h"
 #include "finish/ageing.h"
 #include "finish/colour_rotation.h"
 #include "platform/numbers.h"
@@ -7,7 +8,7 @@
 
 namespace orvello {
 
-void MainWindow::moveSheetCross() {
+void CreatePage::moveSheetCross() {
     const int p = finishing.sheetXMm * 3 / 10;
     const int q = finishing.sheetYMm * 3 / 10;
     sheetCrossVerticalShape.setLeft(p);
@@ -16,7 +17,8 @@ void MainWindow::moveSheetCross() {
     sheetCrossHorizontalShape.setTop(q);
 }
 
-void MainWindow::onInkColourChanged() {
+void CreatePage::onInkColourChanged() {
+    Design& design = window_.design;
     design.inkColour = inkFromTrackBars(inkRedSlider.position(), inkGreenSlider.position(),
                                         inkBlueSlider.position());
     inkSwatchShape.setBrushColour(design.inkColour);
@@ -24,22 +26,22 @@ void MainWindow::onInkColourChanged() {
     sheetCrossHorizontalShape.setPenColour(design.inkColour);
 }
 
-void MainWindow::recolourSeal() {
-    recolourInk(sealBitmap, design.inkColour, progress);
-    progress.clear();
+void CreatePage::recolourSeal() {
+    recolourInk(window_.sealBitmap, window_.design.inkColour, window_.progress);
+    window_.progress.clear();
     refreshPreview();
 }
 
-void MainWindow::rotateSeal() {
+void CreatePage::rotateSeal() {
     keepUndoCopy();
-    rotateInk(sealBitmap, finishing.rotationBitmap, rotationAngleSpin.value(), design.inkColour,
-              trig, progress);
+    rotateInk(window_.sealBitmap, finishing.rotationBitmap, rotationAngleSpin.value(),
+              window_.design.inkColour, window_.trig, window_.progress);
     refreshPreview();
-    progress.clear();
+    window_.progress.clear();
 }
 
 // The direction pad: each button's steps towards its side of the seal.
-void MainWindow::wireDirectionPad() {
+void CreatePage::bindChordBiasPad() {
     struct PadButton {
         ui::Button& button;
         std::int16_t dx, dy;
@@ -56,31 +58,36 @@ void MainWindow::wireDirectionPad() {
         {chordBiasDownRightButton, 1, 1},
     }};
     for (const PadButton& b : pad)
-        b.button.onClick = [this, dx = b.dx, dy = b.dy] {
-            design.chordBiasDx = dx;
-            design.chordBiasDy = dy;
-        };
+        b.button.onClick = [this, dx = b.dx, dy = b.dy] { setChordBias(dx, dy); };
 }
 
-void MainWindow::runChordEffect(ChordMode mode, bool takeUndo) {
+void CreatePage::setChordBias(std::int16_t dx, std::int16_t dy) {
+    window_.design.chordBiasDx = dx;
+    window_.design.chordBiasDy = dy;
+}
+
+void CreatePage::runChordEffect(ChordMode mode, bool takeUndo) {
     if (takeUndo) keepUndoCopy();
+    const Design& design = window_.design;
     const ChordSettings settings{chordCountSpin.value(), ageingToleranceSpin.value(),
                                  design.chordBiasDx, design.chordBiasDy, mode};
-    drawChords(sealBitmap, design.contour, settings, design.inkColour, finishing.random, progress);
+    drawChords(window_.sealBitmap, design.contour, settings, design.inkColour, finishing.random,
+               window_.progress);
     refreshPreview();
-    progress.clear();
+    window_.progress.clear();
 }
 
-void MainWindow::smudgeSeal() {
+void CreatePage::smudgeSeal() {
     runChordEffect(ChordMode::Smudge, true);
 }
 
-void MainWindow::scratchSeal() {
+void CreatePage::scratchSeal() {
     runChordEffect(ChordMode::Scratch, true);
 }
 
-void MainWindow::autoAgeSeal() {
+void CreatePage::autoAgeSeal() {
     keepUndoCopy();
+    Design& design = window_.design;
     // A random direction for this click only: the pad keeps the user's choice.
     const std::int16_t dx = design.chordBiasDx;
     const std::int16_t dy = design.chordBiasDy;
@@ -94,30 +101,31 @@ void MainWindow::autoAgeSeal() {
     design.chordBiasDy = dy;
 }
 
-void MainWindow::hollowSeal() {
+void CreatePage::hollowSeal() {
     keepUndoCopy();
-    hollowInk(sealBitmap, ageingToleranceSpin.value(), progress);
+    hollowInk(window_.sealBitmap, ageingToleranceSpin.value(), window_.progress);
     refreshPreview();
-    progress.clear();
+    window_.progress.clear();
 }
 
-void MainWindow::onSheetPlacementMouseReleased(int x, int y) {
+void CreatePage::onSheetPlacementMouseReleased(int x, int y) {
     finishing.sheetXMm = x * 10 / 3;
     finishing.sheetYMm = y * 10 / 3;
     moveSheetCross();
 }
 
-void MainWindow::printSeal() {
-    const auto page = desktop_.printer().choose();
+void CreatePage::printSeal() {
+    Printer& printer = window_.desktop().printer();
+    const auto page = printer.choose();
     if (!page) return;
     // 768 pixels make the seal, whatever the bitmap's side.
-    const double pixelsPerCm = 768.0 / design.geometry.sealMm * 10;
+    const double pixelsPerCm = 768.0 / window_.design.geometry.sealMm * 10;
     const double dotsPerCm = page->dotsPerInch / 2.54;
     const int side = roundHalfEven(767 * (dotsPerCm / pixelsPerCm));
     const int x0 = roundHalfEven(dotsPerCm / 10 * finishing.sheetXMm) - side / 2;
     const int y0 = roundHalfEven(dotsPerCm / 10 * finishing.sheetYMm) - side / 2;
-    desktop_.printer().printSquare(sealBitmap, {0, 0, sealBitmap.width(), sealBitmap.height()}, x0,
-                                   y0, side);
+    const Bitmap& seal = window_.sealBitmap;
+    printer.printSquare(seal, {0, 0, seal.width(), seal.height()}, x0, y0, side);
 }
 
 } // namespace orvello

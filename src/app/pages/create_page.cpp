@@ -1,0 +1,90 @@
+#include "app/pages/create_page.h"
+
+#include "app/main_window.h"
+#include "finish/undo.h"
+#include "render/create.h"
+#include "render/preview.h"
+
+#include <utility>
+
+namespace orvello {
+
+CreatePage::CreatePage(MainWindow& window) : WindowPage(window) {
+    // Shown only once Create or a finishing step asks for them.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &zoomButton, &undoButton, &previewXScrollBar, &previewYScrollBar})
+        c->setVisible(false);
+    chordBiasNoneButton.setDown(true);
+    inkSwatchShape.setBrushColour(kBlack);
+    sheetCrossVerticalShape.setContainer(&sheetPlacementPanel);
+    sheetCrossHorizontalShape.setContainer(&sheetPlacementPanel);
+}
+
+void CreatePage::bindHandlers() {
+    createButton.onClick = [this] { createSeal(); };
+    zoomButton.onClick = [this] { toggleZoom(); };
+    undoButton.onClick = [this] { undo(); };
+    previewXScrollBar.onChange = [this] { onPreviewScrolled(); };
+    previewYScrollBar.onChange = [this] { onPreviewScrolled(); };
+    for (ui::TrackBar* bar : {&inkRedSlider, &inkGreenSlider, &inkBlueSlider})
+        bar->onChange = [this] { onInkColourChanged(); };
+    recolourButton.onClick = [this] { recolourSeal(); };
+    rotateButton.onClick = [this] { rotateSeal(); };
+    smudgeButton.onClick = [this] { smudgeSeal(); };
+    scratchButton.onClick = [this] { scratchSeal(); };
+    autoAgeButton.onClick = [this] { autoAgeSeal(); };
+    hollowButton.onClick = [this] { hollowSeal(); };
+    sheetPlacementPanel.onMouseUp = [this](ui::MouseButton, int x, int y) {
+        onSheetPlacementMouseReleased(x, y);
+    };
+    printButton.onClick = [this] { printSeal(); };
+    bindChordBiasPad();
+}
+
+void CreatePage::createSeal() {
+    const Design& design = window_.gatherDesign();
+    Bitmap& sealBitmap = window_.sealBitmap;
+    if (spareSeal_.width() != sealBitmap.width() || spareSeal_.height() != sealBitmap.height())
+        spareSeal_ = Bitmap(sealBitmap.width(), sealBitmap.height());
+    window_.lastRender = renderSeal(design, spareSeal_, window_.glyphs, window_.progress);
+    std::swap(sealBitmap, spareSeal_);
+    // Design files keep the end neighbours a framed Create wrapped round.
+    if (window_.lastRender.frameWalkedVertices) window_.design.contour.wrapEndNeighbours();
+    refreshPreview();
+    window_.progress.clear();
+    zoomButton.setVisible(true);
+    window_.exportSealAction.setEnabled(true);
+    undoButton.setVisible(false);
+}
+
+void CreatePage::refreshPreview() {
+    orvello::refreshPreview(
+        window_.sealBitmap, window_.design.geometry.sealPx,
+        {zoomOn != 0, previewXScrollBar.position(), previewYScrollBar.position()},
+        previewImage.picture());
+}
+
+void CreatePage::toggleZoom() {
+    zoomOn = 1 - zoomOn;
+    zoomButton.setCaption(zoomOn != 0 ? "-" : "+");
+    previewXScrollBar.setVisible(zoomOn != 0);
+    previewYScrollBar.setVisible(zoomOn != 0);
+    refreshPreview();
+}
+
+void CreatePage::onPreviewScrolled() {
+    refreshPreview();
+}
+
+void CreatePage::keepUndoCopy() {
+    undoButton.setVisible(true);
+    orvello::keepUndoCopy(window_.sealBitmap, finishing.undoBitmap);
+}
+
+void CreatePage::undo() {
+    undoButton.setVisible(false);
+    restoreUndoCopy(window_.sealBitmap, finishing.undoBitmap);
+    refreshPreview();
+}
+
+} // namespace orvello
