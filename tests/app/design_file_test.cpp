@@ -26,6 +26,14 @@ protected:
     TempDir dir;
 };
 
+// Every control's state keeps its place in the file: the start design is
+// written byte for byte as the program has always written it.
+TEST_F(DesignFiles, TheStartDesignIsWrittenAsItAlwaysWas) {
+    form().writeDesignFile(dir.file("start.o70"));
+    EXPECT_EQ(readFile(dir.file("start.o70")),
+              readFile(std::string(ORVELLO_TEST_DESIGNS) + "/start.o70"));
+}
+
 TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {
     MainWindow& f = form();
     desktop.withQuestions(questions);

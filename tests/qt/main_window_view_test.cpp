@@ -54,6 +54,16 @@ protected:
     DesktopUi ui{QStringLiteral(ORVELLO_DATA_DIR)};
 };
 
+// Tests and scripts find a widget by the name of its control.
+TEST_F(MainWindowViewTest, WidgetsAreNamedAfterTheirControls) {
+    MainWindow& f = ui.mainWindowForm();
+    auto* indent = ui.mainWindow().findChild<QLineEdit*>("centreIndent1Edit");
+    ASSERT_NE(indent, nullptr);
+    EXPECT_EQ(indent, widget<QLineEdit>(f.centrePage.centreIndent1Edit));
+    EXPECT_EQ(ui.mainWindow().findChild<QAbstractButton*>("createButton"),
+              widget<QAbstractButton>(f.createPage.createButton));
+}
+
 TEST_F(MainWindowViewTest, StartsWithTheShippedPicturesAndTheStartDialog) {
     EXPECT_TRUE(ui.mainWindowForm().startupFailures().empty());
     ui.start();
