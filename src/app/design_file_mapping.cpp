@@ -189,6 +189,9 @@ void MainWindow::applyDesignFile(const DesignFile& d) {
     design.emblemFile = fromCp1251(d.emblemFile);
     design.framePictureFile = fromCp1251(d.framePictureFile);
 
+    // What was done to the last seal belongs to the design that was open.
+    createPage.finishing.steps.clear();
+    createPage.finishing.stepsAtUndoCopy = 0;
     retraceLoadedOutline(d);
     shapePage.shapes().clearContourView();
     Bitmap& view = shapePage.contourViewImage.picture();

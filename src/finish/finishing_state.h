@@ -1,9 +1,12 @@
 #pragma once
 
+#include "finish/finishing_steps.h"
 #include "finish/random_source.h"
 #include "platform/bitmap.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace orvello {
 
@@ -14,6 +17,9 @@ struct FinishingState {
     Bitmap rotationBitmap{768, 768}; // rotation target
     Bitmap undoBitmap{767, 767};     // the undo copy
     RandomSource random;
+    // What was done to the seal since it was drawn, replayed on every Create.
+    std::vector<FinishingStep> steps;
+    std::size_t stepsAtUndoCopy = 0; // the steps the undo copy has
 };
 
 } // namespace orvello

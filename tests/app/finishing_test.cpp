@@ -61,6 +61,62 @@ TEST_F(Finishing, EffectsTakeAnUndoCopyAndReportProgress) {
     EXPECT_FALSE(f.createPage.undoButton.visible());
 }
 
+// Every finishing step, from a fixed seed, as the buttons do it.
+void ageByHand(MainWindow& w) {
+    CreatePage& page = w.createPage;
+    page.finishing.random.seed(11);
+    page.chordBiasRightButton.click();
+    page.smudgeButton.click();
+    page.scratchButton.click();
+    page.autoAgeButton.click();
+    page.rotationAngleSpin.setValue(17);
+    page.rotateButton.click();
+    page.hollowButton.click();
+    page.inkRedSlider.setPosition(200);
+    page.recolourButton.click();
+    page.inkRedSlider.setPosition(0);
+}
+
+void createWithText(MainWindow& w, const std::string& text) {
+    w.ringLinesPage.ringUpperText1Edit.setText(text);
+    w.storeAllLinePages();
+    w.createPage.createSeal();
+}
+
+// The steps are kept with their settings and the generator as they found
+// it: a Create draws the seal afresh and finishes it again the same way.
+TEST_F(Finishing, CreateFinishesTheSealAgainAsItWasFinished) {
+    MainWindow& f = form();
+    createWithText(f, "ROMASHKA");
+    const Bitmap clean = f.sealBitmap;
+    ageByHand(f);
+    const Bitmap aged = f.sealBitmap;
+    EXPECT_NE(aged, clean);
+    f.createPage.createSeal();
+    EXPECT_EQ(f.sealBitmap, aged);
+
+    // A new text keeps the ageing: the same as ageing the new text by hand.
+    createWithText(f, "LIMITED");
+    MainWindow byHand(desktop);
+    createWithText(byHand, "LIMITED");
+    ageByHand(byHand);
+    EXPECT_EQ(f.sealBitmap, byHand.sealBitmap);
+}
+
+TEST_F(Finishing, UndoneStepsDoNotComeBackWithCreate) {
+    MainWindow& f = form();
+    createWithText(f, "ROMASHKA");
+    f.createPage.finishing.random.seed(5);
+    f.createPage.smudgeButton.click();
+    const Bitmap smudged = f.sealBitmap;
+    f.createPage.scratchButton.click();
+    f.createPage.recolourButton.click(); // no copy of its own: undone with the scratches
+    f.createPage.undoButton.click();
+    EXPECT_EQ(f.createPage.finishing.steps.size(), 1u);
+    f.createPage.createSeal();
+    EXPECT_EQ(f.sealBitmap, smudged);
+}
+
 TEST_F(Finishing, ClicksOnTheSheetPlaceTheSeal) {
     MainWindow& f = form();
     const struct {

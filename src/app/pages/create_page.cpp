@@ -47,6 +47,8 @@ void CreatePage::createSeal() {
     if (spareSeal_.width() != sealBitmap.width() || spareSeal_.height() != sealBitmap.height())
         spareSeal_ = Bitmap(sealBitmap.width(), sealBitmap.height());
     window_.lastRender = renderSeal(design, spareSeal_, window_.glyphs, window_.progress);
+    // The seal drawn afresh is finished again as it was.
+    replayFinishingSteps(spareSeal_, finishing.steps, finishingTools());
     std::swap(sealBitmap, spareSeal_);
     // Design files keep the end neighbours a framed Create wrapped round.
     if (window_.lastRender.frameWalkedVertices) window_.design.contour.wrapEndNeighbours();
@@ -79,11 +81,17 @@ void CreatePage::onPreviewScrolled() {
 void CreatePage::keepUndoCopy() {
     undoButton.setVisible(true);
     orvello::keepUndoCopy(window_.sealBitmap, finishing.undoBitmap);
+    finishing.stepsAtUndoCopy = finishing.steps.size();
 }
 
 void CreatePage::undo() {
     undoButton.setVisible(false);
     restoreUndoCopy(window_.sealBitmap, finishing.undoBitmap);
+    // The steps since the copy go with it, so a later Create does not bring
+    // them back.
+    std::vector<FinishingStep>& steps = finishing.steps;
+    steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(finishing.stepsAtUndoCopy),
+                steps.end());
     refreshPreview();
 }
 

@@ -3,6 +3,7 @@
 #include "app/window_page.h"
 #include "finish/ageing.h"
 #include "finish/finishing_state.h"
+#include "finish/finishing_steps.h"
 #include "platform/bitmap.h"
 #include "platform/controls/button_controls.h"
 #include "platform/controls/surface_controls.h"
@@ -143,7 +144,11 @@ public:
     std::uint8_t zoomOn = 0;
 
 private:
-    void runChordEffect(ChordMode mode, bool takeUndo);
+    // Records the step with the generator as it is, does it to the seal and
+    // shows the result.
+    void finish(FinishingStep step);
+    [[nodiscard]] FinishingStep chordStep(FinishingKind kind) const;
+    [[nodiscard]] FinishingTools finishingTools();
     void bindChordBiasPad();
 
     Bitmap spareSeal_; // Create draws here and swaps it in once the seal is whole

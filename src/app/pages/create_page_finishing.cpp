@@ -26,18 +26,32 @@ void CreatePage::onInkColourChanged() {
     sheetCrossHorizontalShape.setPenColour(design.inkColour);
 }
 
-void CreatePage::recolourSeal() {
-    recolourInk(window_.sealBitmap, window_.design.inkColour, window_.progress);
-    window_.progress.clear();
+FinishingTools CreatePage::finishingTools() {
+    return {finishing.rotationBitmap, window_.design.contour, window_.trig, window_.progress};
+}
+
+void CreatePage::finish(FinishingStep step) {
+    step.random = finishing.random;
+    finishing.random = applyFinishingStep(window_.sealBitmap, step, finishingTools());
+    finishing.steps.push_back(std::move(step));
     refreshPreview();
+    window_.progress.clear();
+}
+
+void CreatePage::recolourSeal() {
+    FinishingStep step;
+    step.kind = FinishingKind::Recolour;
+    step.ink = window_.design.inkColour;
+    finish(std::move(step));
 }
 
 void CreatePage::rotateSeal() {
     keepUndoCopy();
-    rotateInk(window_.sealBitmap, finishing.rotationBitmap, rotationAngleSpin.value(),
-              window_.design.inkColour, window_.trig, window_.progress);
-    refreshPreview();
-    window_.progress.clear();
+    FinishingStep step;
+    step.kind = FinishingKind::Rotate;
+    step.ink = window_.design.inkColour;
+    step.angleDeg = rotationAngleSpin.value();
+    finish(std::move(step));
 }
 
 // The direction pad: each button's steps towards its side of the seal.
@@ -66,46 +80,41 @@ void CreatePage::setChordBias(std::int16_t dx, std::int16_t dy) {
     window_.design.chordBiasDy = dy;
 }
 
-void CreatePage::runChordEffect(ChordMode mode, bool takeUndo) {
-    if (takeUndo) keepUndoCopy();
+FinishingStep CreatePage::chordStep(FinishingKind kind) const {
     const Design& design = window_.design;
-    const ChordSettings settings{chordCountSpin.value(), ageingToleranceSpin.value(),
-                                 design.chordBiasDx, design.chordBiasDy, mode};
-    drawChords(window_.sealBitmap, design.contour, settings, design.inkColour, finishing.random,
-               window_.progress);
-    refreshPreview();
-    window_.progress.clear();
+    FinishingStep step;
+    step.kind = kind;
+    step.ink = design.inkColour;
+    step.chordCount = chordCountSpin.value();
+    step.tolerance = ageingToleranceSpin.value();
+    step.biasDx = design.chordBiasDx;
+    step.biasDy = design.chordBiasDy;
+    return step;
 }
 
 void CreatePage::smudgeSeal() {
-    runChordEffect(ChordMode::Smudge, true);
+    keepUndoCopy();
+    finish(chordStep(FinishingKind::Smudge));
 }
 
 void CreatePage::scratchSeal() {
-    runChordEffect(ChordMode::Scratch, true);
+    keepUndoCopy();
+    finish(chordStep(FinishingKind::Scratch));
 }
 
+// A random lean for this click only: the pad keeps the user's choice.
 void CreatePage::autoAgeSeal() {
     keepUndoCopy();
-    Design& design = window_.design;
-    // A random direction for this click only: the pad keeps the user's choice.
-    const std::int16_t dx = design.chordBiasDx;
-    const std::int16_t dy = design.chordBiasDy;
-    design.chordBiasDx = static_cast<std::int16_t>(finishing.random.below(3) - 1);
-    design.chordBiasDy = static_cast<std::int16_t>(finishing.random.below(3) - 1);
-    runChordEffect(ChordMode::Smudge, false);
-    design.chordBiasDx = static_cast<std::int16_t>(-design.chordBiasDx);
-    design.chordBiasDy = static_cast<std::int16_t>(-design.chordBiasDy);
-    runChordEffect(ChordMode::Scratch, false);
-    design.chordBiasDx = dx;
-    design.chordBiasDy = dy;
+    finish(chordStep(FinishingKind::AutoAge));
 }
 
 void CreatePage::hollowSeal() {
     keepUndoCopy();
-    hollowInk(window_.sealBitmap, ageingToleranceSpin.value(), window_.progress);
-    refreshPreview();
-    window_.progress.clear();
+    FinishingStep step;
+    step.kind = FinishingKind::Hollow;
+    step.ink = window_.design.inkColour;
+    step.tolerance = ageingToleranceSpin.value();
+    finish(std::move(step));
 }
 
 void CreatePage::onSheetPlacementMouseReleased(int x, int y) {
