@@ -15,6 +15,7 @@ MainWindow::MainWindow(Desktop& desktop) : glyphs(desktop.text()), desktop_(desk
     startupStep([this] { englishBannerBitmap = desktop_.pictures().load("banner-en.bmp"); });
     initialiseDesign();
     markSaved();
+    markSealInputs();
 }
 
 template <class Step> void MainWindow::startupStep(Step&& step) {

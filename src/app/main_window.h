@@ -19,6 +19,7 @@
 #include "render/glyph_painter.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,14 @@ public:
     // The caption beside a number field, by the field's name, in the
     // window's language (field_captions.cpp); the name itself for others.
     [[nodiscard]] std::string fieldCaption(const std::string& field) const;
+
+    // --- the live seal (main_window_live.cpp)
+    // A control the seal is drawn from changed: the seal is drawn again once
+    // the event is done, however many changes it brought.
+    void sealInputChanged(ui::Control& control) override;
+    // The field that held no number when the seal was last to be drawn
+    // again, which kept the seal before it; empty when none.
+    [[nodiscard]] const std::string& fieldWithoutNumber() const { return fieldWithoutNumber_; }
 
     // --- unsaved changes (main_window_unsaved.cpp)
     // Any design value or the seal differs from the last save or load.
@@ -145,8 +154,13 @@ private:
     void bindHandlers();
     // Traces the outline a design file describes; the view keeps its pixels.
     void retraceLoadedOutline(const DesignFile& file);
-    // What the design and the seal were at the last save or load.
+    // What the design and its finishing were at the last save or load.
     void markSaved();
+    // Draws the seal from the pages as they are now, unless a field holds
+    // no number yet.
+    void drawLiveSeal();
+    // Every control of the pages the seal is drawn from, and the ink.
+    void markSealInputs();
     // The name the user chose with the ending appended when it lacks it; no
     // name when the appended name exists and the user keeps that file.
     [[nodiscard]] std::optional<std::string> withEnding(const std::string& name,
@@ -158,7 +172,12 @@ private:
     bool visible_ = false;
     std::string designPath_; // empty until the first save or load
     DesignFile savedDesign_;
-    Bitmap savedSeal_;
+    std::vector<FinishingStep> savedSteps_;
+    bool liveSealPending_ = false;
+    bool liveSealSettlesLoad_ = false;
+    std::string fieldWithoutNumber_;
+    // Dropped with the window, so work scheduled for it finds it gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<std::string> startupFailures_;
 };
 

@@ -84,7 +84,11 @@ void MainWindow::readDesignFile(const std::string& path) {
     // the design is then what the file made of the window.
     struct MarkSavedAfterwards {
         MainWindow& form;
-        ~MarkSavedAfterwards() { form.markSaved(); }
+        ~MarkSavedAfterwards() {
+            form.markSaved();
+            // The seal the load brings is drawn later; drawing it is no change.
+            form.liveSealSettlesLoad_ = true;
+        }
     } markAfterwards{*this};
     try {
         applyDesignFile(design);

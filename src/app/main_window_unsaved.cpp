@@ -7,7 +7,7 @@ namespace orvello {
 
 void MainWindow::markSaved() {
     savedDesign_ = designFile();
-    savedSeal_ = sealBitmap;
+    savedSteps_ = createPage.finishing.steps;
 }
 
 bool MainWindow::modified() {
@@ -18,7 +18,8 @@ bool MainWindow::modified() {
     } catch (const UserError&) {
         return true;
     }
-    return designFile() != savedDesign_ || sealBitmap != savedSeal_;
+    // The seal is drawn from the design and its finishing steps.
+    return designFile() != savedDesign_ || createPage.finishing.steps != savedSteps_;
 }
 
 std::string MainWindow::designName() const {

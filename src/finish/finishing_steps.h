@@ -25,6 +25,8 @@ struct FinishingStep {
     std::int16_t biasDx = 0; // the direction pad's lean of the chords
     std::int16_t biasDy = 0;
     RandomSource random;
+
+    bool operator==(const FinishingStep&) const = default;
 };
 
 // What a step is applied with besides the seal.

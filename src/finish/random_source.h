@@ -14,6 +14,8 @@ public:
     // A uniform integer 0..n-1; 0 when n <= 0.
     int below(int n);
 
+    bool operator==(const RandomSource&) const = default;
+
 private:
     std::mt19937 engine_;
 };

@@ -32,7 +32,15 @@ public:
     bool replaceFile(const std::string&) override { return true; }
 };
 
+// Without an event loop nothing runs later: the command line draws its seals
+// itself.
+class NoLater : public Scheduler {
+public:
+    void later(int, std::function<void()>) override {}
+};
+
 NoDialogs noDialogs;
+NoLater noLater;
 NoUser noUser;
 NoPng noPng;
 NoPrinter noPrinter;
@@ -41,7 +49,7 @@ NoPrinter noPrinter;
 
 Desktop::Desktop(ImageReader& images, FontCatalog& fonts, TextEngine& text, std::string dataFolder)
     : pictures_(images, std::move(dataFolder)), fonts_(fonts), text_(text), dialogs_(&noDialogs),
-      printer_(&noPrinter), png_(&noPng), questions_(&noUser) {}
+      printer_(&noPrinter), png_(&noPng), questions_(&noUser), scheduler_(&noLater) {}
 
 Desktop& Desktop::withDialogs(FileDialogs& dialogs) {
     dialogs_ = &dialogs;
@@ -60,6 +68,11 @@ Desktop& Desktop::withPngEncoder(PngEncoder& png) {
 
 Desktop& Desktop::withQuestions(Questions& questions) {
     questions_ = &questions;
+    return *this;
+}
+
+Desktop& Desktop::withScheduler(Scheduler& scheduler) {
+    scheduler_ = &scheduler;
     return *this;
 }
 

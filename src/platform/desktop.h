@@ -7,6 +7,7 @@
 #include "platform/png_encoder.h"
 #include "platform/printer.h"
 #include "platform/questions.h"
+#include "platform/scheduler.h"
 #include "platform/text_engine.h"
 
 #include <functional>
@@ -17,7 +18,8 @@ namespace orvello {
 // The platform services the forms use. The constructor takes what every
 // program needs; the rest have stand-ins that do nothing (dialogs are always
 // cancelled, there is no printer, ending does nothing, questions are answered
-// "don't save" and "replace", as a program without a user needs them) until a `with` call
+// "don't save" and "replace", later work never runs, as a program without a user needs
+// them) until a `with` call
 // provides them, so a new service never breaks the places that build one.
 // Without an encoder, saving a PNG says it cannot be done here.
 class Desktop {
@@ -30,6 +32,7 @@ public:
     Desktop& withPrinter(Printer& printer);
     Desktop& withPngEncoder(PngEncoder& png);
     Desktop& withQuestions(Questions& questions);
+    Desktop& withScheduler(Scheduler& scheduler);
     // What ends the process at once: no question, nothing saved.
     Desktop& withEndProgram(std::function<void()> endProgram);
 
@@ -40,6 +43,7 @@ public:
     [[nodiscard]] Printer& printer() const { return *printer_; }
     [[nodiscard]] PngEncoder& png() const { return *png_; }
     [[nodiscard]] Questions& questions() const { return *questions_; }
+    [[nodiscard]] Scheduler& scheduler() const { return *scheduler_; }
     void endProgram() const { endProgram_(); }
 
 private:
@@ -50,6 +54,7 @@ private:
     Printer* printer_;
     PngEncoder* png_;
     Questions* questions_;
+    Scheduler* scheduler_;
     std::function<void()> endProgram_ = [] {};
 };
 

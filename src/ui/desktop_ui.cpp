@@ -22,6 +22,7 @@ DesktopUi::DesktopUi(const QString& dataFolder)
         .withPrinter(printer_)
         .withPngEncoder(png_)
         .withQuestions(questions_)
+        .withScheduler(scheduler_)
         // exit(), not quit(): quit() would close the windows once more and
         // ask the unsaved-changes question a second time.
         .withEndProgram([] { QCoreApplication::exit(0); });
@@ -65,8 +66,19 @@ void DesktopUi::followLanguage() {
     }
 }
 
+void DesktopUi::markFieldWithoutNumber() {
+    QWidget* field = nullptr;
+    if (const ui::Control* control = mainWindowForm_->find(mainWindowForm_->fieldWithoutNumber()))
+        field = mainView_->widgetFor(*control);
+    if (field == markedField_) return;
+    if (markedField_) markedField_->setStyleSheet({});
+    if (field != nullptr) field->setStyleSheet(QStringLiteral("background: #ffd8d8"));
+    markedField_ = field;
+}
+
 void DesktopUi::afterEvent() {
     followLanguage();
+    markFieldWithoutNumber();
     mainView_->sync();
     startView_->sync();
     if (mainWindowForm_->visible() && !mainView_->isVisible()) mainView_->show();

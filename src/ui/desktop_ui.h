@@ -12,10 +12,13 @@
 #include "ui/main_window_view.h"
 #include "ui/qt_file_dialogs.h"
 #include "ui/qt_questions.h"
+#include "ui/qt_scheduler.h"
 #include "ui/start_dialog_view.h"
 #include "ui/widget_sync.h"
 
+#include <QPointer>
 #include <QTranslator>
+#include <QWidget>
 #include <memory>
 
 namespace orvello::qt {
@@ -42,6 +45,9 @@ private:
     // The toolkit's own texts (dialog buttons, file dialogs) in the window's
     // language: Russian from the start, dropped when English is chosen.
     void followLanguage();
+    // The field that holds no number yet, which keeps the seal from being
+    // drawn again, is shown tinted.
+    void markFieldWithoutNumber();
 
     QtImageReader images_;
     QtFontCatalog fonts_;
@@ -52,6 +58,8 @@ private:
     DialogPrinter printer_;
     Desktop desktop_;
     EventBoundary boundary_;
+    QtScheduler scheduler_{boundary_};
+    QPointer<QWidget> markedField_;
     QTranslator qtRussian_;
     bool russianInstalled_ = false;
     std::unique_ptr<MainWindow> mainWindowForm_;

@@ -48,7 +48,8 @@ TEST_F(UnsavedChanges, EveryKindOfChangeCounts) {
         {"picture", [](MainWindow& f) { f.design.framePictureFile = "r2.bmp"; }},
         {"Create", [](MainWindow& f) { f.createPage.createSeal(); }},
         {"ink colour", [](MainWindow& f) { f.createPage.inkRedSlider.setPosition(100); }},
-        {"an effect on the seal", [](MainWindow& f) { f.sealBitmap.set(3, 3, kBlack); }},
+        {"an effect on the seal", [](MainWindow& f) { f.createPage.smudgeButton.click(); }},
+        {"a recolouring", [](MainWindow& f) { f.createPage.recolourButton.click(); }},
     };
     for (const auto& c : changes) {
         MainWindow f(desktop);

@@ -95,4 +95,19 @@ void RecordingPrinter::printSquare(const Bitmap& bitmap, Rect from, int x, int y
     printed.push_back({bitmap, from, x, y, side});
 }
 
+void ManualScheduler::later(int, std::function<void()> work) {
+    due.push_back(std::move(work));
+}
+
+int ManualScheduler::runDue() {
+    int ran = 0;
+    while (!due.empty()) {
+        const auto work = std::move(due.front());
+        due.erase(due.begin());
+        work();
+        ++ran;
+    }
+    return ran;
+}
+
 } // namespace orvello::testing

@@ -9,6 +9,7 @@
 #include "platform/printer.h"
 #include "platform/progress_sink.h"
 #include "platform/questions.h"
+#include "platform/scheduler.h"
 #include "platform/text_engine.h"
 
 #include <deque>
@@ -72,6 +73,17 @@ public:
     std::deque<SaveAnswer> saveAnswers;
     std::deque<bool> replaceAnswers;
     std::vector<std::string> asked;
+};
+
+// Keeps the work to be run later until the test runs it.
+class ManualScheduler : public Scheduler {
+public:
+    void later(int milliseconds, std::function<void()> work) override;
+    // Runs what is due, and what that schedules in turn; returns how many
+    // pieces of work ran.
+    int runDue();
+
+    std::vector<std::function<void()>> due;
 };
 
 // A printer that keeps what it was asked to print.

@@ -34,6 +34,11 @@ void Control::setTop(int top) {
     touched();
 }
 
+void Control::touched() {
+    ++revision_;
+    if (feedsSeal_ && owner_ != nullptr) owner_->sealInputChanged(*this);
+}
+
 Control* ControlRegistry::find(std::string_view name) const {
     for (Control* c : controls_)
         if (c->name() == name) return c;

@@ -94,9 +94,12 @@ public:
 
     // Grows with every change of the control's state.
     [[nodiscard]] std::uint64_t revision() const { return revision_; }
+    // A control whose state the seal is drawn from: its registry hears of
+    // every change.
+    void setFeedsSeal(bool feeds) { feedsSeal_ = feeds; }
 
 protected:
-    void touched() { ++revision_; }
+    void touched();
     [[nodiscard]] ControlRegistry* owner() const { return owner_; }
 
 private:
@@ -107,6 +110,7 @@ private:
     std::string hint_;
     const Control* container_ = nullptr;
     std::uint64_t revision_ = 1;
+    bool feedsSeal_ = false;
 };
 
 // The controls of one window, in the order they were declared.
@@ -115,6 +119,10 @@ public:
     ControlRegistry() = default;
     ControlRegistry(const ControlRegistry&) = delete;
     ControlRegistry& operator=(const ControlRegistry&) = delete;
+    virtual ~ControlRegistry() = default;
+
+    // A control that feeds the seal changed.
+    virtual void sealInputChanged(Control&) {}
 
     void add(Control* c) { controls_.push_back(c); }
     [[nodiscard]] const std::vector<Control*>& controls() const { return controls_; }

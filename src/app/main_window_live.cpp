@@ -1,0 +1,53 @@
+// The seal follows the design: every change of a control it is drawn from
+// draws it again, once the event that brought the change is done.
+#include "app/main_window.h"
+#include "platform/user_error.h"
+
+#include <utility>
+
+namespace orvello {
+
+namespace {
+
+// Soon enough to follow typing, late enough to take a burst of changes at once.
+constexpr int kLiveSealDelayMs = 30;
+
+} // namespace
+
+void MainWindow::markSealInputs() {
+    for (ui::Control* control : controls()) {
+        const int page = control->place().page;
+        if (page >= +Page::RingLines && page <= +Page::Shape) control->setFeedsSeal(true);
+    }
+    for (ui::TrackBar* ink :
+         {&createPage.inkRedSlider, &createPage.inkGreenSlider, &createPage.inkBlueSlider})
+        ink->setFeedsSeal(true);
+}
+
+void MainWindow::sealInputChanged(ui::Control&) {
+    if (liveSealPending_) return;
+    liveSealPending_ = true;
+    desktop_.scheduler().later(kLiveSealDelayMs, [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        liveSealPending_ = false;
+        drawLiveSeal();
+    });
+}
+
+void MainWindow::drawLiveSeal() {
+    const bool settlesLoad = std::exchange(liveSealSettlesLoad_, false);
+    try {
+        storeAllLinePages();
+        createPage.createSeal();
+    } catch (const FieldError& e) {
+        // Still being typed: the last good seal stays until it is a number.
+        fieldWithoutNumber_ = e.field();
+        return;
+    }
+    fieldWithoutNumber_.clear();
+    // The seal a load brings counts in the design file (its ring depth and
+    // letter counts), but drawing it changes nothing the user did.
+    if (settlesLoad) markSaved();
+}
+
+} // namespace orvello
