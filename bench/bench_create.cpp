@@ -60,17 +60,6 @@ void BM_CreateStartDesign(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateStartDesign);
 
-// Two rings of about 25 characters above and below with stars, the second
-// inverted.
-void addTwoRings(MainWindow& f) {
-    RingLine& first = f.design.lines.ringLines[1];
-    first.text = {toCp1251("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"), toCp1251("* ОТВЕТСТВЕННОСТЬЮ МОСКВА *")};
-    RingLine& second = f.design.lines.ringLines[2];
-    second.text = {toCp1251("* ОРВЕЛЛО ПЕЧАТИ И ШТАМПЫ *"), toCp1251("* ДЛЯ ДОКУМЕНТОВ 2026 *")};
-    second.pointSize = {24, 24};
-    second.inverted = true;
-}
-
 // The two rings over the start design: frame, inner outline ring, emblem.
 void BM_CreateTwoRings(benchmark::State& state) {
     StartForm start;

@@ -3,6 +3,7 @@
 // The start design's form over the Qt services, as orvello-render has it,
 // for benchmarks of Create and of what is done with the seal afterwards.
 #include "app/main_window.h"
+#include "platform/cp1251.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
@@ -21,6 +22,17 @@ struct StartForm {
     Desktop desktop{images, fonts, text, qt::fromQ(qt::defaultDataFolder())};
     MainWindow form{desktop};
 };
+
+// Two rings of about 25 characters above and below with stars, the second
+// inverted.
+inline void addTwoRings(MainWindow& f) {
+    RingLine& first = f.design.lines.ringLines[1];
+    first.text = {toCp1251("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"), toCp1251("* ОТВЕТСТВЕННОСТЬЮ МОСКВА *")};
+    RingLine& second = f.design.lines.ringLines[2];
+    second.text = {toCp1251("* ОРВЕЛЛО ПЕЧАТИ И ШТАМПЫ *"), toCp1251("* ДЛЯ ДОКУМЕНТОВ 2026 *")};
+    second.pointSize = {24, 24};
+    second.inverted = true;
+}
 
 } // namespace orvello
 

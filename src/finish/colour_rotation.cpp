@@ -2,6 +2,8 @@
 
 #include "platform/raster.h"
 
+#include <algorithm>
+
 namespace orvello {
 
 namespace {
@@ -19,11 +21,18 @@ Colour inkFromTrackBars(int red, int green, int blue) {
 void recolourInk(Bitmap& seal, Colour ink, ProgressSink& progress) {
     const int width = std::min(seal.width(), kSide);
     const int height = std::min(seal.height(), kSide);
-    for (int x = 0; x < kSide; ++x) {
-        if (x < width)
-            for (int y = 0; y < height; ++y)
-                if (seal.at(x, y) < kBackgroundFrom) seal.set(x, y, ink);
-        progress.write(Stage::Colours, x * 100 / (kSide - 1));
+    const Colour pen = ink & kColourMask;
+    // Column by column as the progress counts, in bands of columns taken row
+    // by row, which the memory reads far faster.
+    constexpr int kBand = 32;
+    for (int band = 0; band < kSide; band += kBand) {
+        const int end = std::min(band + kBand, width);
+        for (int y = 0; y < height && band < end; ++y)
+            for (Colour& pixel : seal.row(y).subspan(static_cast<std::size_t>(band),
+                                                     static_cast<std::size_t>(end - band)))
+                if (pixel < kBackgroundFrom) pixel = pen;
+        for (int x = band; x < band + kBand; ++x)
+            progress.write(Stage::Colours, x * 100 / (kSide - 1));
     }
 }
 
