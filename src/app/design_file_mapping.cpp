@@ -192,6 +192,7 @@ void MainWindow::applyDesignFile(const DesignFile& d) {
     // What was done to the last seal belongs to the design that was open.
     createPage.finishing.steps.clear();
     createPage.finishing.stepsAtUndoCopy = 0;
+    createPage.showFinishingSteps();
     retraceLoadedOutline(d);
     shapePage.shapes().clearContourView();
     Bitmap& view = shapePage.contourViewImage.picture();

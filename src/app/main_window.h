@@ -80,6 +80,9 @@ public:
     // The field that held no number when the seal was last to be drawn
     // again, which kept the seal before it; empty when none.
     [[nodiscard]] const std::string& fieldWithoutNumber() const { return fieldWithoutNumber_; }
+    // Draws the seal from the pages as they are now, unless a field holds
+    // no number yet.
+    void drawLiveSeal();
 
     // --- unsaved changes (main_window_unsaved.cpp)
     // Any design value or the seal differs from the last save or load.
@@ -156,9 +159,6 @@ private:
     void retraceLoadedOutline(const DesignFile& file);
     // What the design and its finishing were at the last save or load.
     void markSaved();
-    // Draws the seal from the pages as they are now, unless a field holds
-    // no number yet.
-    void drawLiveSeal();
     // Every control of the pages the seal is drawn from, and the ink.
     void markSealInputs();
     // The name the user chose with the ending appended when it lacks it; no

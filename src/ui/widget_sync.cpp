@@ -13,8 +13,10 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -258,6 +260,46 @@ private:
     Widget* w_;
 };
 
+// Each line with a small button that removes it.
+class StepListBinding : public Binding {
+public:
+    StepListBinding(ui::StepList& c, QListWidget* w, EventBoundary& b)
+        : Binding(c, w), c_(c), w_(w), boundary_(b) {
+        w->setSelectionMode(QAbstractItemView::NoSelection);
+        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    void pull() override {
+        if (shown_ == c_.items()) return;
+        shown_ = c_.items();
+        w_->clear();
+        for (int i = 0; i < static_cast<int>(shown_.size()); ++i) {
+            // The button first, so a long line cut by the narrow list
+            // never hides it.
+            auto* row = new QWidget;
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            line->setSpacing(2);
+            auto* remove = new QToolButton;
+            remove->setText(QStringLiteral("✕"));
+            remove->setAutoRaise(true);
+            remove->setFixedSize(14, 14);
+            QObject::connect(remove, &QToolButton::clicked, w_,
+                             [this, i] { boundary_.run([this, i] { c_.removeClicked(i); }); });
+            line->addWidget(remove);
+            line->addWidget(new QLabel(toQ(shown_[static_cast<std::size_t>(i)])), 1);
+            auto* item = new QListWidgetItem(w_);
+            item->setSizeHint(row->sizeHint());
+            w_->setItemWidget(item, row);
+        }
+    }
+
+private:
+    ui::StepList& c_;
+    QListWidget* w_;
+    EventBoundary& boundary_;
+    std::vector<std::string> shown_;
+};
+
 class RepaintBinding : public Binding {
 public:
     using Binding::Binding;
@@ -287,6 +329,7 @@ public:
     void visit(ui::ScrollBar& c) override {
         make<RangeBinding<QScrollBar>>(static_cast<ui::RangeControl&>(c), new QScrollBar(parent_));
     }
+    void visit(ui::StepList& c) override { make<StepListBinding>(c, new QListWidget(parent_)); }
     void visit(ui::Image& c) override {
         made = std::make_unique<RepaintBinding>(c, new ImageWidget(c, parent_, boundary_.runner()));
     }

@@ -117,6 +117,25 @@ TEST_F(Finishing, UndoneStepsDoNotComeBackWithCreate) {
     EXPECT_EQ(f.sealBitmap, smudged);
 }
 
+TEST_F(Finishing, TheStepsAreListedAndARemovedOneLeavesTheSeal) {
+    MainWindow& f = form();
+    createWithText(f, "ROMASHKA");
+    f.createPage.finishing.random.seed(9);
+    f.createPage.smudgeButton.click();
+    f.createPage.rotationAngleSpin.setValue(-5);
+    f.createPage.rotateButton.click();
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(f.createPage.finishingStepsList.items(), (Lines{"Размазать", "Поворот -5°"}));
+
+    f.createPage.finishingStepsList.removeClicked(0);
+    EXPECT_EQ(f.createPage.finishingStepsList.items(), (Lines{"Поворот -5°"}));
+    MainWindow byHand(desktop);
+    createWithText(byHand, "ROMASHKA");
+    byHand.createPage.rotationAngleSpin.setValue(-5);
+    byHand.createPage.rotateButton.click();
+    EXPECT_EQ(f.sealBitmap, byHand.sealBitmap);
+}
+
 TEST_F(Finishing, ClicksOnTheSheetPlaceTheSeal) {
     MainWindow& f = form();
     const struct {

@@ -38,6 +38,7 @@ void CreatePage::bindHandlers() {
         onSheetPlacementMouseReleased(x, y);
     };
     printButton.onClick = [this] { printSeal(); };
+    finishingStepsList.onRemove = [this](int i) { removeFinishingStep(i); };
     bindChordBiasPad();
 }
 
@@ -92,6 +93,7 @@ void CreatePage::undo() {
     std::vector<FinishingStep>& steps = finishing.steps;
     steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(finishing.stepsAtUndoCopy),
                 steps.end());
+    showFinishingSteps();
     refreshPreview();
 }
 

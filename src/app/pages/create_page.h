@@ -44,6 +44,10 @@ public:
     void moveSheetCross();
     void onSheetPlacementMouseReleased(int x, int y);
     void printSeal();
+    // The finishing steps, one line each, in the list.
+    void showFinishingSteps();
+    // Drops step i and draws the seal again without it.
+    void removeFinishingStep(int i);
 
     ui::Button createButton{owner_, "createButton", at(Page::Create, 4, 2, 90, 22), "Создать"};
     ui::Button zoomButton{owner_, "zoomButton", at(Page::Create, 98, 3, 20, 20), "+"};
@@ -139,6 +143,8 @@ public:
                                         at(Page::Create, 41, 69, 9, 1)};
     ui::Button printButton{owner_, "printButton", at(Page::Create, 410, 104, 90, 22),
                            "Распечатать"};
+    ui::StepList finishingStepsList{owner_, "finishingStepsList",
+                                    at(Page::Create, 410, 130, 90, 66)};
 
     FinishingState finishing;
     std::uint8_t zoomOn = 0;

@@ -4,7 +4,10 @@
 #include "finish/colour_rotation.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace orvello {
 
@@ -34,6 +37,7 @@ void CreatePage::finish(FinishingStep step) {
     step.random = finishing.random;
     finishing.random = applyFinishingStep(window_.sealBitmap, step, finishingTools());
     finishing.steps.push_back(std::move(step));
+    showFinishingSteps();
     refreshPreview();
     window_.progress.clear();
 }
@@ -135,6 +139,42 @@ void CreatePage::printSeal() {
     const int y0 = roundHalfEven(dotsPerCm / 10 * finishing.sheetYMm) - side / 2;
     const Bitmap& seal = window_.sealBitmap;
     printer.printSquare(seal, {0, 0, seal.width(), seal.height()}, x0, y0, side);
+}
+
+void CreatePage::showFinishingSteps() {
+    std::vector<std::string> lines;
+    for (const FinishingStep& step : finishing.steps) {
+        switch (step.kind) {
+        case FinishingKind::Recolour:
+            lines.emplace_back(window_.said("Цвет", "Color"));
+            break;
+        case FinishingKind::Rotate:
+            lines.push_back(window_.said("Поворот ", "Rotate ") + std::to_string(step.angleDeg) +
+                            "°");
+            break;
+        case FinishingKind::Smudge:
+            lines.emplace_back(window_.said("Размазать", "Smudge"));
+            break;
+        case FinishingKind::Scratch:
+            lines.emplace_back(window_.said("Неточность", "Inexactness"));
+            break;
+        case FinishingKind::AutoAge:
+            lines.emplace_back(window_.said("Авто", "Auto"));
+            break;
+        case FinishingKind::Hollow:
+            lines.emplace_back(window_.said("Испортить", "Spoil"));
+            break;
+        }
+    }
+    finishingStepsList.setItems(std::move(lines));
+}
+
+void CreatePage::removeFinishingStep(int i) {
+    std::vector<FinishingStep>& steps = finishing.steps;
+    steps.erase(steps.begin() + i);
+    finishing.stepsAtUndoCopy = std::min(finishing.stepsAtUndoCopy, steps.size());
+    showFinishingSteps();
+    window_.drawLiveSeal();
 }
 
 } // namespace orvello

@@ -27,6 +27,7 @@ class Panel;
 class Shape;
 class StatusBar;
 class TabbedNotebook;
+class StepList;
 
 // One call per control kind: a control's accept() calls the visit for its
 // own kind. Every visit does nothing unless overridden; a memo is a label
@@ -53,6 +54,7 @@ public:
     virtual void visit(Shape&) {}
     virtual void visit(StatusBar&) {}
     virtual void visit(TabbedNotebook&) {}
+    virtual void visit(StepList&) {}
 };
 
 // Where a control sits: on a tab page (0..4) or on the window itself, with

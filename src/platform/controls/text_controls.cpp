@@ -85,4 +85,17 @@ void ComboBox::sortItems() {
     std::stable_sort(items_.begin(), items_.end(), lessIgnoringCase);
 }
 
+StepList::StepList(ControlRegistry* owner, std::string name, Place place)
+    : Control(owner, std::move(name), place) {}
+
+void StepList::setItems(std::vector<std::string> items) {
+    if (items_ == items) return;
+    items_ = std::move(items);
+    touched();
+}
+
+void StepList::removeClicked(int i) {
+    if (i >= 0 && i < static_cast<int>(items_.size()) && onRemove) onRemove(i);
+}
+
 } // namespace orvello::ui

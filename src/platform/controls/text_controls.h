@@ -88,4 +88,21 @@ private:
     bool sorted_ = false;
 };
 
+// A short list of lines, each with a button that asks to remove it.
+class StepList : public Control {
+public:
+    void accept(ControlVisitor& v) override { v.visit(*this); }
+    StepList(ControlRegistry* owner, std::string name, Place place);
+
+    [[nodiscard]] const std::vector<std::string>& items() const { return items_; }
+    void setItems(std::vector<std::string> items);
+    // The remove button of line i (from 0) was clicked.
+    void removeClicked(int i);
+
+    std::function<void(int)> onRemove;
+
+private:
+    std::vector<std::string> items_;
+};
+
 } // namespace orvello::ui
