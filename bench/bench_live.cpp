@@ -71,7 +71,7 @@ void BM_ReplayTenSteps(benchmark::State& state) {
         step.chordCount = 300;
         step.tolerance = 3;
         step.biasDx = 1;
-        step.random = random;
+        step.random = std::make_shared<RandomSource>(random);
         steps.push_back(step);
     }
     Bitmap scratch(768, 768);

@@ -9,6 +9,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace orvello {
 
@@ -94,7 +95,7 @@ DesignFile MainWindow::designFile() {
 
     d.emblemFile = toCp1251(design.emblemFile);
     d.framePictureFile = toCp1251(design.framePictureFile);
-    const Bitmap& view = shapePage.contourViewImage.picture();
+    const Bitmap& view = std::as_const(shapePage.contourViewImage).picture();
     for (int x = 0; x < kViewSize; ++x)
         for (int y = 0; y < kViewSize; ++y)
             if (view.at(x, y) < kDrawnBelow)
@@ -191,7 +192,6 @@ void MainWindow::applyDesignFile(const DesignFile& d) {
 
     // What was done to the last seal belongs to the design that was open.
     createPage.finishing.steps.clear();
-    createPage.finishing.stepsAtUndoCopy = 0;
     createPage.showFinishingSteps();
     retraceLoadedOutline(d);
     shapePage.shapes().clearContourView();

@@ -94,6 +94,7 @@ constexpr std::array kTable = {
     EnglishText{"saveDesignAction", P::Caption, "Save parameters"},
     EnglishText{"loadDesignAction", P::Caption, "Load parameters"},
     EnglishText{"exitAction", P::Caption, "Exit"},
+    EnglishText{"editMenu", P::Caption, "Edit"},
     EnglishText{"openBmpDialog", P::Filter, "Unpacked BMP|*.bmp"},
     EnglishText{"saveBmpDialog", P::Filter,
                 "Unpacked BMP|*.bmp|PNG with transparent background|*.png"},

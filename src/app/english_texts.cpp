@@ -56,6 +56,7 @@ void MainWindow::applyEnglishTexts() {
         assert(c != nullptr);
         if (c != nullptr) apply(*c, row);
     }
+    showHistory();
 }
 
 } // namespace orvello

@@ -15,6 +15,8 @@ MainWindow::MainWindow(Desktop& desktop) : glyphs(desktop.text()), desktop_(desk
     startupStep([this] { englishBannerBitmap = desktop_.pictures().load("banner-en.bmp"); });
     initialiseDesign();
     markSaved();
+    settled_ = designState();
+    showHistory();
     markSealInputs();
 }
 
@@ -93,6 +95,8 @@ void MainWindow::bindHandlers() {
     saveDesignAction.onClick = [this] { (void)saveDesign(); };
     loadDesignAction.onClick = [this] { loadDesign(); };
     exitAction.onClick = [this] { quitProgram(); };
+    undoAction.onClick = [this] { undoChange(); };
+    redoAction.onClick = [this] { redoChange(); };
     pageTabs.onChange = [this](int page) { onPageAboutToChange(static_cast<Page>(page)); };
     ringLinesPage.bindHandlers();
     ringParamsPage.bindHandlers();

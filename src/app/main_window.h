@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/design_history.h"
 #include "app/pages/centre_page.h"
 #include "app/pages/create_page.h"
 #include "app/pages/ring_lines_page.h"
@@ -84,6 +85,15 @@ public:
     // no number yet.
     void drawLiveSeal();
 
+    // --- undo and redo (main_window_history.cpp)
+    // The design and the finishing steps as they are now.
+    [[nodiscard]] DesignState designState();
+    // A finishing change was made: `before` is the state it left.
+    void recordChange(DesignState before, ChangeName name);
+    void undoChange();
+    void redoChange();
+    DesignHistory history;
+
     // --- unsaved changes (main_window_unsaved.cpp)
     // Any design value or the seal differs from the last save or load.
     [[nodiscard]] bool modified();
@@ -137,6 +147,9 @@ public:
     ui::MenuItem saveDesignAction{this, "saveDesignAction", "Сохранить параметры"};
     ui::MenuItem loadDesignAction{this, "loadDesignAction", "Загрузить параметры"};
     ui::MenuItem exitAction{this, "exitAction", "Выход"};
+    ui::MenuItem editMenu{this, "editMenu", "Правка"};
+    ui::MenuItem undoAction{this, "undoAction", "Отменить"};
+    ui::MenuItem redoAction{this, "redoAction", "Повторить"};
     ui::FileDialog openBmpDialog{this, "openBmpDialog", "Неупакованный BMP|*.bmp"};
     ui::FileDialog saveBmpDialog{this, "saveBmpDialog",
                                  "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png"};
@@ -161,6 +174,12 @@ private:
     void markSaved();
     // Every control of the pages the seal is drawn from, and the ink.
     void markSealInputs();
+    // A drawn design that differs from the last settled one is a change to
+    // undo; typing on in the same field stays one change.
+    void settleDesignChange();
+    void restoreState(DesignState state);
+    // The Edit menu and the Undo button say what they would take back.
+    void showHistory();
     // The name the user chose with the ending appended when it lacks it; no
     // name when the appended name exists and the user keeps that file.
     [[nodiscard]] std::optional<std::string> withEnding(const std::string& name,
@@ -175,7 +194,11 @@ private:
     std::vector<FinishingStep> savedSteps_;
     bool liveSealPending_ = false;
     bool liveSealSettlesLoad_ = false;
+    bool restoring_ = false; // an undo or redo is putting a state back
     std::string fieldWithoutNumber_;
+    DesignState settled_;                    // the state the last change left
+    ui::Control* changedControl_ = nullptr;  // the last control the user changed
+    const ui::Control* typedInto_ = nullptr; // the field the last change was typed into
     // Dropped with the window, so work scheduled for it finds it gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<std::string> startupFailures_;

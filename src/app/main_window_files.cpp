@@ -86,7 +86,11 @@ void MainWindow::readDesignFile(const std::string& path) {
         MainWindow& form;
         ~MarkSavedAfterwards() {
             form.markSaved();
-            // The seal the load brings is drawn later; drawing it is no change.
+            // A loaded design starts its own history; the seal it brings is
+            // drawn later, and drawing it is no change.
+            form.history.clear();
+            form.settled_ = form.designState();
+            form.showHistory();
             form.liveSealSettlesLoad_ = true;
         }
     } markAfterwards{*this};

@@ -24,7 +24,8 @@ void MainWindow::markSealInputs() {
         ink->setFeedsSeal(true);
 }
 
-void MainWindow::sealInputChanged(ui::Control&) {
+void MainWindow::sealInputChanged(ui::Control& control) {
+    changedControl_ = &control;
     if (liveSealPending_) return;
     liveSealPending_ = true;
     desktop_.scheduler().later(kLiveSealDelayMs, [this, alive = std::weak_ptr<bool>(alive_)] {
@@ -47,7 +48,12 @@ void MainWindow::drawLiveSeal() {
     fieldWithoutNumber_.clear();
     // The seal a load brings counts in the design file (its ring depth and
     // letter counts), but drawing it changes nothing the user did.
-    if (settlesLoad) markSaved();
+    if (settlesLoad) {
+        markSaved();
+        settled_ = designState();
+        return;
+    }
+    if (!restoring_) settleDesignChange();
 }
 
 } // namespace orvello

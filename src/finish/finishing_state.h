@@ -15,11 +15,9 @@ struct FinishingState {
     std::int32_t sheetXMm = 150; // the seal's place on the A4 sheet
     std::int32_t sheetYMm = 230;
     Bitmap rotationBitmap{768, 768}; // rotation target
-    Bitmap undoBitmap{767, 767};     // the undo copy
     RandomSource random;
     // What was done to the seal since it was drawn, replayed on every Create.
     std::vector<FinishingStep> steps;
-    std::size_t stepsAtUndoCopy = 0; // the steps the undo copy has
 };
 
 } // namespace orvello

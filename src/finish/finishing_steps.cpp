@@ -17,7 +17,7 @@ void chords(Bitmap& seal, const FinishingStep& step, int dx, int dy, ChordMode m
 
 RandomSource applyFinishingStep(Bitmap& seal, const FinishingStep& step,
                                 const FinishingTools& tools) {
-    RandomSource random = step.random;
+    RandomSource random = *step.random;
     switch (step.kind) {
     case FinishingKind::Recolour:
         recolourInk(seal, step.ink, tools.progress);

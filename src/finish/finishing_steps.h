@@ -7,6 +7,7 @@
 #include "platform/progress_sink.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace orvello {
@@ -24,7 +25,8 @@ struct FinishingStep {
     int tolerance = 0;       // smudge, scratch, auto, hollowing
     std::int16_t biasDx = 0; // the direction pad's lean of the chords
     std::int16_t biasDy = 0;
-    RandomSource random;
+    // Shared, not copied, by the copies of the step the undo history keeps.
+    std::shared_ptr<const RandomSource> random = std::make_shared<RandomSource>();
 
     bool operator==(const FinishingStep&) const = default;
 };

@@ -60,6 +60,23 @@ void MainWindowView::buildMenu() {
                 [this, item] { boundary_.run([item] { item->click(); }); });
         menu_.emplace_back(item, action);
     }
+    QMenu* edit = menuBar()->addMenu(toQ(form_.editMenu.caption()));
+    const struct {
+        ui::MenuItem* item;
+        QList<QKeySequence> keys;
+    } editItems[] = {
+        {&form_.undoAction, {QKeySequence::Undo}},
+        {&form_.redoAction,
+         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}},
+    };
+    for (const auto& [item, keys] : editItems) {
+        QAction* action = edit->addAction(toQ(item->caption()));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this,
+                [this, item = item] { boundary_.run([item] { item->click(); }); });
+        menu_.emplace_back(item, action);
+    }
+    menus_ = {{&form_.fileMenu, file}, {&form_.editMenu, edit}};
 }
 
 void MainWindowView::buildPages() {
@@ -197,6 +214,8 @@ void MainWindowView::sync() {
         action->setVisible(item->visible());
         action->setEnabled(item->enabled());
     }
+    for (auto& [item, menu] : menus_)
+        menu->setTitle(toQ(item->caption()));
     // Setting a tab's text relays out the tab bar: only when the tabs changed.
     if (form_.pageTabs.revision() != shownTabsRevision_) {
         shownTabsRevision_ = form_.pageTabs.revision();

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMenu>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,7 @@ private:
     QLabel* status_ = nullptr;
     QElapsedTimer sinceStatusPaint_;
     std::vector<std::pair<ui::MenuItem*, QAction*>> menu_;
+    std::vector<std::pair<ui::MenuItem*, QMenu*>> menus_;
     std::uint64_t shownTabsRevision_ = 0;
 };
 

@@ -60,21 +60,6 @@ TEST_F(CreateAndPreview, ZoomShowsA149PixelWindowAtTheScrollPositions) {
     EXPECT_EQ(f.createPage.previewXScrollBar.position(), 617);
 }
 
-TEST_F(CreateAndPreview, UndoRestoresPixels0To766AndLeavesTheLastRowAndColumn) {
-    MainWindow& f = form();
-    f.createPage.createSeal();
-    f.sealBitmap.set(10, 10, kBlack);
-    f.createPage.keepUndoCopy();
-    EXPECT_TRUE(f.createPage.undoButton.visible());
-    fillRect(f.sealBitmap, {0, 0, 768, 768}, 0x00FF00);
-    f.createPage.undoButton.click();
-    EXPECT_FALSE(f.createPage.undoButton.visible());
-    EXPECT_EQ(f.sealBitmap.at(10, 10), kBlack);
-    EXPECT_EQ(f.sealBitmap.at(766, 766), kWhite);
-    EXPECT_EQ(f.sealBitmap.at(767, 5), 0x00FF00u);
-    EXPECT_EQ(f.sealBitmap.at(5, 767), 0x00FF00u);
-}
-
 TEST_F(CreateAndPreview, ProgressWriterTouchesTheStatusLineOnlyOnAChange) {
     MainWindow& f = form();
     int repaints = 0;

@@ -38,7 +38,7 @@ TEST_F(Finishing, ThePadSetsTheStepsAndAutoKeepsThem) {
             ASSERT_EQ(f.sealBitmap.at(x, y), clean.at(x, y)) << x << ',' << y;
 }
 
-TEST_F(Finishing, EffectsTakeAnUndoCopyAndReportProgress) {
+TEST_F(Finishing, EffectsCanBeUndoneAndReportProgress) {
     MainWindow& f = form();
     f.createPage.createSeal();
     int repaints = 0;
@@ -57,8 +57,9 @@ TEST_F(Finishing, EffectsTakeAnUndoCopyAndReportProgress) {
         EXPECT_TRUE(f.createPage.undoButton.visible());
     }
     f.createPage.undoButton.click();
-    f.createPage.recolourButton.click(); // recolouring takes no copy
-    EXPECT_FALSE(f.createPage.undoButton.visible());
+    EXPECT_FALSE(f.createPage.undoButton.visible()); // nothing left to undo
+    f.createPage.recolourButton.click();             // recolouring is undone alike
+    EXPECT_TRUE(f.createPage.undoButton.visible());
 }
 
 // Every finishing step, from a fixed seed, as the buttons do it.
@@ -110,7 +111,8 @@ TEST_F(Finishing, UndoneStepsDoNotComeBackWithCreate) {
     f.createPage.smudgeButton.click();
     const Bitmap smudged = f.sealBitmap;
     f.createPage.scratchButton.click();
-    f.createPage.recolourButton.click(); // no copy of its own: undone with the scratches
+    f.createPage.recolourButton.click();
+    f.createPage.undoButton.click();
     f.createPage.undoButton.click();
     EXPECT_EQ(f.createPage.finishing.steps.size(), 1u);
     f.createPage.createSeal();

@@ -1,7 +1,6 @@
 #include "app/pages/create_page.h"
 
 #include "app/main_window.h"
-#include "finish/undo.h"
 #include "render/create.h"
 #include "render/preview.h"
 
@@ -11,8 +10,8 @@ namespace orvello {
 
 CreatePage::CreatePage(MainWindow& window) : WindowPage(window) {
     // Shown only once Create or a finishing step asks for them.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &zoomButton, &undoButton, &previewXScrollBar, &previewYScrollBar})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&zoomButton, &previewXScrollBar, &previewYScrollBar})
         c->setVisible(false);
     chordBiasNoneButton.setDown(true);
     inkSwatchShape.setBrushColour(kBlack);
@@ -57,7 +56,7 @@ void CreatePage::createSeal() {
     window_.progress.clear();
     zoomButton.setVisible(true);
     window_.exportSealAction.setEnabled(true);
-    undoButton.setVisible(false);
+    undoButton.setVisible(window_.history.canUndo());
 }
 
 void CreatePage::refreshPreview() {
@@ -79,22 +78,8 @@ void CreatePage::onPreviewScrolled() {
     refreshPreview();
 }
 
-void CreatePage::keepUndoCopy() {
-    undoButton.setVisible(true);
-    orvello::keepUndoCopy(window_.sealBitmap, finishing.undoBitmap);
-    finishing.stepsAtUndoCopy = finishing.steps.size();
-}
-
 void CreatePage::undo() {
-    undoButton.setVisible(false);
-    restoreUndoCopy(window_.sealBitmap, finishing.undoBitmap);
-    // The steps since the copy go with it, so a later Create does not bring
-    // them back.
-    std::vector<FinishingStep>& steps = finishing.steps;
-    steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(finishing.stepsAtUndoCopy),
-                steps.end());
-    showFinishingSteps();
-    refreshPreview();
+    window_.undoChange();
 }
 
 } // namespace orvello

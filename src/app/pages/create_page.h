@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/design_history.h"
 #include "app/window_page.h"
 #include "finish/ageing.h"
 #include "finish/finishing_state.h"
@@ -28,7 +29,7 @@ public:
     void refreshPreview();
     void toggleZoom();
     void onPreviewScrolled();
-    void keepUndoCopy();
+    // Takes back the last change, design or finishing.
     void undo();
 
     // --- finishing (create_page_finishing.cpp)
@@ -44,6 +45,8 @@ public:
     void moveSheetCross();
     void onSheetPlacementMouseReleased(int x, int y);
     void printSeal();
+    // What a step is called in the list and the Edit menu.
+    [[nodiscard]] static ChangeName stepName(const FinishingStep& step);
     // The finishing steps, one line each, in the list.
     void showFinishingSteps();
     // Drops step i and draws the seal again without it.

@@ -34,10 +34,12 @@ FinishingTools CreatePage::finishingTools() {
 }
 
 void CreatePage::finish(FinishingStep step) {
-    step.random = finishing.random;
+    DesignState before = window_.designState();
+    step.random = std::make_shared<RandomSource>(finishing.random);
     finishing.random = applyFinishingStep(window_.sealBitmap, step, finishingTools());
     finishing.steps.push_back(std::move(step));
     showFinishingSteps();
+    window_.recordChange(std::move(before), stepName(finishing.steps.back()));
     refreshPreview();
     window_.progress.clear();
 }
@@ -50,7 +52,6 @@ void CreatePage::recolourSeal() {
 }
 
 void CreatePage::rotateSeal() {
-    keepUndoCopy();
     FinishingStep step;
     step.kind = FinishingKind::Rotate;
     step.ink = window_.design.inkColour;
@@ -97,23 +98,19 @@ FinishingStep CreatePage::chordStep(FinishingKind kind) const {
 }
 
 void CreatePage::smudgeSeal() {
-    keepUndoCopy();
     finish(chordStep(FinishingKind::Smudge));
 }
 
 void CreatePage::scratchSeal() {
-    keepUndoCopy();
     finish(chordStep(FinishingKind::Scratch));
 }
 
 // A random lean for this click only: the pad keeps the user's choice.
 void CreatePage::autoAgeSeal() {
-    keepUndoCopy();
     finish(chordStep(FinishingKind::AutoAge));
 }
 
 void CreatePage::hollowSeal() {
-    keepUndoCopy();
     FinishingStep step;
     step.kind = FinishingKind::Hollow;
     step.ink = window_.design.inkColour;
@@ -141,39 +138,42 @@ void CreatePage::printSeal() {
     printer.printSquare(seal, {0, 0, seal.width(), seal.height()}, x0, y0, side);
 }
 
+ChangeName CreatePage::stepName(const FinishingStep& step) {
+    const std::string angle = std::to_string(step.angleDeg) + "°";
+    switch (step.kind) {
+    case FinishingKind::Recolour:
+        return {"Цвет", "Color"};
+    case FinishingKind::Rotate:
+        return {"Поворот " + angle, "Rotate " + angle};
+    case FinishingKind::Smudge:
+        return {"Размазать", "Smudge"};
+    case FinishingKind::Scratch:
+        return {"Неточность", "Inexactness"};
+    case FinishingKind::AutoAge:
+        return {"Авто", "Auto"};
+    case FinishingKind::Hollow:
+        break;
+    }
+    return {"Испортить", "Spoil"};
+}
+
 void CreatePage::showFinishingSteps() {
     std::vector<std::string> lines;
     for (const FinishingStep& step : finishing.steps) {
-        switch (step.kind) {
-        case FinishingKind::Recolour:
-            lines.emplace_back(window_.said("Цвет", "Color"));
-            break;
-        case FinishingKind::Rotate:
-            lines.push_back(window_.said("Поворот ", "Rotate ") + std::to_string(step.angleDeg) +
-                            "°");
-            break;
-        case FinishingKind::Smudge:
-            lines.emplace_back(window_.said("Размазать", "Smudge"));
-            break;
-        case FinishingKind::Scratch:
-            lines.emplace_back(window_.said("Неточность", "Inexactness"));
-            break;
-        case FinishingKind::AutoAge:
-            lines.emplace_back(window_.said("Авто", "Auto"));
-            break;
-        case FinishingKind::Hollow:
-            lines.emplace_back(window_.said("Испортить", "Spoil"));
-            break;
-        }
+        const ChangeName name = stepName(step);
+        lines.push_back(window_.englishUi == 1 ? name.english : name.russian);
     }
     finishingStepsList.setItems(std::move(lines));
 }
 
 void CreatePage::removeFinishingStep(int i) {
+    DesignState before = window_.designState();
     std::vector<FinishingStep>& steps = finishing.steps;
+    const ChangeName removed = stepName(steps[static_cast<std::size_t>(i)]);
     steps.erase(steps.begin() + i);
-    finishing.stepsAtUndoCopy = std::min(finishing.stepsAtUndoCopy, steps.size());
     showFinishingSteps();
+    window_.recordChange(std::move(before),
+                         {"удаление «" + removed.russian + "»", "removal of " + removed.english});
     window_.drawLiveSeal();
 }
 

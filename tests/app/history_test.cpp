@@ -1,0 +1,86 @@
+// Undo and redo over design changes and finishing steps.
+#include "form_fixture.h"
+
+namespace orvello::testing {
+namespace {
+
+class History : public FormTest {
+protected:
+    History() { desktop.withScheduler(scheduler); }
+    void undo(MainWindow& f) {
+        f.undoAction.click();
+        scheduler.runDue();
+    }
+    void redo(MainWindow& f) {
+        f.redoAction.click();
+        scheduler.runDue();
+    }
+
+    ManualScheduler scheduler;
+};
+
+TEST_F(History, UndoAndRedoGoBothWaysOverEditsAndSteps) {
+    MainWindow& f = form();
+    ui::Edit& text = f.ringLinesPage.ringUpperText1Edit;
+    for (const char* typed : {"R", "RO", "ROM"}) { // one visit of the field
+        text.setText(typed);
+        scheduler.runDue();
+    }
+    const Bitmap typed = f.sealBitmap;
+    f.createPage.smudgeButton.click();
+    const Bitmap smudged = f.sealBitmap;
+    f.shapePage.sealSizeMmSpin.setValue(50);
+    scheduler.runDue();
+    EXPECT_EQ(f.undoAction.caption(), "Отменить изменение");
+
+    undo(f);
+    EXPECT_EQ(f.shapePage.sealSizeMmSpin.value(), 40);
+    EXPECT_EQ(f.sealBitmap, smudged);
+    EXPECT_EQ(f.undoAction.caption(), "Отменить Размазать");
+    EXPECT_EQ(f.redoAction.caption(), "Повторить изменение");
+    undo(f);
+    EXPECT_EQ(f.sealBitmap, typed);
+    undo(f);
+    EXPECT_EQ(text.text(), ""); // the three keystrokes were one change
+    EXPECT_FALSE(f.undoAction.enabled());
+    EXPECT_FALSE(f.createPage.undoButton.visible());
+
+    for (int i = 0; i < 3; ++i)
+        redo(f);
+    EXPECT_EQ(text.text(), "ROM");
+    EXPECT_EQ(f.shapePage.sealSizeMmSpin.value(), 50);
+    EXPECT_EQ(f.createPage.finishing.steps.size(), 1u);
+    EXPECT_FALSE(f.redoAction.enabled());
+
+    // A new change after undo leaves nothing to redo.
+    undo(f);
+    f.createPage.recolourButton.click();
+    EXPECT_FALSE(f.redoAction.enabled());
+    EXPECT_EQ(f.undoAction.caption(), "Отменить Цвет");
+}
+
+TEST_F(History, TheLastTwoHundredChangesAreKeptInBoundedMemory) {
+    MainWindow& f = form();
+    for (int i = 0; i < 210; ++i)
+        f.createPage.recolourButton.click();
+    int undone = 0;
+    while (f.history.canUndo()) {
+        EXPECT_LT(f.history.bytes(), 64u << 20);
+        f.history.undo(f.designState());
+        ++undone;
+    }
+    EXPECT_EQ(undone, 200);
+}
+
+TEST_F(History, ALoadedDesignStartsItsOwnHistory) {
+    MainWindow& f = form();
+    f.createPage.smudgeButton.click();
+    EXPECT_TRUE(f.history.canUndo());
+    f.writeDesignFile(::testing::TempDir() + "/history.o70");
+    f.readDesignFile(::testing::TempDir() + "/history.o70");
+    EXPECT_FALSE(f.history.canUndo());
+    EXPECT_FALSE(f.createPage.undoButton.visible());
+}
+
+} // namespace
+} // namespace orvello::testing
