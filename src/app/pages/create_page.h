@@ -156,7 +156,8 @@ private:
     // Records the step with the generator as it is, does it to the seal and
     // shows the result.
     void finish(FinishingStep step);
-    [[nodiscard]] FinishingStep chordStep(FinishingKind kind) const;
+    // A step of the kind with the page's settings as they are.
+    [[nodiscard]] FinishingStep stepFromPage(FinishingKind kind) const;
     [[nodiscard]] FinishingTools finishingTools();
     void bindChordBiasPad();
 

@@ -45,18 +45,11 @@ void CreatePage::finish(FinishingStep step) {
 }
 
 void CreatePage::recolourSeal() {
-    FinishingStep step;
-    step.kind = FinishingKind::Recolour;
-    step.ink = window_.design.inkColour;
-    finish(std::move(step));
+    finish(stepFromPage(FinishingKind::Recolour));
 }
 
 void CreatePage::rotateSeal() {
-    FinishingStep step;
-    step.kind = FinishingKind::Rotate;
-    step.ink = window_.design.inkColour;
-    step.angleDeg = rotationAngleSpin.value();
-    finish(std::move(step));
+    finish(stepFromPage(FinishingKind::Rotate));
 }
 
 // The direction pad: each button's steps towards its side of the seal.
@@ -85,7 +78,7 @@ void CreatePage::setChordBias(std::int16_t dx, std::int16_t dy) {
     window_.design.chordBiasDy = dy;
 }
 
-FinishingStep CreatePage::chordStep(FinishingKind kind) const {
+FinishingStep CreatePage::stepFromPage(FinishingKind kind) const {
     const Design& design = window_.design;
     FinishingStep step;
     step.kind = kind;
@@ -94,28 +87,25 @@ FinishingStep CreatePage::chordStep(FinishingKind kind) const {
     step.tolerance = ageingToleranceSpin.value();
     step.biasDx = design.chordBiasDx;
     step.biasDy = design.chordBiasDy;
+    step.angleDeg = rotationAngleSpin.value();
     return step;
 }
 
 void CreatePage::smudgeSeal() {
-    finish(chordStep(FinishingKind::Smudge));
+    finish(stepFromPage(FinishingKind::Smudge));
 }
 
 void CreatePage::scratchSeal() {
-    finish(chordStep(FinishingKind::Scratch));
+    finish(stepFromPage(FinishingKind::Scratch));
 }
 
 // A random lean for this click only: the pad keeps the user's choice.
 void CreatePage::autoAgeSeal() {
-    finish(chordStep(FinishingKind::AutoAge));
+    finish(stepFromPage(FinishingKind::AutoAge));
 }
 
 void CreatePage::hollowSeal() {
-    FinishingStep step;
-    step.kind = FinishingKind::Hollow;
-    step.ink = window_.design.inkColour;
-    step.tolerance = ageingToleranceSpin.value();
-    finish(std::move(step));
+    finish(stepFromPage(FinishingKind::Hollow));
 }
 
 void CreatePage::onSheetPlacementMouseReleased(int x, int y) {
