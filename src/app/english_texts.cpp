@@ -46,6 +46,8 @@ void apply(ui::Control& c, const EnglishText& row) {
 } // namespace
 
 void MainWindow::applyEnglishTexts() {
+    // New captions and hints change nothing the seal is drawn from.
+    relabelling_ = true;
     copyRect(bannerImage.picture(), 0, 0, englishBannerBitmap,
              {0, 0, englishBannerBitmap.width(), englishBannerBitmap.height()}, CopyMode::Copy);
     const auto pages = englishPageCaptions();
@@ -57,6 +59,7 @@ void MainWindow::applyEnglishTexts() {
         if (c != nullptr) apply(*c, row);
     }
     showHistory();
+    relabelling_ = false;
 }
 
 } // namespace orvello

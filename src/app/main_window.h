@@ -194,7 +194,8 @@ private:
     std::vector<FinishingStep> savedSteps_;
     bool liveSealPending_ = false;
     bool liveSealSettlesLoad_ = false;
-    bool restoring_ = false; // an undo or redo is putting a state back
+    bool restoring_ = false;   // an undo or redo is putting a state back
+    bool relabelling_ = false; // the English texts are being put on the controls
     std::string fieldWithoutNumber_;
     DesignState settled_;                    // the state the last change left
     ui::Control* changedControl_ = nullptr;  // the last control the user changed

@@ -19,12 +19,16 @@ void MainWindow::markSealInputs() {
         const int page = control->place().page;
         if (page >= +Page::RingLines && page <= +Page::Shape) control->setFeedsSeal(true);
     }
+    // The outline view repaints as the mouse moves; the outline itself
+    // changes when a figure is fixed, which the shape page reports.
+    shapePage.contourViewImage.setFeedsSeal(false);
     for (ui::TrackBar* ink :
          {&createPage.inkRedSlider, &createPage.inkGreenSlider, &createPage.inkBlueSlider})
         ink->setFeedsSeal(true);
 }
 
 void MainWindow::sealInputChanged(ui::Control& control) {
+    if (relabelling_) return;
     changedControl_ = &control;
     if (liveSealPending_) return;
     liveSealPending_ = true;

@@ -49,6 +49,29 @@ TEST_F(LiveSeal, AFieldWithoutANumberKeepsTheLastGoodSealAndIsNamed) {
     EXPECT_EQ(f.fieldWithoutNumber(), "");
 }
 
+TEST_F(LiveSeal, TheEnglishTextsAreNoChange) {
+    MainWindow& f = form();
+    f.englishUi = 1;
+    f.applyEnglishTexts();
+    EXPECT_TRUE(scheduler.due.empty());
+    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.history.canUndo());
+}
+
+TEST_F(LiveSeal, TheSealFollowsAFigureFixedWithTheMouse) {
+    MainWindow& f = form();
+    f.ringLinesPage.ringUpperText1Edit.setText("ROMASHKA");
+    f.shapePage.rectangleToolButton.click();
+    for (int x = 90; x < 110; ++x)
+        f.shapePage.contourViewImage.mouseMove(x, 100);
+    scheduler.runDue();
+    const Bitmap circle = f.sealBitmap; // the figure follows the mouse, not yet the seal
+    f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, 110, 100);
+    EXPECT_EQ(scheduler.runDue(), 1);
+    EXPECT_EQ(f.design.contour.kind, ShapeCode::Rectangle);
+    EXPECT_NE(f.sealBitmap, circle);
+}
+
 TEST_F(LiveSeal, FinishingAndPagesAloneDrawNothing) {
     MainWindow& f = form();
     f.createPage.createSeal();

@@ -52,6 +52,10 @@ void ShapePage::bindHandlers() {
     checkWhenLeft(frameThicknessEdit, [this] { checkFieldNumber(frameThicknessEdit, false); });
 }
 
+void ShapePage::outlineChanged() {
+    window_.sealInputChanged(contourViewImage);
+}
+
 void ShapePage::setRadiusControlsVisible(bool visible) {
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&radiusXEdit, &radiusYEdit, &radiusXLabel,
@@ -78,6 +82,7 @@ void ShapePage::chooseShapeTool(ShapeCode tool) {
                                  &frameBySideLengthCheck, &rings.ringCornerStarsCheck})
         option->setVisible(vertexOptions);
     if (polyline) design.contour.vertexCount = 0;
+    outlineChanged();
 }
 
 void ShapePage::onSealSizeMmChanged() {
@@ -110,6 +115,7 @@ void ShapePage::onContourViewMouseMoved(int x, int y) {
 
 void ShapePage::onContourViewMouseReleased(ui::MouseButton button, int x, int y) {
     contourEditor_.mouseUp(button, x, y, polygonSidesSpin.value());
+    outlineChanged();
 }
 
 RadiusEntry ShapePage::radiusEntry() {
@@ -119,9 +125,11 @@ RadiusEntry ShapePage::radiusEntry() {
 
 void ShapePage::onRadiusXEditingFinished() {
     radiusEntry().apply(radiusXEdit, radiusYEdit, true, polygonSidesSpin.value());
+    outlineChanged();
 }
 void ShapePage::onRadiusYEditingFinished() {
     radiusEntry().apply(radiusYEdit, radiusXEdit, false, polygonSidesSpin.value());
+    outlineChanged();
 }
 
 void ShapePage::onRadiusXKeyPressed(char key) {
@@ -133,9 +141,11 @@ void ShapePage::onRadiusYKeyPressed(char key) {
 
 void ShapePage::onRadiusXStepped(int direction) {
     radiusEntry().step(radiusXEdit, radiusYEdit, true, polygonSidesSpin.value(), 0.1 * direction);
+    outlineChanged();
 }
 void ShapePage::onRadiusYStepped(int direction) {
     radiusEntry().step(radiusYEdit, radiusXEdit, false, polygonSidesSpin.value(), 0.1 * direction);
+    outlineChanged();
 }
 
 } // namespace orvello

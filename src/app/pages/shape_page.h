@@ -107,6 +107,8 @@ public:
 
 private:
     [[nodiscard]] RadiusEntry radiusEntry();
+    // The outline may have changed: the seal follows it.
+    void outlineChanged();
 
     ContourShapes shapes_;
     ContourEditor contourEditor_;
