@@ -22,7 +22,8 @@ CreatePage::CreatePage(MainWindow& window) : WindowPage(window) {
 void CreatePage::bindHandlers() {
     createButton.onClick = [this] { createSeal(); };
     zoomButton.onClick = [this] { toggleZoom(); };
-    undoButton.onClick = [this] { undo(); };
+    // The old button takes back the last change, as the Edit menu does.
+    undoButton.onClick = [this] { window_.undoChange(); };
     previewXScrollBar.onChange = [this] { onPreviewScrolled(); };
     previewYScrollBar.onChange = [this] { onPreviewScrolled(); };
     for (ui::TrackBar* bar : {&inkRedSlider, &inkGreenSlider, &inkBlueSlider})
@@ -76,10 +77,6 @@ void CreatePage::toggleZoom() {
 
 void CreatePage::onPreviewScrolled() {
     refreshPreview();
-}
-
-void CreatePage::undo() {
-    window_.undoChange();
 }
 
 } // namespace orvello

@@ -2,7 +2,6 @@
 
 #include "app/design_history.h"
 #include "app/window_page.h"
-#include "finish/ageing.h"
 #include "finish/finishing_state.h"
 #include "finish/finishing_steps.h"
 #include "platform/bitmap.h"
@@ -29,8 +28,6 @@ public:
     void refreshPreview();
     void toggleZoom();
     void onPreviewScrolled();
-    // Takes back the last change, design or finishing.
-    void undo();
 
     // --- finishing (create_page_finishing.cpp)
     void onInkColourChanged();
