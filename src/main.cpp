@@ -9,7 +9,8 @@ int main(int argc, char* argv[]) {
     orvello::qt::setWindowFont();
     orvello::qt::applyLocale();
 
-    orvello::qt::DesktopUi ui;
+    orvello::qt::DesktopUi ui(orvello::qt::defaultDataFolder(),
+                              orvello::qt::WindowGeometryStore::userFile());
     ui.start();
     return QApplication::exec();
 }

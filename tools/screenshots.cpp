@@ -1,19 +1,29 @@
 // Saves a picture of the start dialog and of every page of the main window
-// in one language: screenshots <ru|en> <folder>. For looking at the layout.
+// in one language, after Create:
+//   screenshots <ru|en> <folder> [WIDTHxHEIGHT [FONT_GROWTH]]
+// FONT_GROWTH 2 draws the texts twice as large, as a screen at 200 % does.
+// For looking at the layout.
 #include "platform/numbers.h"
 #include "ui/desktop_ui.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QPixmap>
 #include <QTabWidget>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     orvello::qt::setWindowFont();
+    if (argc > 4) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() * QString(argv[4]).toDouble());
+        QApplication::setFont(font);
+    }
     const bool english = argc > 1 && QString(argv[1]) == "en";
     const QDir out(argc > 2 ? argv[2] : ".");
+    const QStringList size = QString(argc > 3 ? argv[3] : "").split('x');
     orvello::qt::DesktopUi ui;
     ui.start();
     QApplication::processEvents();
@@ -21,6 +31,11 @@ int main(int argc, char* argv[]) {
     auto& button = english ? ui.startDialogForm().continueEnglishButton
                            : ui.startDialogForm().continueRussianButton;
     static_cast<QAbstractButton*>(ui.startDialog().widgetFor(button))->click();
+    if (size.size() == 2) ui.mainWindow().resize(size[0].toInt(), size[1].toInt());
+    ui.mainWindow().tabs()->setCurrentIndex(4);
+    static_cast<QAbstractButton*>(
+        ui.mainWindow().widgetFor(ui.mainWindowForm().createPage.createButton))
+        ->click();
     QApplication::processEvents();
     for (int page = 0; page < 5; ++page) {
         ui.mainWindow().tabs()->setCurrentIndex(page);

@@ -24,6 +24,26 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// A button that is never smaller than its floor, however short its text,
+// and grows past it for a longer one (a caption in another language).
+class FlooredToolButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    void setFloor(QSize floor) {
+        floor_ = floor;
+        updateGeometry();
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        return QToolButton::sizeHint().expandedTo(floor_);
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        return QToolButton::minimumSizeHint().expandedTo(floor_);
+    }
+
+private:
+    QSize floor_;
+};
+
 // Two stacked arrow buttons: an up-down stepper or a spin button.
 class ArrowPair : public QWidget {
     Q_OBJECT

@@ -12,12 +12,13 @@ namespace orvello::qt {
 
 void setWindowFont() {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    // 11 pixels on a screen of 96 dots per inch; larger on a denser screen.
+    font.setPointSizeF(8.25);
     QApplication::setFont(font);
 }
 
-DesktopUi::DesktopUi(const QString& dataFolder)
-    : desktop_(images_, fonts_, text_, fromQ(dataFolder)) {
+DesktopUi::DesktopUi(const QString& dataFolder, const QString& settingsFile)
+    : desktop_(images_, fonts_, text_, fromQ(dataFolder)), geometry_(settingsFile) {
     desktop_.withDialogs(dialogs_)
         .withPrinter(printer_)
         .withPngEncoder(png_)
@@ -47,6 +48,10 @@ DesktopUi::DesktopUi(const QString& dataFolder)
         }
         return field;
     });
+}
+
+DesktopUi::~DesktopUi() {
+    if (mainWindowShown_) geometry_.save(*mainView_);
 }
 
 void DesktopUi::start() {
@@ -81,7 +86,11 @@ void DesktopUi::afterEvent() {
     markFieldWithoutNumber();
     mainView_->sync();
     startView_->sync();
-    if (mainWindowForm_->visible() && !mainView_->isVisible()) mainView_->show();
+    if (mainWindowForm_->visible() && !mainView_->isVisible()) {
+        if (!mainWindowShown_) geometry_.restore(*mainView_);
+        mainWindowShown_ = true;
+        mainView_->show();
+    }
     if (!startDialogForm_->visible() && startView_->isVisible()) startView_->hide();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/qt_scheduler.h"
 #include "ui/start_dialog_view.h"
 #include "ui/widget_sync.h"
+#include "ui/window_geometry.h"
 
 #include <QPointer>
 #include <QTranslator>
@@ -29,7 +30,13 @@ void setWindowFont();
 // The whole program on Qt: both forms and their windows.
 class DesktopUi {
 public:
-    explicit DesktopUi(const QString& dataFolder = defaultDataFolder());
+    // The main window's size and place are kept in `settingsFile`; with
+    // none, each run starts at the window's own size.
+    explicit DesktopUi(const QString& dataFolder = defaultDataFolder(),
+                       const QString& settingsFile = {});
+    DesktopUi(const DesktopUi&) = delete;
+    DesktopUi& operator=(const DesktopUi&) = delete;
+    ~DesktopUi();
 
     // Reports start-up failures once, then shows the start dialog.
     void start();
@@ -59,6 +66,8 @@ private:
     Desktop desktop_;
     EventBoundary boundary_;
     QtScheduler scheduler_{boundary_};
+    WindowGeometryStore geometry_;
+    bool mainWindowShown_ = false;
     QPointer<QWidget> markedField_;
     QTranslator qtRussian_;
     bool russianInstalled_ = false;

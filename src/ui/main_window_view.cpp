@@ -2,37 +2,43 @@
 
 #include "app/main_window.h"
 #include "platform/qt/services/qt_convert.h"
+#include "ui/control_widgets.h"
+#include "ui/page_layouts.h"
+#include "ui/seal_preview.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 namespace orvello::qt {
 
 MainWindowView::MainWindowView(MainWindow& form, EventBoundary& boundary)
     : form_(form), boundary_(boundary), controls_(boundary) {
     setWindowTitle(QStringLiteral("Orvello 0.7"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
+    setCentralWidget(new QWidget(this));
     buildMenu();
     buildPages();
     decorateShapeButtons();
     decoratePadButtons();
     form_.statusBar.onRepaint = [this] { showStatus(); };
     sync();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // At most nine tenths of the screen, so the window's frame stays in sight.
+    const QSize room = screen()->availableGeometry().size() * 0.9;
+    resize(kStartSize.boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 // The form outlives the view: leave it nothing that points here.
@@ -80,15 +86,16 @@ void MainWindowView::buildMenu() {
 }
 
 void MainWindowView::buildPages() {
-    QWidget* client = centralWidget();
-    const ui::Place& tabPlace = form_.pageTabs.place();
-    tabs_ = new QTabWidget(client);
-    // Narrow tabs, so that all five captions fit the window's width.
+    tabs_ = new QTabWidget;
+    // The pages as wide as their controls need and no wider, every tab's
+    // caption whole, never shortened or behind scroll arrows.
+    tabs_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     tabs_->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 3px 5px; border: 1px solid #a0a0a0; border-bottom: none;"
         " background: #e4e4e4; margin-right: 1px; }"
         "QTabBar::tab:selected { background: #f8f8f8; }"));
-    tabs_->setGeometry(tabPlace.left, tabPlace.top, tabPlace.width, tabPlace.height);
     std::vector<QWidget*> pages;
     for (const auto& caption : form_.pageTabs.captions()) {
         auto* page = new QWidget;
@@ -98,15 +105,68 @@ void MainWindowView::buildPages() {
     connect(tabs_, &QTabWidget::currentChanged, this, &MainWindowView::pageChosen);
     tabs_->tabBar()->installEventFilter(this);
 
-    const ui::Place& statusPlace = form_.statusBar.place();
-    status_ = new QLabel(client);
+    status_ = new QLabel;
     status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    status_->setGeometry(statusPlace.left, statusPlace.top, statusPlace.width, statusPlace.height);
 
+    CreatePage& create = form_.createPage;
+    const std::set<const ui::Control*> inPreviewPane = {
+        &create.zoomButton, &create.previewXScrollBar, &create.previewYScrollBar};
+    auto* pane = new QWidget;
+    auto* preview = new SealPreview(form_, boundary_, pane);
+    controls_.adopt(create.previewImage, preview, [preview] { preview->followForm(); });
     for (ui::Control* c : form_.controls()) {
         const int page = c->place().page;
-        controls_.bind(*c, page == ui::Place::kOnWindow ? client : pages.at(page));
+        if (&create.previewImage == c) continue;
+        if (c->container() != nullptr)
+            controls_.bind(*c, nullptr); // drawn inside its container
+        else if (inPreviewPane.contains(c))
+            controls_.bind(*c, pane, ViewSync::Placement::ByLayout);
+        else if (page == ui::Place::kOnWindow)
+            controls_.bind(*c, centralWidget(), ViewSync::Placement::ByLayout);
+        else
+            controls_.bind(*c, pages.at(static_cast<std::size_t>(page)),
+                           ViewSync::Placement::ByLayout);
     }
+    layOutPages(form_, controls_, pages);
+    layOutPreviewPane(pane, preview);
+    layOutWindow(pane);
+}
+
+// The preview with the zoom button over it, the scroll bars above it and to
+// its right.
+void MainWindowView::layOutPreviewPane(QWidget* pane, QWidget* preview) {
+    CreatePage& create = form_.createPage;
+    auto* grid = new QGridLayout(pane);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+    auto* zoom = dynamic_cast<FlooredToolButton*>(controls_.widgetFor(create.zoomButton));
+    zoom->setFloor({create.zoomButton.place().width, create.zoomButton.place().height});
+    grid->addWidget(zoom, 0, 0, Qt::AlignLeft);
+    grid->addWidget(controls_.widgetFor(create.previewXScrollBar), 1, 0);
+    grid->addWidget(preview, 2, 0);
+    grid->addWidget(controls_.widgetFor(create.previewYScrollBar), 2, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+}
+
+// The banner over the pages on the left, the preview taking the rest of the
+// window, the status line along the bottom.
+void MainWindowView::layOutWindow(QWidget* previewPane) {
+    auto* pagesColumn = new QVBoxLayout;
+    pagesColumn->setSpacing(0);
+    pagesColumn->addWidget(controls_.widgetFor(form_.bannerImage), 0, Qt::AlignLeft);
+    pagesColumn->addWidget(tabs_, 1);
+    auto* panes = new QHBoxLayout;
+    panes->setSpacing(6);
+    panes->addLayout(pagesColumn);
+    panes->addWidget(previewPane, 1);
+    auto* window = new QVBoxLayout(centralWidget());
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(2);
+    window->addLayout(panes, 1);
+    window->addWidget(status_);
+    QWidget* banner = controls_.widgetFor(form_.bannerImage);
+    banner->setFixedSize(form_.bannerImage.place().width, form_.bannerImage.place().height);
 }
 
 // The shape buttons carry a small drawing of their figure.
@@ -220,8 +280,12 @@ void MainWindowView::sync() {
     if (form_.pageTabs.revision() != shownTabsRevision_) {
         shownTabsRevision_ = form_.pageTabs.revision();
         const auto& captions = form_.pageTabs.captions();
-        for (int i = 0; i < static_cast<int>(captions.size()); ++i)
+        for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
             tabs_->setTabText(i, toQ(captions[static_cast<std::size_t>(i)]));
+            // New words on a page not in sight: its size counts now, not
+            // when it is first chosen.
+            tabs_->widget(i)->layout()->activate();
+        }
     }
     if (tabs_->currentIndex() != form_.pageTabs.pageIndex()) {
         const QSignalBlocker block(tabs_);

@@ -21,11 +21,15 @@ class MenuItem;
 
 namespace orvello::qt {
 
-// The main window: the banner, the five pages with one widget per control,
-// the "File" menu and the status line, all repainted from the form.
+// The main window: the banner over the five pages with one widget per
+// control, the seal preview beside them, the menus and the status line, all
+// repainted from the form. The window can be made as large as the screen.
 class MainWindowView : public QMainWindow {
     Q_OBJECT
 public:
+    // Large enough for the pages and a seal of 768 pixels shown whole.
+    static constexpr QSize kStartSize{1180, 760};
+
     MainWindowView(MainWindow& form, EventBoundary& boundary);
     ~MainWindowView() override;
 
@@ -44,6 +48,8 @@ protected:
 private:
     void buildMenu();
     void buildPages();
+    void layOutPreviewPane(QWidget* pane, QWidget* preview);
+    void layOutWindow(QWidget* previewPane);
     void decorateShapeButtons();
     void decoratePadButtons();
     void pageChosen(int page);

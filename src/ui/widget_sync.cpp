@@ -72,8 +72,10 @@ void EventBoundary::run(const Action& action) {
 void Binding::syncIfChanged() {
     if (control_.revision() == seen_) return;
     seen_ = control_.revision();
-    const ui::Place& p = control_.place();
-    widget_->setGeometry(p.left, p.top, p.width, p.height);
+    if (placedByControl_) {
+        const ui::Place& p = control_.place();
+        widget_->setGeometry(p.left, p.top, p.width, p.height);
+    }
     pull();
     widget_->setVisible(control_.visible());
 }
@@ -306,6 +308,16 @@ public:
     void pull() override { widget()->update(); }
 };
 
+class FollowingBinding : public Binding {
+public:
+    FollowingBinding(ui::Control& c, QWidget* w, std::function<void()> changed)
+        : Binding(c, w), changed_(std::move(changed)) {}
+    void pull() override { changed_(); }
+
+private:
+    std::function<void()> changed_;
+};
+
 // Makes the binding and widget for one control kind; kinds the window shows
 // elsewhere (menu items, dialogs, the tabs, the status bar) get none.
 class BindingMaker : public ui::ControlVisitor {
@@ -322,7 +334,7 @@ public:
     void visit(ui::SpinEdit& c) override { make<SpinBinding>(c, new QSpinBox(parent_)); }
     void visit(ui::UpDown& c) override { make<UpDownBinding>(c, new ArrowPair(parent_)); }
     void visit(ui::SpinButton& c) override { make<SpinButtonBinding>(c, new ArrowPair(parent_)); }
-    void visit(ui::Button& c) override { make<ButtonBinding>(c, new QToolButton(parent_)); }
+    void visit(ui::Button& c) override { make<ButtonBinding>(c, new FlooredToolButton(parent_)); }
     void visit(ui::TrackBar& c) override {
         make<RangeBinding<QSlider>>(static_cast<ui::RangeControl&>(c), new QSlider(parent_));
     }
@@ -350,7 +362,8 @@ private:
     void label(ui::Label& c, bool wrap) {
         auto* w = new QLabel(parent_);
         w->setWordWrap(wrap);
-        w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A caption sits level with the field beside it.
+        w->setAlignment(Qt::AlignLeft | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
         made = std::make_unique<LabelBinding>(c, w);
     }
 
@@ -361,13 +374,23 @@ private:
 
 } // namespace
 
-QWidget* ViewSync::bind(ui::Control& control, QWidget* parent) {
+QWidget* ViewSync::bind(ui::Control& control, QWidget* parent, Placement placement) {
     BindingMaker maker(parent, boundary_, *this);
     control.accept(maker);
     if (!maker.made) return nullptr;
-    std::unique_ptr<Binding> binding = std::move(maker.made);
+    maker.made->setPlacedByControl(placement == Placement::ByControl);
+    return keep(std::move(maker.made));
+}
+
+void ViewSync::adopt(ui::Control& control, QWidget* widget, std::function<void()> changed) {
+    auto binding = std::make_unique<FollowingBinding>(control, widget, std::move(changed));
+    binding->setPlacedByControl(false);
+    keep(std::move(binding));
+}
+
+QWidget* ViewSync::keep(std::unique_ptr<Binding> binding) {
     QWidget* widget = binding->widget();
-    widget->setObjectName(toQ(control.name()));
+    widget->setObjectName(toQ(binding->control().name()));
     binding->syncIfChanged();
     bindings_.push_back(std::move(binding));
     return widget;

@@ -60,6 +60,9 @@ public:
     Binding& operator=(const Binding&) = delete;
 
     void syncIfChanged();
+    // Whether the widget sits where its control's place says, or where a
+    // layout puts it.
+    void setPlacedByControl(bool placed) { placedByControl_ = placed; }
     [[nodiscard]] ui::Control& control() const { return control_; }
     [[nodiscard]] QWidget* widget() const { return widget_; }
 
@@ -70,6 +73,7 @@ private:
     ui::Control& control_;
     QWidget* widget_;
     std::uint64_t seen_ = 0;
+    bool placedByControl_ = true;
 };
 
 // The widgets of one window.
@@ -77,13 +81,21 @@ class ViewSync {
 public:
     explicit ViewSync(EventBoundary& boundary) : boundary_(boundary) {}
 
+    enum class Placement { ByControl, ByLayout };
+
     // Creates the control's widget under `parent`; nullptr for controls the
     // window shows elsewhere (menu items, dialogs, the tabs, the status bar).
-    QWidget* bind(ui::Control& control, QWidget* parent);
+    QWidget* bind(ui::Control& control, QWidget* parent,
+                  Placement placement = Placement::ByControl);
+    // Shows the control in a widget of the window's own, which a layout
+    // places; `changed` runs whenever the control changes.
+    void adopt(ui::Control& control, QWidget* widget, std::function<void()> changed);
     void syncAll();
     [[nodiscard]] QWidget* widgetFor(const ui::Control& control) const;
 
 private:
+    QWidget* keep(std::unique_ptr<Binding> binding);
+
     EventBoundary& boundary_;
     std::vector<std::unique_ptr<Binding>> bindings_;
 };

@@ -2,6 +2,7 @@
 #include "platform/qt/services/qt_convert.h"
 #include "platform/user_error.h"
 #include "ui/desktop_ui.h"
+#include "ui/seal_preview.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -69,7 +70,6 @@ TEST_F(MainWindowViewTest, StartsWithTheShippedPicturesAndTheStartDialog) {
     ui.start();
     EXPECT_TRUE(ui.startDialog().isVisible());
     EXPECT_FALSE(ui.mainWindow().isVisible());
-    EXPECT_EQ(ui.mainWindow().centralWidget()->size(), QSize(504, 338));
 }
 
 TEST_F(MainWindowViewTest, ContinueThenCreateShowsTheEnglishWindowAndThePreview) {
@@ -90,12 +90,14 @@ TEST_F(MainWindowViewTest, ContinueThenCreateShowsTheEnglishWindowAndThePreview)
     EXPECT_EQ(create->text(), "Create");
     ui.mainWindowForm().sealBitmap.set(0, 0, kBlack); // Create must whiten it
     create->click();
-    const QImage preview =
-        widget<QWidget>(ui.mainWindowForm().createPage.previewImage)->grab().toImage();
-    EXPECT_EQ(preview.pixelColor(0, 0), QColor(Qt::white));
+    auto* shown = widget<SealPreview>(ui.mainWindowForm().createPage.previewImage);
+    ASSERT_NE(shown, nullptr);
+    const QImage preview = shown->grab().toImage();
+    const QPointF sealCorner = -shown->zoom().offset() * shown->zoom().scale();
+    EXPECT_EQ(preview.pixelColor((sealCorner + QPointF(2, 2)).toPoint()), QColor(Qt::white));
     int ink = 0; // the start seal: frame, outline ring and emblem
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 150; ++x)
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x)
             ink += preview.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
     EXPECT_GT(ink, 500);
     EXPECT_TRUE(widget<QWidget>(ui.mainWindowForm().createPage.zoomButton)->isVisible());
@@ -355,12 +357,3 @@ TEST(ViewLifetime, TheFormKeepsNoCallbackIntoAViewThatIsGone) {
 
 } // namespace
 } // namespace orvello::qt
-
-// The application lives on main's stack, so that it goes before the
-// program's exit handlers run.
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,120 @@
+#include "ui/seal_preview.h"
+
+#include "app/main_window.h"
+#include "render/preview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace orvello::qt {
+
+// A bitmap's pixel is 0x00BBGGRR, so in memory R, G, B, unused: the byte
+// order of QImage::Format_RGBX8888 on a little-endian machine.
+static_assert(std::endian::native == std::endian::little);
+
+SealPreview::SealPreview(MainWindow& form, EventBoundary& boundary, QWidget* parent)
+    : QWidget(parent), form_(form), boundary_(boundary) {
+    setMinimumSize(kPreviewSide, kPreviewSide);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize SealPreview::sizeHint() const {
+    return {form_.sealBitmap.width(), form_.sealBitmap.height()};
+}
+
+bool SealPreview::zoomOnInForm() const {
+    return form_.createPage.zoomOn != 0;
+}
+
+void SealPreview::followForm() {
+    zoom_.setView(size(), form_.design.geometry.sealPx);
+    const CreatePage& page = form_.createPage;
+    const QPoint bars(page.previewXScrollBar.position(), page.previewYScrollBar.position());
+    if (zoomOnInForm() != shownZoomOn_) {
+        shownZoomOn_ = zoomOnInForm();
+        if (shownZoomOn_)
+            zoom_.actualSize(bars);
+        else
+            zoom_.fit();
+        barsShown_ = bars;
+    } else if (bars != barsShown_) {
+        barsShown_ = bars;
+        if (!zoom_.fitted()) zoom_.moveTo(bars);
+    }
+    update();
+}
+
+void SealPreview::paintEvent(QPaintEvent* /*e*/) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().mid());
+    const Bitmap& seal = form_.sealBitmap;
+    const int side =
+        std::min({static_cast<int>(form_.design.geometry.sealPx), seal.width(), seal.height()});
+    if (side <= 0) return;
+    const QImage image(reinterpret_cast<const uchar*>(seal.row(0).data()), side, side,
+                       static_cast<qsizetype>(seal.width()) * 4, QImage::Format_RGBX8888);
+    const double scale = zoom_.scale();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1);
+    p.scale(scale, scale);
+    p.translate(-zoom_.offset());
+    p.drawImage(QPointF(0, 0), image);
+}
+
+void SealPreview::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    zoom_.setView(size(), form_.design.geometry.sealPx);
+}
+
+void SealPreview::moveScrollBars() {
+    const QPointF at = zoom_.offset();
+    CreatePage& page = form_.createPage;
+    const auto onBar = [](const ui::ScrollBar& bar, double v) {
+        return std::clamp(static_cast<int>(std::lround(v)), bar.minValue(), bar.maxValue());
+    };
+    barsShown_ = {onBar(page.previewXScrollBar, at.x()), onBar(page.previewYScrollBar, at.y())};
+    boundary_.run([&page, bars = barsShown_] {
+        page.previewXScrollBar.setPosition(bars.x());
+        page.previewYScrollBar.setPosition(bars.y());
+    });
+}
+
+void SealPreview::wheelEvent(QWheelEvent* e) {
+    followForm();
+    zoom_.zoomAt(e->position(), e->angleDelta().y() / 120.0);
+    // The zoom button says whether the seal is fitted or looked at closely.
+    if (zoom_.fitted() == zoomOnInForm()) {
+        shownZoomOn_ = !zoom_.fitted();
+        boundary_.run([this] { form_.createPage.zoomButton.click(); });
+    }
+    if (!zoom_.fitted()) moveScrollBars();
+    update();
+    e->accept();
+}
+
+void SealPreview::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || zoom_.fitted()) return;
+    dragging_ = true;
+    dragFrom_ = e->position();
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void SealPreview::mouseMoveEvent(QMouseEvent* e) {
+    if (!dragging_) return;
+    zoom_.pan(e->position() - dragFrom_);
+    dragFrom_ = e->position();
+    moveScrollBars();
+    update();
+}
+
+void SealPreview::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    dragging_ = false;
+    unsetCursor();
+}
+
+} // namespace orvello::qt
