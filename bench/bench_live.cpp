@@ -1,32 +1,13 @@
 // The live seal: a keystroke in a ring text to the preview updated, and the
 // finishing steps replayed on a seal drawn afresh.
 #include "finish/finishing_steps.h"
-#include "platform/scheduler.h"
 #include "start_form.h"
 
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace orvello {
 namespace {
-
-// Runs the later work when asked, as the event loop would after the keystroke.
-class DueWork : public Scheduler {
-public:
-    void later(int, std::function<void()> work) override { due_.push_back(std::move(work)); }
-    void run() {
-        while (!due_.empty()) {
-            auto work = std::move(due_.back());
-            due_.pop_back();
-            work();
-        }
-    }
-
-private:
-    std::vector<std::function<void()>> due_;
-};
 
 // The two-ring design with frame and emblem, aged by three steps.
 void BM_LiveSealKeystroke(benchmark::State& state) {
@@ -34,13 +15,7 @@ void BM_LiveSealKeystroke(benchmark::State& state) {
     DueWork later;
     start.desktop.withScheduler(later);
     MainWindow& f = start.form;
-    addTwoRings(f);
-    f.ringLinesPage.showRingLineRows();
-    f.createPage.createSeal();
-    f.createPage.finishing.random.seed(1);
-    f.createPage.smudgeButton.click();
-    f.createPage.scratchButton.click();
-    f.createPage.hollowButton.click();
+    createAgedTwoRings(f);
     ui::Edit& text = f.ringLinesPage.ringUpperText1Edit;
     const std::string typed = text.text();
     bool longer = false;

@@ -9,11 +9,31 @@
 #include "platform/qt/services/qt_image_reader.h"
 #include "platform/qt/services/qt_text_engine.h"
 #include "platform/qt/services/startup.h"
+#include "platform/scheduler.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace orvello {
+
+// Runs the later work when asked, as the event loop would after a keystroke.
+class DueWork : public Scheduler {
+public:
+    void later(int, std::function<void()> work) override { due_.push_back(std::move(work)); }
+    void run() {
+        while (!due_.empty()) {
+            auto work = std::move(due_.back());
+            due_.pop_back();
+            work();
+        }
+    }
+
+private:
+    std::vector<std::function<void()>> due_;
+};
 
 struct StartForm {
     qt::QtImageReader images;
@@ -34,16 +54,29 @@ inline void addTwoRings(MainWindow& f) {
     second.inverted = true;
 }
 
+// The two rings created, with frame and emblem, and aged by three steps.
+inline void createAgedTwoRings(MainWindow& f) {
+    addTwoRings(f);
+    f.ringLinesPage.showRingLineRows();
+    f.createPage.createSeal();
+    f.createPage.finishing.random.seed(1);
+    f.createPage.smudgeButton.click();
+    f.createPage.scratchButton.click();
+    f.createPage.hollowButton.click();
+}
+
 } // namespace orvello
 
-// Benchmarks run on the offscreen platform: no display needed.
-#define ORVELLO_BENCHMARK_MAIN()                                                                   \
+// Benchmarks run on the offscreen platform: no display needed. Those of
+// widgets need a QApplication.
+#define ORVELLO_BENCHMARK_MAIN_ON(Application)                                                     \
     int main(int argc, char** argv) {                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        QGuiApplication app(argc, argv);                                                           \
+        Application app(argc, argv);                                                               \
         orvello::qt::applyLocale();                                                                \
         benchmark::Initialize(&argc, argv);                                                        \
         benchmark::RunSpecifiedBenchmarks();                                                       \
         benchmark::Shutdown();                                                                     \
         return 0;                                                                                  \
     }
+#define ORVELLO_BENCHMARK_MAIN() ORVELLO_BENCHMARK_MAIN_ON(QGuiApplication)

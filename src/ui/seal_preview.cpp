@@ -59,10 +59,26 @@ void SealPreview::paintEvent(QPaintEvent* /*e*/) {
     const QImage image(reinterpret_cast<const uchar*>(seal.row(0).data()), side, side,
                        static_cast<qsizetype>(seal.width()) * 4, QImage::Format_RGBX8888);
     const double scale = zoom_.scale();
+    const QRectF onView(-zoom_.offset() * scale, QSizeF(side, side) * scale);
+    p.setPen(palette().dark().color());
+    p.drawRect(onView.adjusted(-1, -1, 0, 0));
+    p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1);
     p.scale(scale, scale);
     p.translate(-zoom_.offset());
     p.drawImage(QPointF(0, 0), image);
+    p.restore();
+    showScale(p, scale);
+}
+
+// The scale in a corner, on a patch of its own so it reads on any ink.
+void SealPreview::showScale(QPainter& p, double scale) {
+    const QString text = QStringLiteral("%1 %").arg(std::lround(scale * 100));
+    const QRect box = p.fontMetrics().boundingRect(text).adjusted(-3, -1, 3, 1);
+    const QRect corner(QPoint(4, height() - box.height() - 4), box.size());
+    p.fillRect(corner, palette().window());
+    p.setPen(palette().windowText().color());
+    p.drawText(corner, Qt::AlignCenter, text);
 }
 
 void SealPreview::resizeEvent(QResizeEvent* e) {

@@ -3,6 +3,7 @@
 #include "ui/preview_zoom.h"
 #include "ui/widget_sync.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <cstdint>
 
@@ -37,6 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void showScale(QPainter& p, double scale);
     // The scroll bars follow the seal after a wheel turn or a drag.
     void moveScrollBars();
     [[nodiscard]] bool zoomOnInForm() const;

@@ -100,12 +100,16 @@ TEST_F(SealPreviewTest, PixelsAreNotSmoothedFromOneToOneUp) {
         click(ui.mainWindow().widgetFor(page().zoomButton));
         if (notches > 0) turnWheel({40, 40}, notches);
         const QImage shown = preview()->grab().toImage();
-        const QColor background = preview()->palette().mid().color();
+        // The seal on the view, above the scale shown in the corner.
+        const double scale = preview()->zoom().scale();
+        const QRect seal = QRectF(-preview()->zoom().offset() * scale, QSizeF(768, 768) * scale)
+                               .toAlignedRect()
+                               .intersected(shown.rect().adjusted(0, 0, 0, -30));
         int blended = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
+        for (int y = seal.top(); y <= seal.bottom(); ++y)
+            for (int x = seal.left(); x <= seal.right(); ++x) {
                 const QColor c = shown.pixelColor(x, y);
-                blended += c != Qt::white && c != Qt::black && c != background ? 1 : 0;
+                blended += c != Qt::white && c != Qt::black ? 1 : 0;
             }
         EXPECT_EQ(blended, 0) << notches;
         click(ui.mainWindow().widgetFor(page().zoomButton)); // back to the whole seal
