@@ -31,8 +31,16 @@ bool SealPreview::zoomOnInForm() const {
     return form_.createPage.zoomOn != 0;
 }
 
+QSizeF SealPreview::screenSize() const {
+    return QSizeF(size()) * devicePixelRatioF();
+}
+
+QPointF SealPreview::onScreen(QPointF point) const {
+    return point * devicePixelRatioF();
+}
+
 void SealPreview::followForm() {
-    zoom_.setView(size(), form_.design.geometry.sealPx);
+    zoom_.setView(screenSize(), form_.design.geometry.sealPx);
     const CreatePage& page = form_.createPage;
     const QPoint bars(page.previewXScrollBar.position(), page.previewYScrollBar.position());
     if (zoomOnInForm() != shownZoomOn_) {
@@ -59,10 +67,13 @@ void SealPreview::paintEvent(QPaintEvent* /*e*/) {
     const QImage image(reinterpret_cast<const uchar*>(seal.row(0).data()), side, side,
                        static_cast<qsizetype>(seal.width()) * 4, QImage::Format_RGBX8888);
     const double scale = zoom_.scale();
-    const QRectF onView(-zoom_.offset() * scale, QSizeF(side, side) * scale);
-    p.setPen(palette().dark().color());
-    p.drawRect(onView.adjusted(-1, -1, 0, 0));
     p.save();
+    // In screen pixels, so that 100 % is one seal pixel on one screen pixel
+    // on a screen at any scale.
+    p.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
+    const QRectF onScreen(-zoom_.offset() * scale, QSizeF(side, side) * scale);
+    p.setPen(palette().dark().color());
+    p.drawRect(onScreen.adjusted(-1, -1, 0, 0));
     p.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1);
     p.scale(scale, scale);
     p.translate(-zoom_.offset());
@@ -83,7 +94,7 @@ void SealPreview::showScale(QPainter& p, double scale) {
 
 void SealPreview::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    zoom_.setView(size(), form_.design.geometry.sealPx);
+    zoom_.setView(screenSize(), form_.design.geometry.sealPx);
 }
 
 void SealPreview::moveScrollBars() {
@@ -101,7 +112,7 @@ void SealPreview::moveScrollBars() {
 
 void SealPreview::wheelEvent(QWheelEvent* e) {
     followForm();
-    zoom_.zoomAt(e->position(), e->angleDelta().y() / 120.0);
+    zoom_.zoomAt(onScreen(e->position()), e->angleDelta().y() / 120.0);
     // The zoom button says whether the seal is fitted or looked at closely.
     if (zoom_.fitted() == zoomOnInForm()) {
         shownZoomOn_ = !zoom_.fitted();
@@ -115,14 +126,14 @@ void SealPreview::wheelEvent(QWheelEvent* e) {
 void SealPreview::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || zoom_.fitted()) return;
     dragging_ = true;
-    dragFrom_ = e->position();
+    dragFrom_ = onScreen(e->position());
     setCursor(Qt::ClosedHandCursor);
 }
 
 void SealPreview::mouseMoveEvent(QMouseEvent* e) {
     if (!dragging_) return;
-    zoom_.pan(e->position() - dragFrom_);
-    dragFrom_ = e->position();
+    zoom_.pan(onScreen(e->position()) - dragFrom_);
+    dragFrom_ = onScreen(e->position());
     moveScrollBars();
     update();
 }

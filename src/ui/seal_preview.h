@@ -23,6 +23,7 @@ class SealPreview : public QWidget {
 public:
     SealPreview(MainWindow& form, EventBoundary& boundary, QWidget* parent);
 
+    // In screen pixels: on a screen at 200 % one point of the window is two.
     [[nodiscard]] const PreviewZoom& zoom() const { return zoom_; }
     // Takes up what the form changed (the zoom button, the scroll bars, the
     // seal's size) and draws the seal again.
@@ -42,6 +43,8 @@ private:
     // The scroll bars follow the seal after a wheel turn or a drag.
     void moveScrollBars();
     [[nodiscard]] bool zoomOnInForm() const;
+    [[nodiscard]] QSizeF screenSize() const;
+    [[nodiscard]] QPointF onScreen(QPointF point) const;
 
     MainWindow& form_;
     EventBoundary& boundary_;
