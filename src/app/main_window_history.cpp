@@ -26,7 +26,8 @@ void MainWindow::settleDesignChange() {
             : nullptr;
     // Typing on in one field adds to the change it began.
     if (field == nullptr || field != typedInto_ || !history.canUndo())
-        history.record(std::move(settled_), {"изменение", "change"});
+        history.record(std::move(settled_), field != nullptr ? ChangeName{"ввод", "typing"}
+                                                             : ChangeName{"изменение", "change"});
     settled_ = std::move(now);
     typedInto_ = field;
     showHistory();

@@ -40,6 +40,7 @@ TEST_F(History, UndoAndRedoGoBothWaysOverEditsAndSteps) {
     EXPECT_EQ(f.redoAction.caption(), "Повторить изменение");
     undo(f);
     EXPECT_EQ(f.sealBitmap, typed);
+    EXPECT_EQ(f.undoAction.caption(), "Отменить ввод");
     undo(f);
     EXPECT_EQ(text.text(), ""); // the three keystrokes were one change
     EXPECT_FALSE(f.undoAction.enabled());
