@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     orvello::qt::applyLocale();
 
     orvello::qt::DesktopUi ui(orvello::qt::defaultDataFolder(),
-                              orvello::qt::WindowGeometryStore::userFile());
+                              orvello::qt::UserFiles::ofThisUser());
     ui.start();
     return QApplication::exec();
 }

@@ -51,6 +51,16 @@ Desktop::Desktop(ImageReader& images, FontCatalog& fonts, TextEngine& text, std:
     : pictures_(images, std::move(dataFolder)), fonts_(fonts), text_(text), dialogs_(&noDialogs),
       printer_(&noPrinter), png_(&noPng), questions_(&noUser), scheduler_(&noLater) {}
 
+Desktop& Desktop::withSettings(Settings& settings) {
+    settings_ = &settings;
+    return *this;
+}
+
+Desktop& Desktop::withRecoveryFile(std::string path) {
+    recoveryFile_ = std::move(path);
+    return *this;
+}
+
 Desktop& Desktop::withDialogs(FileDialogs& dialogs) {
     dialogs_ = &dialogs;
     return *this;

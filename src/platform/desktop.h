@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/questions.h"
 #include "platform/scheduler.h"
+#include "platform/settings.h"
 #include "platform/text_engine.h"
 
 #include <functional>
@@ -33,6 +34,10 @@ public:
     Desktop& withPngEncoder(PngEncoder& png);
     Desktop& withQuestions(Questions& questions);
     Desktop& withScheduler(Scheduler& scheduler);
+    // Without these nothing is kept after the run, and no recovery copy of
+    // an unsaved design is written.
+    Desktop& withSettings(Settings& settings);
+    Desktop& withRecoveryFile(std::string path);
     // What ends the process at once: no question, nothing saved.
     Desktop& withEndProgram(std::function<void()> endProgram);
 
@@ -44,6 +49,9 @@ public:
     [[nodiscard]] PngEncoder& png() const { return *png_; }
     [[nodiscard]] Questions& questions() const { return *questions_; }
     [[nodiscard]] Scheduler& scheduler() const { return *scheduler_; }
+    [[nodiscard]] Settings& settings() const { return *settings_; }
+    // Empty when no recovery copy is kept.
+    [[nodiscard]] const std::string& recoveryFile() const { return recoveryFile_; }
     void endProgram() const { endProgram_(); }
 
 private:
@@ -55,6 +63,9 @@ private:
     PngEncoder* png_;
     Questions* questions_;
     Scheduler* scheduler_;
+    RunSettings runSettings_;
+    Settings* settings_ = &runSettings_;
+    std::string recoveryFile_;
     std::function<void()> endProgram_ = [] {};
 };
 

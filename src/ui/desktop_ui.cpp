@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace orvello::qt {
@@ -17,8 +18,24 @@ void setWindowFont() {
     QApplication::setFont(font);
 }
 
-DesktopUi::DesktopUi(const QString& dataFolder, const QString& settingsFile)
-    : desktop_(images_, fonts_, text_, fromQ(dataFolder)), geometry_(settingsFile) {
+namespace {
+const std::string kGeometryKey = "mainWindow/geometry";
+}
+
+UserFiles UserFiles::ofThisUser() {
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                QStringLiteral("/orvello/orvello.ini"),
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                QStringLiteral("/orvello/recovery.o70")};
+}
+
+DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
+    : desktop_(images_, fonts_, text_, fromQ(dataFolder)) {
+    if (!userFiles.settings.isEmpty()) {
+        settings_ = std::make_unique<QtSettings>(userFiles.settings);
+        desktop_.withSettings(*settings_);
+    }
+    desktop_.withRecoveryFile(fromQ(userFiles.recovery));
     desktop_.withDialogs(dialogs_)
         .withPrinter(printer_)
         .withPngEncoder(png_)
@@ -51,7 +68,9 @@ DesktopUi::DesktopUi(const QString& dataFolder, const QString& settingsFile)
 }
 
 DesktopUi::~DesktopUi() {
-    if (mainWindowShown_) geometry_.save(*mainView_);
+    if (mainWindowShown_)
+        desktop_.settings().setText(kGeometryKey,
+                                    mainView_->saveGeometry().toBase64().toStdString());
 }
 
 void DesktopUi::start() {
@@ -87,7 +106,10 @@ void DesktopUi::afterEvent() {
     mainView_->sync();
     startView_->sync();
     if (mainWindowForm_->visible() && !mainView_->isVisible()) {
-        if (!mainWindowShown_) geometry_.restore(*mainView_);
+        // restoreGeometry() itself moves a window that would be off every screen.
+        if (!mainWindowShown_)
+            mainView_->restoreGeometry(QByteArray::fromBase64(
+                QByteArray::fromStdString(desktop_.settings().text(kGeometryKey))));
         mainWindowShown_ = true;
         mainView_->show();
     }

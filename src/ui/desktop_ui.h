@@ -6,6 +6,7 @@
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
 #include "platform/qt/services/qt_png_encoder.h"
+#include "platform/qt/services/qt_settings.h"
 #include "platform/qt/services/qt_text_engine.h"
 #include "platform/qt/services/startup.h"
 #include "ui/dialog_printer.h"
@@ -15,7 +16,6 @@
 #include "ui/qt_scheduler.h"
 #include "ui/start_dialog_view.h"
 #include "ui/widget_sync.h"
-#include "ui/window_geometry.h"
 
 #include <QPointer>
 #include <QTranslator>
@@ -27,13 +27,19 @@ namespace orvello::qt {
 // The windows' own font, the same on every machine.
 void setWindowFont();
 
+// Where the program keeps what outlives a run; an empty name keeps nothing.
+struct UserFiles {
+    QString settings;
+    QString recovery;
+    // ~/.config/orvello/orvello.ini and ~/.local/share/orvello/recovery.o70.
+    static UserFiles ofThisUser();
+};
+
 // The whole program on Qt: both forms and their windows.
 class DesktopUi {
 public:
-    // The main window's size and place are kept in `settingsFile`; with
-    // none, each run starts at the window's own size.
     explicit DesktopUi(const QString& dataFolder = defaultDataFolder(),
-                       const QString& settingsFile = {});
+                       const UserFiles& userFiles = {});
     DesktopUi(const DesktopUi&) = delete;
     DesktopUi& operator=(const DesktopUi&) = delete;
     ~DesktopUi();
@@ -66,7 +72,7 @@ private:
     Desktop desktop_;
     EventBoundary boundary_;
     QtScheduler scheduler_{boundary_};
-    WindowGeometryStore geometry_;
+    std::unique_ptr<QtSettings> settings_;
     bool mainWindowShown_ = false;
     QPointer<QWidget> markedField_;
     QTranslator qtRussian_;

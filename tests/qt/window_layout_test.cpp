@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguagesAtTwoScales, WindowLayoutTest,
 
 TEST(WindowGeometry, TheWindowOpensAsLargeAsItWasLeft) {
     const testing::TempDir dir;
-    const QString settings = QString::fromStdString(dir.file("orvello.ini"));
+    const UserFiles files{QString::fromStdString(dir.file("orvello.ini")), {}};
     const auto open = [](DesktopUi& ui) {
         ui.start();
         qobject_cast<QAbstractButton*>(
@@ -141,11 +141,11 @@ TEST(WindowGeometry, TheWindowOpensAsLargeAsItWasLeft) {
             ->click();
     };
     {
-        DesktopUi ui(QStringLiteral(ORVELLO_DATA_DIR), settings);
+        DesktopUi ui(QStringLiteral(ORVELLO_DATA_DIR), files);
         open(ui);
         ui.mainWindow().resize(1111, 777);
     }
-    DesktopUi ui(QStringLiteral(ORVELLO_DATA_DIR), settings);
+    DesktopUi ui(QStringLiteral(ORVELLO_DATA_DIR), files);
     open(ui);
     EXPECT_EQ(ui.mainWindow().size(), QSize(1111, 777));
 }
