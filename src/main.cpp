@@ -2,6 +2,7 @@
 #include "ui/desktop_ui.h"
 
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
 
     orvello::qt::DesktopUi ui(orvello::qt::defaultDataFolder(),
                               orvello::qt::UserFiles::ofThisUser());
-    ui.start();
+    // orvello [DESIGN.o70]: the design opens once the language is chosen.
+    const QStringList arguments = QApplication::arguments();
+    ui.start(arguments.size() > 1 ? arguments.at(1) : QString());
     return QApplication::exec();
 }

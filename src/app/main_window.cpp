@@ -6,14 +6,22 @@
 #include "platform/raster.h"
 #include "platform/user_error.h"
 
+#include <utility>
+
 namespace orvello {
 
-MainWindow::MainWindow(Desktop& desktop) : glyphs(desktop.text()), desktop_(desktop) {
+MainWindow::MainWindow(Desktop& desktop)
+    : recentDesigns(desktop.settings()), glyphs(desktop.text()), desktop_(desktop) {
+    for (std::size_t i = 1; i <= RecentDesigns::kMost; ++i)
+        recentDesignActions.push_back(std::make_unique<ui::MenuItem>(
+            this, "recentDesign" + std::to_string(i) + "Action", ""));
     bindHandlers();
     // The two title banners are pictures of the window itself.
     startupStep([this] { bannerImage.picture() = desktop_.pictures().load("banner-ru.bmp"); });
     startupStep([this] { englishBannerBitmap = desktop_.pictures().load("banner-en.bmp"); });
     initialiseDesign();
+    startDesign_ = designFile();
+    showRecentDesigns();
     markSaved();
     settled_ = designState();
     showHistory();
@@ -76,10 +84,14 @@ void MainWindow::show() {
 void MainWindow::onWindowShown() {
     if (startDialog != nullptr) startDialog->hide();
     if (englishUi == 1) applyEnglishTexts();
+    offerRecovery();
+    if (!openWhenShown_.empty()) openDesignFromOutside(std::exchange(openWhenShown_, {}));
 }
 
 bool MainWindow::onWindowClosed() {
     if (!mayDiscardDesign()) return false;
+    // Saved, unchanged or given up: nothing is left to recover.
+    dropRecoveryCopy();
     desktop_.endProgram();
     return true;
 }
@@ -97,6 +109,13 @@ void MainWindow::bindHandlers() {
     exitAction.onClick = [this] { quitProgram(); };
     undoAction.onClick = [this] { undoChange(); };
     redoAction.onClick = [this] { redoChange(); };
+    newDesignAction.onClick = [this] { newDesign(); };
+    saveOpenDesignAction.onClick = [this] { (void)saveOpenDesign(); };
+    printSealAction.onClick = [this] { createPage.printSeal(); };
+    createSealAction.onClick = [this] { createPage.createSeal(); };
+    helpAction.onClick = [this] { showHelp(); };
+    for (std::size_t i = 0; i < recentDesignActions.size(); ++i)
+        recentDesignActions[i]->onClick = [this, i] { openRecentDesign(i); };
     pageTabs.onChange = [this](int page) { onPageAboutToChange(static_cast<Page>(page)); };
     ringLinesPage.bindHandlers();
     ringParamsPage.bindHandlers();

@@ -6,6 +6,7 @@
 #include "app/pages/ring_lines_page.h"
 #include "app/pages/ring_params_page.h"
 #include "app/pages/shape_page.h"
+#include "app/recent_designs.h"
 #include "app/window_layout.h"
 #include "design/trig_tables.h"
 #include "paramfile/design_file.h"
@@ -103,6 +104,35 @@ public:
     // the save did not happen), so the caller keeps the window as it is.
     bool mayDiscardDesign();
 
+    // --- the desktop around the design (main_window_desktop.cpp)
+    // "NAME — Orvello", with a "*" before the name while there are unsaved changes.
+    [[nodiscard]] std::string windowTitle();
+    // What a control says when the mouse rests on it: its hint, and for the
+    // shape tools how to draw with them, in the window's language.
+    [[nodiscard]] std::string toolTip(const ui::Control& control) const;
+    // The start design, after the unsaved-changes question.
+    void newDesign();
+    // Saves to the open design's file; the first time asks for a name.
+    bool saveOpenDesign();
+    // A design named from outside the window, on the command line or
+    // dropped on it, after the unsaved-changes question.
+    void openDesignFromOutside(const std::string& path);
+    // The design the program was started with opens once the window shows.
+    void openWhenShown(std::string path) { openWhenShown_ = std::move(path); }
+    // A file dropped on the window: a picture on the emblem or the frame
+    // preview becomes that picture, a design anywhere else is opened.
+    void dropFile(const std::string& path, const ui::Control* onto);
+    void openRecentDesign(std::size_t i);
+    void showHelp();
+    RecentDesigns recentDesigns;
+
+    // --- recovery of unsaved work (main_window_recovery.cpp)
+    // While there are unsaved changes, a copy of the design is written to
+    // the recovery file within 30 seconds of each change.
+    void keepRecoveryCopy();
+    // A copy left by a run that ended without saving is offered back.
+    void offerRecovery();
+
     // --- design files and seal export (main_window_files.cpp, design_file_mapping.cpp)
     // Returns whether the design was saved.
     bool saveDesign();
@@ -143,13 +173,21 @@ public:
     ui::StatusBar statusBar{
         this, "statusBar", onWindow(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight)};
     ui::MenuItem fileMenu{this, "fileMenu", "File"};
+    ui::MenuItem newDesignAction{this, "newDesignAction", "Новый"};
     ui::MenuItem exportSealAction{this, "exportSealAction", "Сохранить печать"};
+    ui::MenuItem saveOpenDesignAction{this, "saveOpenDesignAction", "Сохранить"};
     ui::MenuItem saveDesignAction{this, "saveDesignAction", "Сохранить параметры"};
     ui::MenuItem loadDesignAction{this, "loadDesignAction", "Загрузить параметры"};
+    ui::MenuItem recentDesignsMenu{this, "recentDesignsMenu", "Недавние"};
+    std::vector<std::unique_ptr<ui::MenuItem>> recentDesignActions; // one per recent design
+    ui::MenuItem printSealAction{this, "printSealAction", "Печать…"};
     ui::MenuItem exitAction{this, "exitAction", "Выход"};
     ui::MenuItem editMenu{this, "editMenu", "Правка"};
     ui::MenuItem undoAction{this, "undoAction", "Отменить"};
     ui::MenuItem redoAction{this, "redoAction", "Повторить"};
+    ui::MenuItem createSealAction{this, "createSealAction", "Создать"};
+    ui::MenuItem helpMenu{this, "helpMenu", "Справка"};
+    ui::MenuItem helpAction{this, "helpAction", "Как работать с Orvello"};
     ui::FileDialog openBmpDialog{this, "openBmpDialog", "Неупакованный BMP|*.bmp"};
     ui::FileDialog saveBmpDialog{this, "saveBmpDialog",
                                  "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png"};
@@ -180,6 +218,13 @@ private:
     void restoreState(DesignState state);
     // The Edit menu and the Undo button say what they would take back.
     void showHistory();
+    // The recent designs in the File menu, as they are now.
+    void showRecentDesigns();
+    // What a load, a new design or a restored copy leaves: its own history,
+    // and the seal it brings drawn later, which is no change.
+    void settleOpenedDesign();
+    void writeRecoveryCopy();
+    void dropRecoveryCopy();
     // The name the user chose with the ending appended when it lacks it; no
     // name when the appended name exists and the user keeps that file.
     [[nodiscard]] std::optional<std::string> withEnding(const std::string& name,
@@ -203,6 +248,9 @@ private:
     // Dropped with the window, so work scheduled for it finds it gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<std::string> startupFailures_;
+    DesignFile startDesign_;       // what "New" brings back
+    std::string openWhenShown_;    // the design named on the command line
+    bool recoveryCopyDue_ = false; // a copy is to be written within 30 s
 };
 
 } // namespace orvello

@@ -64,6 +64,9 @@ void MainWindow::writeDesignFile(const std::string& path) {
     desktop_.pictures().setDesignFolder(folderOf(path));
     designPath_ = path;
     markSaved();
+    recentDesigns.opened(path);
+    showRecentDesigns();
+    dropRecoveryCopy();
 }
 
 void MainWindow::readDesignFile(const std::string& path) {
@@ -82,23 +85,25 @@ void MainWindow::readDesignFile(const std::string& path) {
     designPath_ = path;
     // Values the file could not give are reported once the rest is in place;
     // the design is then what the file made of the window.
-    struct MarkSavedAfterwards {
+    struct SettleAfterwards {
         MainWindow& form;
-        ~MarkSavedAfterwards() {
-            form.markSaved();
-            // A loaded design starts its own history; the seal it brings is
-            // drawn later, and drawing it is no change.
-            form.history.clear();
-            form.settled_ = form.designState();
-            form.showHistory();
-            form.liveSealSettlesLoad_ = true;
-        }
-    } markAfterwards{*this};
+        ~SettleAfterwards() { form.settleOpenedDesign(); }
+    } settleAfterwards{*this};
+    recentDesigns.opened(path);
+    showRecentDesigns();
     try {
         applyDesignFile(design);
     } catch (const DesignFileError& e) {
         throw named(e);
     }
+}
+
+void MainWindow::settleOpenedDesign() {
+    markSaved();
+    history.clear();
+    settled_ = designState();
+    showHistory();
+    liveSealSettlesLoad_ = true;
 }
 
 void MainWindow::exportSealBmp() {

@@ -15,6 +15,7 @@ void MainWindow::recordChange(DesignState before, ChangeName name) {
     settled_ = designState();
     typedInto_ = nullptr;
     showHistory();
+    keepRecoveryCopy();
 }
 
 void MainWindow::settleDesignChange() {
@@ -31,6 +32,7 @@ void MainWindow::settleDesignChange() {
     settled_ = std::move(now);
     typedInto_ = field;
     showHistory();
+    keepRecoveryCopy();
 }
 
 void MainWindow::undoChange() {

@@ -36,6 +36,7 @@ bool MainWindow::mayDiscardDesign() {
     case SaveAnswer::Save:
         return saveDesign();
     case SaveAnswer::Discard:
+        dropRecoveryCopy();
         return true;
     case SaveAnswer::Cancel:
         break;

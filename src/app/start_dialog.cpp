@@ -43,14 +43,24 @@ StartDialog::~StartDialog() {
     if (main_.startDialog == this) main_.startDialog = nullptr;
 }
 
+namespace {
+const std::string kLanguageKey = "language";
+}
+
 void StartDialog::continueInRussian() {
+    main_.desktop().settings().setText(kLanguageKey, "ru");
     main_.englishUi = 0;
     main_.show();
 }
 
 void StartDialog::continueInEnglish() {
+    main_.desktop().settings().setText(kLanguageKey, "en");
     main_.englishUi = 1;
     main_.show();
+}
+
+bool StartDialog::englishChosenLast() const {
+    return main_.desktop().settings().text(kLanguageKey) == "en";
 }
 
 // The start dialog is the application's main form: closing it ends the run.

@@ -25,6 +25,8 @@ public:
 
     void continueInRussian();
     void continueInEnglish();
+    // The language chosen at the last start is the one offered first.
+    [[nodiscard]] bool englishChosenLast() const;
     void onStartDialogClosed();
 
     ui::Memo russianNoticeMemo;

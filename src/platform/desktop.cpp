@@ -30,6 +30,8 @@ class NoUser : public Questions {
 public:
     SaveAnswer saveChanges(const std::string&) override { return SaveAnswer::Discard; }
     bool replaceFile(const std::string&) override { return true; }
+    bool restoreWork(const std::string&) override { return false; }
+    void showHelp(const std::string&, const std::string&) override {}
 };
 
 // Without an event loop nothing runs later: the command line draws its seals

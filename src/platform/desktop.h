@@ -19,10 +19,9 @@ namespace orvello {
 // The platform services the forms use. The constructor takes what every
 // program needs; the rest have stand-ins that do nothing (dialogs are always
 // cancelled, there is no printer, ending does nothing, questions are answered
-// "don't save" and "replace", later work never runs, as a program without a user needs
-// them) until a `with` call
-// provides them, so a new service never breaks the places that build one.
-// Without an encoder, saving a PNG says it cannot be done here.
+// "don't save", "replace" and "don't restore", later work never runs, as a program without a user
+// needs them) until a `with` call provides them, so a new service never breaks the places that
+// build one. Without an encoder, saving a PNG says it cannot be done here.
 class Desktop {
 public:
     Desktop(ImageReader& images, FontCatalog& fonts, TextEngine& text, std::string dataFolder = {});

@@ -25,9 +25,7 @@ public:
         const auto found = texts_.find(key);
         return found == texts_.end() ? std::string() : found->second;
     }
-    void setText(const std::string& key, const std::string& value) override {
-        texts_[key] = value;
-    }
+    void setText(const std::string& key, const std::string& value) override { texts_[key] = value; }
     [[nodiscard]] std::vector<std::string> list(const std::string& key) const override {
         const auto found = lists_.find(key);
         return found == lists_.end() ? std::vector<std::string>() : found->second;

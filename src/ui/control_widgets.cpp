@@ -20,6 +20,22 @@ ui::MouseButton toMouseButton(Qt::MouseButton b) {
     }
 }
 
+// Undo and redo belong to the window, which takes back a typed text with
+// everything else, not to the field's own little history.
+bool FieldEdit::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const QKeyCombination combo = key->keyCombination();
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            combo == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+            combo == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
 void FieldEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     const bool toOtherWindow =

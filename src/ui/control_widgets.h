@@ -20,6 +20,7 @@ public:
     std::function<void(char)> onKey;
 
 protected:
+    bool event(QEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };

@@ -34,6 +34,7 @@ DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
     if (!userFiles.settings.isEmpty()) {
         settings_ = std::make_unique<QtSettings>(userFiles.settings);
         desktop_.withSettings(*settings_);
+        dialogs_.setSettings(*settings_);
     }
     desktop_.withRecoveryFile(fromQ(userFiles.recovery));
     desktop_.withDialogs(dialogs_)
@@ -73,7 +74,8 @@ DesktopUi::~DesktopUi() {
                                     mainView_->saveGeometry().toBase64().toStdString());
 }
 
-void DesktopUi::start() {
+void DesktopUi::start(const QString& design) {
+    mainWindowForm_->openWhenShown(fromQ(design));
     if (!mainWindowForm_->startupFailures().empty()) {
         QStringList lines;
         for (const auto& failure : mainWindowForm_->startupFailures())

@@ -44,8 +44,9 @@ public:
     DesktopUi& operator=(const DesktopUi&) = delete;
     ~DesktopUi();
 
-    // Reports start-up failures once, then shows the start dialog.
-    void start();
+    // Reports start-up failures once, then shows the start dialog; the
+    // design named opens once a language is chosen.
+    void start(const QString& design = {});
 
     MainWindow& mainWindowForm() { return *mainWindowForm_; }
     StartDialog& startDialogForm() { return *startDialogForm_; }

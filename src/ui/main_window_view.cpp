@@ -28,9 +28,10 @@ namespace orvello::qt {
 
 MainWindowView::MainWindowView(MainWindow& form, EventBoundary& boundary)
     : form_(form), boundary_(boundary), controls_(boundary) {
-    setWindowTitle(QStringLiteral("Orvello 0.7"));
     setCentralWidget(new QWidget(this));
-    buildMenu();
+    setAcceptDrops(true);
+    controls_.setToolTips([this](const ui::Control& c) { return form_.toolTip(c); });
+    buildMenus();
     buildPages();
     decorateShapeButtons();
     decoratePadButtons();
@@ -55,34 +56,6 @@ void MainWindowView::showStatus() {
     status_->setText(toQ(form_.statusBar.text()));
     status_->repaint();
     sinceStatusPaint_.start();
-}
-
-void MainWindowView::buildMenu() {
-    QMenu* file = menuBar()->addMenu(toQ(form_.fileMenu.caption()));
-    for (ui::MenuItem* item : {&form_.exportSealAction, &form_.saveDesignAction,
-                               &form_.loadDesignAction, &form_.exitAction}) {
-        QAction* action = file->addAction(toQ(item->caption()));
-        connect(action, &QAction::triggered, this,
-                [this, item] { boundary_.run([item] { item->click(); }); });
-        menu_.emplace_back(item, action);
-    }
-    QMenu* edit = menuBar()->addMenu(toQ(form_.editMenu.caption()));
-    const struct {
-        ui::MenuItem* item;
-        QList<QKeySequence> keys;
-    } editItems[] = {
-        {&form_.undoAction, {QKeySequence::Undo}},
-        {&form_.redoAction,
-         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}},
-    };
-    for (const auto& [item, keys] : editItems) {
-        QAction* action = edit->addAction(toQ(item->caption()));
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this,
-                [this, item = item] { boundary_.run([item] { item->click(); }); });
-        menu_.emplace_back(item, action);
-    }
-    menus_ = {{&form_.fileMenu, file}, {&form_.editMenu, edit}};
 }
 
 void MainWindowView::buildPages() {
@@ -274,8 +247,12 @@ void MainWindowView::sync() {
         action->setVisible(item->visible());
         action->setEnabled(item->enabled());
     }
-    for (auto& [item, menu] : menus_)
+    for (auto& [item, menu] : menus_) {
         menu->setTitle(toQ(item->caption()));
+        menu->setEnabled(item->enabled());
+    }
+    const QString title = toQ(form_.windowTitle());
+    if (windowTitle() != title) setWindowTitle(title);
     // Setting a tab's text relays out the tab bar: only when the tabs changed.
     if (form_.pageTabs.revision() != shownTabsRevision_) {
         shownTabsRevision_ = form_.pageTabs.revision();

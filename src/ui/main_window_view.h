@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -43,10 +45,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A design dropped on the window, or a picture on the emblem or the
+    // frame preview (main_window_menus.cpp).
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildMenu();
+    // The menus with their shortcuts (main_window_menus.cpp).
+    void buildMenus();
+    using MenuEntry = std::pair<ui::MenuItem*, const char*>;
+    QMenu* addMenu(ui::MenuItem& menu, QMenu* into);
+    void addItems(QMenu* menu, std::initializer_list<MenuEntry> items);
+
     void buildPages();
     void layOutPreviewPane(QWidget* pane, QWidget* preview);
     void layOutWindow(QWidget* previewPane);

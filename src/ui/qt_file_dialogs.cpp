@@ -3,6 +3,7 @@
 #include "platform/qt/services/qt_convert.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 
@@ -24,16 +25,41 @@ std::optional<std::string> chosen(const QString& name) {
     return fromQ(name);
 }
 
+// The kind of file a filter asks for, whatever the language of its
+// descriptions: "folders/bmp", "folders/bmp-png", "folders/o70".
+std::string folderKey(const std::string& filter) {
+    const QStringList parts = toQ(filter).split('|');
+    QStringList kinds;
+    for (qsizetype i = 1; i < parts.size(); i += 2)
+        kinds << QString(parts[i]).remove(QStringLiteral("*.")).toLower();
+    return "folders/" + fromQ(kinds.join('-'));
+}
+
 } // namespace
 
+QString QtFileDialogs::lastFolder(const std::string& filter) const {
+    return toQ(settings_->text(folderKey(filter)));
+}
+
+void QtFileDialogs::chose(const std::string& filter, const QString& name) {
+    if (!name.isEmpty())
+        settings_->setText(folderKey(filter), fromQ(QFileInfo(name).absolutePath()));
+}
+
 std::optional<std::string> QtFileDialogs::openFile(const std::string& filter) {
-    return chosen(QFileDialog::getOpenFileName(parent_, {}, {}, qtFilter(filter)));
+    const QString name =
+        QFileDialog::getOpenFileName(parent_, {}, lastFolder(filter), qtFilter(filter));
+    chose(filter, name);
+    return chosen(name);
 }
 
 std::optional<ChosenFile> QtFileDialogs::saveFile(const std::string& filter) {
     const QString filters = qtFilter(filter);
     QString selected;
-    const auto name = chosen(QFileDialog::getSaveFileName(parent_, {}, {}, filters, &selected));
+    const QString picked =
+        QFileDialog::getSaveFileName(parent_, {}, lastFolder(filter), filters, &selected);
+    chose(filter, picked);
+    const auto name = chosen(picked);
     if (!name) return std::nullopt;
     const auto index = filters.split(QStringLiteral(";;")).indexOf(selected);
     return ChosenFile{*name, static_cast<int>(std::max<qsizetype>(index, 0))};

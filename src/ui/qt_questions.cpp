@@ -21,4 +21,16 @@ bool QtQuestions::replaceFile(const std::string& question) {
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool QtQuestions::restoreWork(const std::string& question) {
+    return QMessageBox::question(parent_, QStringLiteral("Orvello"), toQ(question),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void QtQuestions::showHelp(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, toQ(title), toQ(text), QMessageBox::Close, parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 } // namespace orvello::qt

@@ -2,7 +2,9 @@
 
 #include "app/start_dialog.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace orvello::qt {
 
@@ -13,6 +15,18 @@ StartDialogView::StartDialogView(StartDialog& form, EventBoundary& boundary)
     for (ui::Control* c : form_.controls())
         controls_.bind(*c, this);
     sync();
+    widgetFor(form_.englishChosenLast() ? form_.continueEnglishButton : form_.continueRussianButton)
+        ->setFocus();
+}
+
+// Enter continues in the language of the button that has the focus.
+void StartDialogView::keyPressEvent(QKeyEvent* e) {
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    if (button != nullptr && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 // Closing the dialog before a language is chosen ends the program.

@@ -69,8 +69,8 @@ void EventBoundary::run(const Action& action) {
     }
 }
 
-void Binding::syncIfChanged() {
-    if (control_.revision() == seen_) return;
+bool Binding::syncIfChanged() {
+    if (control_.revision() == seen_) return false;
     seen_ = control_.revision();
     if (placedByControl_) {
         const ui::Place& p = control_.place();
@@ -78,6 +78,7 @@ void Binding::syncIfChanged() {
     }
     pull();
     widget_->setVisible(control_.visible());
+    return true;
 }
 
 namespace {
@@ -391,14 +392,18 @@ void ViewSync::adopt(ui::Control& control, QWidget* widget, std::function<void()
 QWidget* ViewSync::keep(std::unique_ptr<Binding> binding) {
     QWidget* widget = binding->widget();
     widget->setObjectName(toQ(binding->control().name()));
-    binding->syncIfChanged();
+    sync(*binding);
     bindings_.push_back(std::move(binding));
     return widget;
 }
 
+void ViewSync::sync(Binding& binding) const {
+    if (binding.syncIfChanged()) binding.widget()->setToolTip(toQ(tips_(binding.control())));
+}
+
 void ViewSync::syncAll() {
     for (auto& b : bindings_)
-        b->syncIfChanged();
+        sync(*b);
 }
 
 QWidget* ViewSync::widgetFor(const ui::Control& control) const {

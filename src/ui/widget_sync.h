@@ -59,7 +59,8 @@ public:
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
 
-    void syncIfChanged();
+    // Whether the control changed since the last call.
+    bool syncIfChanged();
     // Whether the widget sits where its control's place says, or where a
     // layout puts it.
     void setPlacedByControl(bool placed) { placedByControl_ = placed; }
@@ -92,12 +93,21 @@ public:
     void adopt(ui::Control& control, QWidget* widget, std::function<void()> changed);
     void syncAll();
     [[nodiscard]] QWidget* widgetFor(const ui::Control& control) const;
+    // What a widget's tooltip says; the control's hint unless set.
+    void setToolTips(std::function<std::string(const ui::Control&)> tips) {
+        tips_ = std::move(tips);
+    }
 
 private:
     QWidget* keep(std::unique_ptr<Binding> binding);
 
+    void sync(Binding& binding) const;
+
     EventBoundary& boundary_;
     std::vector<std::unique_ptr<Binding>> bindings_;
+    std::function<std::string(const ui::Control&)> tips_ = [](const ui::Control& c) {
+        return c.hint();
+    };
 };
 
 } // namespace orvello::qt

@@ -102,8 +102,8 @@ TEST_F(MainWindowViewTest, ContinueThenCreateShowsTheEnglishWindowAndThePreview)
     EXPECT_GT(ink, 500);
     EXPECT_TRUE(widget<QWidget>(ui.mainWindowForm().createPage.zoomButton)->isVisible());
     const auto actions = ui.mainWindow().menuBar()->actions().first()->menu()->actions();
-    EXPECT_TRUE(actions.first()->isEnabled());
-    EXPECT_EQ(actions.first()->text(), "Save stamp");
+    EXPECT_TRUE(actions[1]->isEnabled());
+    EXPECT_EQ(actions[1]->text(), "Save stamp");
 }
 
 TEST_F(MainWindowViewTest, AFieldThatIsNotANumberKeepsTheOldPageAndSaysWhy) {
@@ -170,22 +170,36 @@ TEST_F(MainWindowViewTest, TypingANegativeNumberIsNotInterrupted) {
     EXPECT_EQ(ui.mainWindowForm().ringParamsPage.ringAngle1Stepper.position(), -15);
 }
 
+// The four classic items keep their order among the new ones, each new
+// item has its shortcut, and saving the seal waits for the first Create.
 TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
     ui.start();
     qobject_cast<QAbstractButton*>(
         ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
         ->click();
     const auto actions = ui.mainWindow().menuBar()->actions().first()->menu()->actions();
-    ASSERT_EQ(actions.size(), 4);
-    const QStringList texts{"Сохранить печать", "Сохранить параметры", "Загрузить параметры",
-                            "Выход"};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(actions[i]->text(), texts[i]);
-        EXPECT_TRUE(actions[i]->isVisible());
+    const struct {
+        QString text;
+        QString keys;
+    } expected[] = {{"Новый", "Ctrl+N"},
+                    {"Сохранить печать", "Ctrl+E"},
+                    {"Сохранить", "Ctrl+S"},
+                    {"Сохранить параметры", "Ctrl+Shift+S"},
+                    {"Загрузить параметры", "Ctrl+O"},
+                    {"Недавние", ""},
+                    {"Печать…", "Ctrl+P"},
+                    {"", ""},
+                    {"Выход", "Ctrl+Q"}};
+    ASSERT_EQ(actions.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const QAction* a = actions[static_cast<qsizetype>(i)];
+        EXPECT_EQ(a->text(), expected[i].text);
+        EXPECT_EQ(a->shortcut().toString(), expected[i].keys) << i;
+        EXPECT_TRUE(a->isVisible());
     }
-    EXPECT_FALSE(actions[0]->isEnabled());
+    EXPECT_FALSE(actions[1]->isEnabled());
     widget<QAbstractButton>(ui.mainWindowForm().createPage.createButton)->click();
-    EXPECT_TRUE(actions[0]->isEnabled());
+    EXPECT_TRUE(actions[1]->isEnabled());
 }
 
 TEST_F(MainWindowViewTest, TypingIntoAStepperFieldMovesTheStepper) {

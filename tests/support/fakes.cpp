@@ -83,19 +83,35 @@ SaveAnswer ScriptedQuestions::saveChanges(const std::string& question) {
     return answer;
 }
 
+namespace {
+bool nextAnswer(std::deque<bool>& answers) {
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+} // namespace
+
 bool ScriptedQuestions::replaceFile(const std::string& question) {
     asked.push_back(question);
-    if (replaceAnswers.empty()) return false;
-    const bool answer = replaceAnswers.front();
-    replaceAnswers.pop_front();
-    return answer;
+    return nextAnswer(replaceAnswers);
+}
+
+bool ScriptedQuestions::restoreWork(const std::string& question) {
+    asked.push_back(question);
+    return nextAnswer(restoreAnswers);
+}
+
+void ScriptedQuestions::showHelp(const std::string& title, const std::string&) {
+    helpShown.push_back(title);
 }
 
 void RecordingPrinter::printSquare(const Bitmap& bitmap, Rect from, int x, int y, int side) {
     printed.push_back({bitmap, from, x, y, side});
 }
 
-void ManualScheduler::later(int, std::function<void()> work) {
+void ManualScheduler::later(int milliseconds, std::function<void()> work) {
+    delays.push_back(milliseconds);
     due.push_back(std::move(work));
 }
 

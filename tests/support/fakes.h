@@ -69,9 +69,13 @@ class ScriptedQuestions : public Questions {
 public:
     SaveAnswer saveChanges(const std::string& question) override;
     bool replaceFile(const std::string& question) override;
+    bool restoreWork(const std::string& question) override;
+    void showHelp(const std::string& title, const std::string& text) override;
 
     std::deque<SaveAnswer> saveAnswers;
     std::deque<bool> replaceAnswers;
+    std::deque<bool> restoreAnswers;
+    std::vector<std::string> helpShown; // the titles
     std::vector<std::string> asked;
 };
 
@@ -84,6 +88,7 @@ public:
     int runDue();
 
     std::vector<std::function<void()>> due;
+    std::vector<int> delays; // of every piece of work ever asked for, in order
 };
 
 // A printer that keeps what it was asked to print.
