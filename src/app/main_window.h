@@ -210,6 +210,8 @@ private:
     void retraceLoadedOutline(const DesignFile& file);
     // What the design and its finishing were at the last save or load.
     void markSaved();
+    // The design file without what drawing the seal put in it.
+    [[nodiscard]] DesignFile designAsSet();
     // Every control of the pages the seal is drawn from, and the ink.
     void markSealInputs();
     // A drawn design that differs from the last settled one is a change to

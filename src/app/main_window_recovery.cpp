@@ -6,6 +6,7 @@
 #include "platform/user_error.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace orvello {
 
@@ -16,7 +17,8 @@ constexpr int kRecoveryDelayMs = 30'000;
 void MainWindow::keepRecoveryCopy() {
     if (desktop_.recoveryFile().empty() || recoveryCopyDue_) return;
     recoveryCopyDue_ = true;
-    desktop_.scheduler().later(kRecoveryDelayMs, [this] {
+    desktop_.scheduler().later(kRecoveryDelayMs, [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
         recoveryCopyDue_ = false;
         writeRecoveryCopy();
     });
@@ -70,7 +72,7 @@ void MainWindow::offerRecovery() {
         MainWindow& form;
         ~SettleAfterwards() {
             form.settleOpenedDesign();
-            form.savedDesign_ = form.startDesign_;
+            form.savedDesign_ = {}; // never saved: changed until it is
             form.savedSteps_.clear();
         }
     } settleAfterwards{*this};

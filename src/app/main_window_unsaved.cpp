@@ -1,13 +1,44 @@
 #include "app/main_window.h"
 #include "platform/user_error.h"
 
+#include <array>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 namespace orvello {
 
 void MainWindow::markSaved() {
-    savedDesign_ = designFile();
+    savedDesign_ = designAsSet();
     savedSteps_ = createPage.finishing.steps;
+}
+
+DesignFile MainWindow::designAsSet() {
+    // What drawing the seal leaves in the file (the ring depth, the letters
+    // placed, the outline's wrapped ends) follows from the rest, and so does
+    // the outline view's picture, which a load or an undo draws once more
+    // with its centre mark: none of it is a change of the user's.
+    ContourState& contour = design.contour;
+    const int last = contour.vertexCount + 1;
+    struct PutBack {
+        MainWindow& form;
+        RenderOutcome drawn;
+        std::array<std::int32_t, 4> ends;
+        int last;
+        ~PutBack() {
+            ContourState& c = form.design.contour;
+            form.lastRender = drawn;
+            std::tie(c.vertexX[0], c.vertexY[0], c.vertexX[last], c.vertexY[last]) =
+                std::tuple(ends[0], ends[1], ends[2], ends[3]);
+        }
+    } putBack{*this,
+              std::exchange(lastRender, RenderOutcome{}),
+              {std::exchange(contour.vertexX[0], 0), std::exchange(contour.vertexY[0], 0),
+               std::exchange(contour.vertexX[last], 0), std::exchange(contour.vertexY[last], 0)},
+              last};
+    DesignFile set = designFile();
+    set.viewPixels.clear();
+    return set;
 }
 
 bool MainWindow::modified() {
@@ -19,7 +50,7 @@ bool MainWindow::modified() {
         return true;
     }
     // The seal is drawn from the design and its finishing steps.
-    return designFile() != savedDesign_ || createPage.finishing.steps != savedSteps_;
+    return designAsSet() != savedDesign_ || createPage.finishing.steps != savedSteps_;
 }
 
 std::string MainWindow::designName() const {

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/start_dialog.h"
+#include "paramfile/o70_codec.h"
 #include "platform/cp1251.h"
 #include "platform/numbers.h"
 #include "platform/user_error.h"
@@ -12,6 +13,13 @@
 #include <memory>
 
 namespace orvello::testing {
+
+// A design file's bytes but for the outline view's pixels, which a load
+// draws once more over the stored ones.
+inline std::vector<std::uint8_t> bytesBesideTheView(DesignFile design) {
+    design.viewPixels.clear();
+    return writeDesign(design);
+}
 
 // A main window built over in-memory pictures and fonts, under a comma locale.
 class FormTest : public ::testing::Test {

@@ -24,6 +24,9 @@ TEST_F(UnsavedChanges, NothingIsAskedWhileTheDesignIsAsLastSaved) {
     f.ringLinesPage.ringUpperText1Edit.setText("x");
     f.ringLinesPage.ringUpperText1Edit.setText("");
     EXPECT_FALSE(f.modified());
+    // Drawing the seal changes only what follows from the design.
+    f.createPage.createSeal();
+    EXPECT_FALSE(f.modified());
     EXPECT_TRUE(f.onWindowClosed());
     EXPECT_TRUE(questions.asked.empty());
 }
@@ -46,7 +49,6 @@ TEST_F(UnsavedChanges, EveryKindOfChangeCounts) {
              f.shapePage.onContourViewMouseReleased(ui::MouseButton::Left, 90, 90);
          }},
         {"picture", [](MainWindow& f) { f.design.framePictureFile = "r2.bmp"; }},
-        {"Create", [](MainWindow& f) { f.createPage.createSeal(); }},
         {"ink colour", [](MainWindow& f) { f.createPage.inkRedSlider.setPosition(100); }},
         {"an effect on the seal", [](MainWindow& f) { f.createPage.smudgeButton.click(); }},
         {"a recolouring", [](MainWindow& f) { f.createPage.recolourButton.click(); }},

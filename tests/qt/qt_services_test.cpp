@@ -4,6 +4,7 @@
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_image_reader.h"
 #include "platform/qt/services/qt_png_encoder.h"
+#include "platform/qt/services/qt_settings.h"
 #include "platform/qt/services/qt_text_engine.h"
 #include "platform/user_error.h"
 #include "support/fakes.h"
@@ -154,6 +155,25 @@ TEST(QtPngEncoder, WhiteIsTransparentInkOpaqueAndTheSealKeepsItsSize) {
     EXPECT_EQ(png.pixel(1, 2), qRgba(255, 0, 0, 255));
     EXPECT_EQ(png.dotsPerMeterX(), 19200); // 768 pixels over 40 mm
     EXPECT_EQ(png.dotsPerMeterY(), 19200);
+}
+
+// What one run keeps, the next reads back, lists of any length included.
+TEST(QtSettings, KeepTextsAndListsForTheNextRun) {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("orvello.ini"));
+    const std::vector<std::vector<std::string>> lists = {
+        {}, {"/home/user/печать.o70"}, {"a", "b, c", "d=e"}};
+    {
+        QtSettings settings(file);
+        settings.setText("language", "en");
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            settings.setList("list" + std::to_string(i), lists[i]);
+    }
+    const QtSettings next(file);
+    EXPECT_EQ(next.text("language"), "en");
+    EXPECT_EQ(next.text("never set"), "");
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        EXPECT_EQ(next.list("list" + std::to_string(i)), lists[i]) << i;
 }
 
 TEST(PdfPrinter, PrintsOneA4PageAtItsResolution) {

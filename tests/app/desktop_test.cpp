@@ -1,0 +1,150 @@
+// The window at home on the desktop: its title, new and quick save, recent
+// designs, designs and pictures from outside, the language kept, tooltips
+// and help.
+#include "form_fixture.h"
+#include "support/temp_dir.h"
+
+#include <filesystem>
+
+namespace orvello::testing {
+namespace {
+
+class DesktopTest : public FormTest {
+protected:
+    DesktopTest() { desktop.withQuestions(questions).withSettings(settings); }
+    std::string saved(const std::string& name) {
+        const std::string path = dir.file(name);
+        form().writeDesignFile(path);
+        return path;
+    }
+    RunSettings settings;
+    TempDir dir;
+};
+
+TEST_F(DesktopTest, TheTitleNamesTheDesignAndMarksUnsavedChanges) {
+    MainWindow& f = form();
+    EXPECT_EQ(f.windowTitle(), "Без имени — Orvello");
+    f.ringLinesPage.ringUpperText1Edit.setText("МОСКВА");
+    EXPECT_EQ(f.windowTitle(), "*Без имени — Orvello");
+    saved("seal.o70");
+    EXPECT_EQ(f.windowTitle(), "seal.o70 — Orvello");
+    f.createPage.smudgeButton.click();
+    EXPECT_EQ(f.windowTitle(), "*seal.o70 — Orvello");
+}
+
+TEST_F(DesktopTest, SaveAsksForANameOnlyTheFirstTime) {
+    MainWindow& f = form();
+    dialogs.answers.push_back(dir.file("first"));
+    f.saveOpenDesignAction.click();
+    EXPECT_EQ(dialogs.filtersAsked.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("first.o70")));
+    f.ringLinesPage.ringUpperText1Edit.setText("ДРУГОЙ");
+    f.saveOpenDesignAction.click();
+    EXPECT_EQ(dialogs.filtersAsked.size(), 1u);
+    EXPECT_FALSE(f.modified());
+    // "Сохранить параметры" still asks every time, as Save As.
+    f.saveDesignAction.click();
+    EXPECT_EQ(dialogs.filtersAsked.size(), 2u);
+}
+
+TEST_F(DesktopTest, NewBringsBackTheStartDesignAfterTheQuestion) {
+    MainWindow& f = form();
+    const auto start = bytesBesideTheView(f.designFile());
+    saved("old.o70");
+    f.ringLinesPage.ringUpperText1Edit.setText("ОТВЕТ");
+    f.createPage.smudgeButton.click();
+    questions.saveAnswers = {SaveAnswer::Cancel, SaveAnswer::Discard};
+    f.newDesignAction.click();
+    EXPECT_EQ(f.ringLinesPage.ringUpperText1Edit.text(), "ОТВЕТ");
+    f.newDesignAction.click();
+    EXPECT_EQ(bytesBesideTheView(f.designFile()), start);
+    EXPECT_TRUE(f.createPage.finishing.steps.empty());
+    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.history.canUndo());
+    EXPECT_EQ(f.windowTitle(), "Без имени — Orvello");
+}
+
+TEST_F(DesktopTest, RecentDesignsAreKeptNewestFirstAndMissingOnesDropped) {
+    MainWindow& f = form();
+    std::vector<std::string> paths;
+    for (int i = 0; i < 10; ++i)
+        paths.push_back(saved("design" + std::to_string(i) + ".o70"));
+    f.readDesignFile(paths[3]);
+    ASSERT_EQ(f.recentDesigns.paths().size(), RecentDesigns::kMost);
+    EXPECT_EQ(f.recentDesigns.paths()[0], paths[3]);
+    EXPECT_EQ(f.recentDesigns.paths()[1], paths[9]);
+    EXPECT_EQ(f.recentDesignActions[0]->caption(), "1  design3.o70");
+    EXPECT_TRUE(f.recentDesignActions[7]->visible());
+
+    // Kept for the next run.
+    MainWindow next(desktop);
+    EXPECT_EQ(next.recentDesigns.paths(), f.recentDesigns.paths());
+    next.recentDesignActions[1]->click();
+    EXPECT_EQ(next.designName(), "design9.o70");
+
+    std::filesystem::remove(paths[8]);
+    EXPECT_THROW(next.recentDesignActions[2]->click(), FileError);
+    EXPECT_EQ(next.recentDesigns.paths().size(), RecentDesigns::kMost - 1);
+    EXPECT_FALSE(next.recentDesignActions[7]->visible());
+    EXPECT_EQ(next.designName(), "design9.o70");
+}
+
+TEST_F(DesktopTest, FilesFromOutsideOpenWhereTheyAreDropped) {
+    const std::string design = saved("dropped.o70");
+    images.files[dir.file("emblem.bmp")] = Bitmap(30, 10, kBlack);
+    MainWindow& f = form();
+    f.newDesignAction.click();
+    f.dropFile(design, nullptr);
+    EXPECT_EQ(f.designName(), "dropped.o70");
+    f.dropFile(dir.file("emblem.bmp"), &f.centrePage.emblemThumbnailImage);
+    EXPECT_EQ(f.design.emblemFile, dir.file("emblem.bmp"));
+    f.dropFile(dir.file("emblem.bmp"), &f.shapePage.framePreviewImage);
+    EXPECT_EQ(f.design.framePictureFile, dir.file("emblem.bmp"));
+    EXPECT_THROW(f.dropFile(dir.file("notes.txt"), nullptr), UserError);
+    // A modified design is offered for saving first.
+    questions.saveAnswers = {SaveAnswer::Cancel};
+    f.dropFile(design, nullptr);
+    EXPECT_EQ(questions.asked.size(), 1u);
+}
+
+TEST_F(DesktopTest, TheDesignOnTheCommandLineOpensOnceALanguageIsChosen) {
+    const std::string design = saved("argument.o70");
+    MainWindow f(desktop);
+    StartDialog start(f);
+    f.openWhenShown(design);
+    EXPECT_EQ(f.designName(), "Без имени");
+    start.continueInEnglish();
+    EXPECT_EQ(f.designName(), "argument.o70");
+    EXPECT_EQ(f.windowTitle(), "argument.o70 — Orvello");
+}
+
+TEST_F(DesktopTest, TheLanguageChosenLastIsOfferedFirst) {
+    {
+        StartDialog start(form());
+        EXPECT_FALSE(start.englishChosenLast());
+        start.continueInEnglish();
+    }
+    MainWindow next(desktop);
+    StartDialog start(next);
+    EXPECT_TRUE(start.englishChosenLast());
+}
+
+TEST_F(DesktopTest, ShapeToolsSayHowToDrawInTheWindowsLanguage) {
+    MainWindow& f = form();
+    EXPECT_EQ(f.toolTip(f.shapePage.circleToolButton),
+              "Окружность\nВедите мышью в макете формы и щёлкните, чтобы закрепить фигуру");
+    EXPECT_EQ(f.toolTip(f.centrePage.emblemBrightnessSlider), "Изменение яркости картинки");
+    EXPECT_EQ(f.toolTip(f.createPage.createButton), "");
+    f.englishUi = 1;
+    f.applyEnglishTexts();
+    EXPECT_EQ(f.toolTip(f.shapePage.polylineToolButton),
+              "Broken line(for true perverts)\nClick each corner in the outline view; a right "
+              "click ends the line");
+    f.helpAction.click();
+    ASSERT_EQ(questions.helpShown.size(), 1u);
+    EXPECT_EQ(questions.helpShown[0], "Orvello help");
+    EXPECT_EQ(f.helpAction.caption(), "How to work with Orvello");
+}
+
+} // namespace
+} // namespace orvello::testing
