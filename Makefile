@@ -5,11 +5,11 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Debug
 PACKAGES := cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core \
-            qt6-translations-l10n
+            qt6-translations-l10n desktop-file-utils shared-mime-info dpkg-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build test-asan bench fuzz format clean
+.PHONY: run test deps build test-asan bench fuzz format clean release install package
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -30,6 +30,21 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# An optimised build of the two programs, for installing and packaging.
+release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target orvello orvello-render orvello_assets orvello_manual
+
+# Installs both programs, the pictures, the menu entry, the icon, the design
+# file type and the manual under PREFIX; DESTDIR stages it elsewhere.
+PREFIX ?= /usr/local
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install build-release --prefix $(PREFIX)
+
+# The same as a Debian package, in build-release/.
+package: release
+	cd build-release && cpack -G DEB
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps

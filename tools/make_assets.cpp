@@ -1,5 +1,5 @@
 // Draws the program's default pictures into assets/: the centre emblem, the
-// four frame patterns and the two title banners. Run by hand when they
+// four frame patterns, the two title banners and the icon's PNG sizes. Run by hand when they
 // change; the pictures themselves are committed.
 #include <QApplication>
 #include <QDir>
@@ -141,6 +141,27 @@ QImage banner(const QString& subtitle) {
 
 } // namespace
 
+// The icon as assets/icons/orvello.svg draws it on 256 x 256: a round seal
+// with a star.
+QImage icon(int side) {
+    QImage img(side, side, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 256.0, side / 256.0);
+    const QColor red(0xc6, 0x28, 0x28);
+    p.setPen(QPen(red, 14));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(128, 128), 116, 116);
+    p.setPen(QPen(red, 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(128, 128), 92, 92);
+    p.setPen(Qt::NoPen);
+    p.setBrush(red);
+    p.drawPath(star({128, 128}, 62, 25, 5));
+    return img;
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets"));
@@ -155,5 +176,7 @@ int main(int argc, char* argv[]) {
     ok = banner(QStringLiteral("Designer of rubber seals and stamps"))
              .save(out.filePath("banner-en.bmp")) &&
          ok;
+    for (const int side : {16, 32, 48, 64, 128, 256})
+        ok = icon(side).save(out.filePath(QStringLiteral("icons/orvello-%1.png").arg(side))) && ok;
     return ok ? 0 : 1;
 }
