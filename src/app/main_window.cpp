@@ -6,6 +6,7 @@
 #include "platform/raster.h"
 #include "platform/user_error.h"
 
+#include <memory>
 #include <utility>
 
 namespace orvello {
@@ -84,8 +85,12 @@ void MainWindow::show() {
 void MainWindow::onWindowShown() {
     if (startDialog != nullptr) startDialog->hide();
     if (englishUi == 1) applyEnglishTexts();
-    offerRecovery();
-    if (!openWhenShown_.empty()) openDesignFromOutside(std::exchange(openWhenShown_, {}));
+    // Once the window is on the screen, so that its questions stand over it.
+    desktop_.scheduler().later(0, [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        offerRecovery();
+        if (!openWhenShown_.empty()) openDesignFromOutside(std::exchange(openWhenShown_, {}));
+    });
 }
 
 bool MainWindow::onWindowClosed() {

@@ -253,6 +253,7 @@ private:
     DesignFile startDesign_;       // what "New" brings back
     std::string openWhenShown_;    // the design named on the command line
     bool recoveryCopyDue_ = false; // a copy is to be written within 30 s
+    bool restoredUnsaved_ = false; // work brought back that no file holds yet
 };
 
 } // namespace orvello

@@ -64,6 +64,7 @@ void MainWindow::writeDesignFile(const std::string& path) {
     desktop_.pictures().setDesignFolder(folderOf(path));
     designPath_ = path;
     markSaved();
+    restoredUnsaved_ = false;
     recentDesigns.opened(path);
     showRecentDesigns();
     dropRecoveryCopy();
@@ -100,6 +101,7 @@ void MainWindow::readDesignFile(const std::string& path) {
 
 void MainWindow::settleOpenedDesign() {
     markSaved();
+    restoredUnsaved_ = false;
     history.clear();
     settled_ = designState();
     showHistory();

@@ -72,8 +72,7 @@ void MainWindow::offerRecovery() {
         MainWindow& form;
         ~SettleAfterwards() {
             form.settleOpenedDesign();
-            form.savedDesign_ = {}; // never saved: changed until it is
-            form.savedSteps_.clear();
+            form.restoredUnsaved_ = true;
         }
     } settleAfterwards{*this};
     applyDesignFile(design);

@@ -42,6 +42,7 @@ DesignFile MainWindow::designAsSet() {
 }
 
 bool MainWindow::modified() {
+    if (restoredUnsaved_) return true;
     // The page rows count as soon as they are typed, as a save would store
     // them; a row field that holds no number yet was edited since.
     try {

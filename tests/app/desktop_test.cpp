@@ -109,11 +109,14 @@ TEST_F(DesktopTest, FilesFromOutsideOpenWhereTheyAreDropped) {
 
 TEST_F(DesktopTest, TheDesignOnTheCommandLineOpensOnceALanguageIsChosen) {
     const std::string design = saved("argument.o70");
+    ManualScheduler later;
+    desktop.withScheduler(later);
     MainWindow f(desktop);
     StartDialog start(f);
     f.openWhenShown(design);
     EXPECT_EQ(f.designName(), "Без имени");
     start.continueInEnglish();
+    later.runDue();
     EXPECT_EQ(f.designName(), "argument.o70");
     EXPECT_EQ(f.windowTitle(), "argument.o70 — Orvello");
 }

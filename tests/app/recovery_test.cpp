@@ -38,6 +38,7 @@ TEST_F(Recovery, ACrashedRunsWorkIsOfferedBackUnsavedAndUnnamed) {
     StartDialog start(next);
     questions.restoreAnswers = {true};
     start.continueInRussian();
+    later.runDue(); // the window shows, asks, and draws the seal brought back
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(bytesBesideTheView(next.designFile()), changedBesideTheView);
     EXPECT_EQ(next.ringLinesPage.ringUpperText1Edit.text(), "НЕ ПОТЕРЯТЬ");
@@ -65,10 +66,11 @@ TEST_F(Recovery, TheCopyGoesWhenTheWorkIsGivenUpOrUndone) {
              later.runDue();
          }},
         {"declined at the next start",
-         [](MainWindow& f, ScriptedQuestions& q, ManualScheduler&) {
+         [](MainWindow& f, ScriptedQuestions& q, ManualScheduler& later) {
              MainWindow next(f.desktop());
              q.restoreAnswers = {false};
              next.show();
+             later.runDue();
          }},
     };
     for (const auto& e : endings) {
