@@ -1,6 +1,7 @@
 // orvello-render: renders designs to seal pictures without any window.
 #include "app/render_command.h"
 #include "platform/qt/services/qt_convert.h"
+#include "platform/qt/services/qt_die_encoder.h"
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
 #include "platform/qt/services/qt_png_encoder.h"
@@ -49,8 +50,9 @@ int main(int argc, char* argv[]) {
     orvello::qt::QtFontCatalog fonts;
     orvello::qt::QtTextEngine text;
     orvello::qt::QtPngEncoder png;
+    orvello::qt::QtDieEncoder dies;
     orvello::Desktop desktop(images, fonts, text,
                              orvello::qt::fromQ(orvello::qt::defaultDataFolder()));
-    desktop.withPngEncoder(png);
+    desktop.withPngEncoder(png).withDieEncoder(dies);
     return orvello::runRenderJob(job, desktop, std::cerr);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/die_export.h"
 #include "platform/desktop.h"
 #include "platform/user_error.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,11 +13,12 @@ namespace orvello {
 
 // What orvello-render is asked to do.
 struct RenderJob {
-    enum class Format { Bmp, Png };
+    enum class Format { Bmp, Png, Pdf };
     std::vector<std::string> designs; // none: the start design
     std::string output;               // one design or none: where the seal goes
     std::string saveCopy;             // one design: where the design is saved back
     Format format = Format::Bmp;      // for seals written beside their designs
+    std::optional<DieOptions> die;    // a die for the stamp maker instead of the seal
     bool help = false;
 };
 

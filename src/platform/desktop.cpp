@@ -26,6 +26,18 @@ public:
     }
 };
 
+class NoDies : public DieEncoder {
+public:
+    std::vector<std::uint8_t> png(const Bitmap&, bool, int) override { return refuse(); }
+    std::vector<std::uint8_t> pdf(const Bitmap&, int) override { return refuse(); }
+
+private:
+    static std::vector<std::uint8_t> refuse() {
+        throw UserError("This program cannot write dies.",
+                        "Эта программа не умеет записывать формы для изготовления.");
+    }
+};
+
 class NoUser : public Questions {
 public:
     SaveAnswer saveChanges(const std::string&) override { return SaveAnswer::Discard; }
@@ -45,13 +57,15 @@ NoDialogs noDialogs;
 NoLater noLater;
 NoUser noUser;
 NoPng noPng;
+NoDies noDies;
 NoPrinter noPrinter;
 
 } // namespace
 
 Desktop::Desktop(ImageReader& images, FontCatalog& fonts, TextEngine& text, std::string dataFolder)
     : pictures_(images, std::move(dataFolder)), fonts_(fonts), text_(text), dialogs_(&noDialogs),
-      printer_(&noPrinter), png_(&noPng), questions_(&noUser), scheduler_(&noLater) {}
+      printer_(&noPrinter), png_(&noPng), dies_(&noDies), questions_(&noUser),
+      scheduler_(&noLater) {}
 
 Desktop& Desktop::withSettings(Settings& settings) {
     settings_ = &settings;
@@ -60,6 +74,11 @@ Desktop& Desktop::withSettings(Settings& settings) {
 
 Desktop& Desktop::withRecoveryFile(std::string path) {
     recoveryFile_ = std::move(path);
+    return *this;
+}
+
+Desktop& Desktop::withDieEncoder(DieEncoder& dies) {
+    dies_ = &dies;
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/die_encoder.h"
 #include "platform/file_dialogs.h"
 #include "platform/font_catalog.h"
 #include "platform/image_reader.h"
@@ -31,6 +32,7 @@ public:
     Desktop& withDialogs(FileDialogs& dialogs);
     Desktop& withPrinter(Printer& printer);
     Desktop& withPngEncoder(PngEncoder& png);
+    Desktop& withDieEncoder(DieEncoder& dies);
     Desktop& withQuestions(Questions& questions);
     Desktop& withScheduler(Scheduler& scheduler);
     // Without these nothing is kept after the run, and no recovery copy of
@@ -46,6 +48,7 @@ public:
     [[nodiscard]] FileDialogs& dialogs() const { return *dialogs_; }
     [[nodiscard]] Printer& printer() const { return *printer_; }
     [[nodiscard]] PngEncoder& png() const { return *png_; }
+    [[nodiscard]] DieEncoder& dies() const { return *dies_; }
     [[nodiscard]] Questions& questions() const { return *questions_; }
     [[nodiscard]] Scheduler& scheduler() const { return *scheduler_; }
     [[nodiscard]] Settings& settings() const { return *settings_; }
@@ -60,6 +63,7 @@ private:
     FileDialogs* dialogs_;
     Printer* printer_;
     PngEncoder* png_;
+    DieEncoder* dies_;
     Questions* questions_;
     Scheduler* scheduler_;
     RunSettings runSettings_;

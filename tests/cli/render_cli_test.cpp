@@ -6,6 +6,7 @@
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 
+#include <QColor>
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
@@ -111,6 +112,28 @@ TEST(RenderCommand, BadArgumentsAndUnwritableOutputsFail) {
     EXPECT_EQ(runRenderer("-o /nonexistent-folder/seal.png 2>/dev/null"), 1);
     EXPECT_EQ(runRenderer("-o '' 2>/dev/null"), 2);
     EXPECT_EQ(runRenderer("a.o70 --save '' 2>/dev/null"), 2);
+}
+
+TEST(RenderCommand, WritesDiesAtTheResolutionAsked) {
+    const TempDir dir;
+    ASSERT_EQ(runRenderer("-o " + quoted(dir.file("die.png")) + " --dpi 1200"), 0);
+    QImage die(QString::fromStdString(dir.file("die.png")));
+    EXPECT_EQ(die.width(), 1890);
+    EXPECT_EQ(die.dotsPerMeterX(), 47244);
+    ASSERT_EQ(runRenderer("-o " + quoted(dir.file("film.png")) +
+                          " --dpi 300 --mirror --negative --margin 2 --grey"),
+              0);
+    QImage film(QString::fromStdString(dir.file("film.png")));
+    EXPECT_EQ(film.width(), 472 + 2 * 24); // 40 mm and 2 mm at 300 dpi
+    EXPECT_EQ(film.depth(), 8);
+    EXPECT_EQ(film.pixelColor(0, 0), QColor(Qt::black)); // the margin of a negative
+    const std::string design = savedDesign(dir, "batch.o70");
+    ASSERT_EQ(runRenderer("--format pdf --dpi 600 " + quoted(design)), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("batch.pdf")));
+    for (const char* refused : {"-o die.bmp --dpi 600", "-o die.png --dpi many",
+                                "-o die.png --margin -2", "--format pdf a.o70"})
+        EXPECT_EQ(runRenderer(std::string(refused) + " 2>/dev/null"), 2) << refused;
+    EXPECT_EQ(runRenderer("-o " + quoted(dir.file("x.png")) + " --dpi 20 2>/dev/null"), 1);
 }
 
 std::string errorsOf(const TempDir& dir) {

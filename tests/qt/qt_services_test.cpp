@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "platform/qt/services/pdf_printer.h"
 #include "platform/qt/services/qt_convert.h"
+#include "platform/qt/services/qt_die_encoder.h"
 #include "platform/qt/services/qt_image_reader.h"
 #include "platform/qt/services/qt_png_encoder.h"
 #include "platform/qt/services/qt_settings.h"
@@ -9,9 +10,12 @@
 #include "platform/user_error.h"
 #include "support/fakes.h"
 
+#include <QColor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace orvello::qt {
@@ -174,6 +178,35 @@ TEST(QtSettings, KeepTextsAndListsForTheNextRun) {
     EXPECT_EQ(next.text("never set"), "");
     for (std::size_t i = 0; i < lists.size(); ++i)
         EXPECT_EQ(next.list("list" + std::to_string(i)), lists[i]) << i;
+}
+
+// A die keeps its true size: the PNG stores its dots per metre, the PDF
+// page is as large as the die, to a tenth of a millimetre.
+TEST(QtDieEncoder, WritesTheDieAtItsTrueSize) {
+    Bitmap die(1890, 1890, kWhite);
+    for (int x = 0; x < 1890; ++x)
+        die.set(x, x, 0x123456); // any colour but white is ink
+    QtDieEncoder encoder;
+    for (const bool grey : {false, true}) {
+        const auto bytes = encoder.png(die, grey, 1200);
+        QImage png;
+        ASSERT_TRUE(png.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG"));
+        EXPECT_EQ(png.size(), QSize(1890, 1890));
+        EXPECT_EQ(png.dotsPerMeterX(), 47244);
+        EXPECT_EQ(png.dotsPerMeterY(), 47244);
+        EXPECT_EQ(png.depth(), grey ? 8 : 1);
+        EXPECT_EQ(png.pixelColor(10, 10), QColor(Qt::black));
+        EXPECT_EQ(png.pixelColor(10, 11), QColor(Qt::white));
+    }
+    const auto pdf = encoder.pdf(Bitmap(1984, 2079, kWhite), 1200); // 42.0 x 44.0 mm
+    const std::string text(pdf.begin(), pdf.end());
+    const auto box = text.find("/MediaBox [");
+    ASSERT_NE(box, std::string::npos);
+    double left = 0, top = 0, width = 0, height = 0;
+    std::sscanf(text.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &left, &top, &width, &height);
+    constexpr double kMmPerPoint = 25.4 / 72;
+    EXPECT_NEAR(width * kMmPerPoint, 1984 * 25.4 / 1200, 0.1);
+    EXPECT_NEAR(height * kMmPerPoint, 2079 * 25.4 / 1200, 0.1);
 }
 
 TEST(PdfPrinter, PrintsOneA4PageAtItsResolution) {

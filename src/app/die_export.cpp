@@ -1,0 +1,120 @@
+#include "app/die_export.h"
+
+#include "app/main_window.h"
+#include "contour/shapes.h"
+#include "finish/finishing_steps.h"
+#include "platform/file_io.h"
+#include "platform/user_error.h"
+#include "render/create.h"
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+namespace orvello {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+
+void checkOptions(const DieOptions& o, const SealGeometry& g) {
+    if (o.dpi < kLeastDieDpi || o.dpi > kMostDieDpi)
+        throw UserError("The resolution must lie between " + std::to_string(kLeastDieDpi) +
+                            " and " + std::to_string(kMostDieDpi) + " dpi.",
+                        "Разрешение должно быть от " + std::to_string(kLeastDieDpi) + " до " +
+                            std::to_string(kMostDieDpi) + " dpi.");
+    if (!(o.marginMm >= 0 && o.marginMm <= 50))
+        throw UserError("The margin must lie between 0 and 50 mm.",
+                        "Поля должны быть от 0 до 50 мм.");
+    // The outline is traced at 1.5 points per pixel into a list of fixed size.
+    const double side = g.sealMm * o.dpi / kMmPerInch;
+    if (side * std::numbers::pi * 1.5 >= kTraceSlots || side > 0xFFFF)
+        throw UserError("A seal of " + std::to_string(g.sealMm) + " mm is too large for " +
+                            std::to_string(o.dpi) + " dpi; choose a lower resolution.",
+                        "Печать " + std::to_string(g.sealMm) + " мм слишком велика для " +
+                            std::to_string(o.dpi) + " dpi; выберите разрешение меньше.");
+}
+
+// Ink black and paper white, mirrored and inverted as asked, in the middle
+// of a margin of paper.
+Bitmap finishedDie(const Bitmap& seal, const DieOptions& o) {
+    const int margin = pixelsAt(o.marginMm, o.dpi);
+    const Colour paper = o.negative ? kBlack : kWhite;
+    const Colour ink = o.negative ? kWhite : kBlack;
+    Bitmap die(seal.width() + 2 * margin, seal.height() + 2 * margin, paper);
+    for (int y = 0; y < seal.height(); ++y) {
+        const auto from = seal.row(y);
+        const auto to = die.row(y + margin);
+        for (int x = 0; x < seal.width(); ++x) {
+            const int column = o.mirror ? seal.width() - 1 - x : x;
+            to[static_cast<std::size_t>(margin + column)] =
+                from[static_cast<std::size_t>(x)] == kWhite ? paper : ink;
+        }
+    }
+    return die;
+}
+
+} // namespace
+
+int pixelsAt(double mm, int dpi) {
+    return static_cast<int>(std::lround(mm * dpi / kMmPerInch));
+}
+
+Design scaledDesign(const Design& design, int sealPx, const TrigTables& trig) {
+    Design s = design;
+    const double k = static_cast<double>(sealPx) / design.geometry.sealPx;
+    s.geometry.sealPx = static_cast<std::uint16_t>(sealPx);
+    s.geometry.viewScale = design.geometry.viewScale * k;
+    ContourState& c = s.contour;
+    ui::Image view(nullptr, "dieContourView", {}, kViewSize, kViewSize);
+    ContourShapes shapes(c, s.geometry, trig, view);
+    if (c.isEllipse != 0) {
+        // Traced from the view radii the seal radii came from.
+        shapes.traceEllipticContour(design.contour.radiusXPx / design.geometry.viewScale,
+                                    design.contour.radiusYPx / design.geometry.viewScale);
+        return s;
+    }
+    auto scaled = [k](std::int32_t v) { return static_cast<std::int32_t>(std::lround(v * k)); };
+    for (int i = 0; i <= c.vertexCount + 1 && i <= kMaxVertices + 1; ++i) {
+        c.vertexX[i] = scaled(design.contour.vertexX[i]);
+        c.vertexY[i] = scaled(design.contour.vertexY[i]);
+    }
+    c.radiusXPx = scaled(design.contour.radiusXPx);
+    c.radiusYPx = scaled(design.contour.radiusYPx);
+    shapes.retraceVertexContour();
+    return s;
+}
+
+Bitmap renderDie(MainWindow& form, const DieOptions& options) {
+    const Design& design = form.gatherDesign();
+    checkOptions(options, design.geometry);
+    const int side = pixelsAt(design.geometry.sealMm, options.dpi);
+    const Design die = scaledDesign(design, side, form.trig);
+    Bitmap seal(side, side);
+    GlyphPainter glyphs(form.desktop().text());
+    struct ClearProgress {
+        ProgressSink& p;
+        ~ClearProgress() { p.clear(); }
+    } clearAfterwards{form.progress};
+    renderSeal(die, seal, glyphs, form.progress);
+    if (options.withFinishing) {
+        Bitmap scratch(side, side);
+        replayFinishingSteps(seal, form.createPage.finishing.steps,
+                             {scratch, die.contour, form.trig, form.progress});
+    }
+    return finishedDie(seal, options);
+}
+
+void writeDie(MainWindow& form, const std::string& path, const DieOptions& options) {
+    const Bitmap die = renderDie(form, options);
+    std::string ending = std::filesystem::path(path).extension().string();
+    for (char& c : ending)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    DieEncoder& encoder = form.desktop().dies();
+    writeFileAtomically(path, ending == ".pdf" ? encoder.pdf(die, options.dpi)
+                                               : encoder.png(die, options.grey, options.dpi));
+}
+
+} // namespace orvello

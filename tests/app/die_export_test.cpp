@@ -1,0 +1,109 @@
+// A die for the stamp maker: the seal drawn again at the engraver's
+// resolution and true size, mirrored, negative, with a margin.
+#include "app/die_export.h"
+#include "form_fixture.h"
+#include "platform/raster.h"
+
+namespace orvello::testing {
+namespace {
+
+class DieExport : public FormTest {
+protected:
+    DieExport() {
+        form().ringLinesPage.ringUpperText1Edit.setText("ОБЩЕСТВО С ОГРАНИЧЕННОЙ");
+        form().ringLinesPage.ringLowerText1Edit.setText("* МОСКВА *");
+        // The stand-in emblem is a black square over half the seal.
+        form().centrePage.emblemEnabledCheck.setChecked(false);
+    }
+    static void drawOutline(MainWindow& f, ui::Button& tool, int x, int y) {
+        tool.click();
+        f.shapePage.contourViewImage.mouseMove(x, y);
+        f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
+    }
+    static Bitmap flipped(const Bitmap& b) {
+        Bitmap f(b.width(), b.height());
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                f.set(b.width() - 1 - x, y, b.at(x, y));
+        return f;
+    }
+    // The share of pixels two seals of one size agree on, ink or paper.
+    static double agreement(const Bitmap& a, const Bitmap& b) {
+        int same = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                same += (a.at(x, y) == kWhite) == (b.at(x, y) == kWhite) ? 1 : 0;
+        return static_cast<double>(same) / (a.width() * a.height());
+    }
+};
+
+TEST_F(DieExport, TheSealHasItsTrueSizeAtTheResolution) {
+    EXPECT_EQ(pixelsAt(40, 1200), 1890);
+    EXPECT_EQ(pixelsAt(40, 2400), 3780);
+    EXPECT_EQ(renderDie(form(), {.dpi = 1200}).width(), 1890);
+    const Bitmap framed = renderDie(form(), {.dpi = 600, .marginMm = 2});
+    EXPECT_EQ(framed.width(), pixelsAt(40, 600) + 2 * pixelsAt(2, 600));
+    EXPECT_EQ(framed.height(), framed.width());
+}
+
+TEST_F(DieExport, MirrorAndNegativeAreThePlainDieFlippedAndInverted) {
+    const DieOptions plainOptions{.dpi = 300, .marginMm = 1};
+    const Bitmap plain = renderDie(form(), plainOptions);
+    DieOptions mirror = plainOptions;
+    mirror.mirror = true;
+    EXPECT_EQ(renderDie(form(), mirror), flipped(plain));
+    DieOptions negative = plainOptions;
+    negative.negative = true;
+    const Bitmap inverted = renderDie(form(), negative);
+    ASSERT_EQ(inverted.width(), plain.width());
+    int paper = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            ASSERT_EQ(inverted.at(x, y), plain.at(x, y) == kWhite ? kBlack : kWhite);
+            paper += plain.at(x, y) == kWhite ? 1 : 0;
+        }
+    EXPECT_EQ(inverted.at(0, 0), kBlack); // the margin too
+    EXPECT_GT(paper, 0);
+    EXPECT_LT(paper, plain.width() * plain.height());
+}
+
+// Shrunk back to the window's 768 pixels as the preview shrinks, the die is
+// the seal the window draws: letters, bands and frame at the same places.
+TEST_F(DieExport, ShrunkBackItAgreesWithTheWindowsSeal) {
+    const struct {
+        const char* outline;
+        void (*shape)(MainWindow&);
+    } outlines[] = {
+        {"circle", [](MainWindow&) {}},
+        {"rectangle",
+         [](MainWindow& f) { drawOutline(f, f.shapePage.rectangleToolButton, 116, 100); }},
+        {"hexagon",
+         [](MainWindow& f) {
+             f.shapePage.polygonSidesSpin.setValue(6);
+             drawOutline(f, f.shapePage.polygonToolButton, 66, 8);
+         }},
+        {"ellipse", [](MainWindow& f) { drawOutline(f, f.shapePage.ellipseToolButton, 120, 90); }},
+    };
+    for (const auto& o : outlines) {
+        MainWindow& f = form();
+        o.shape(f);
+        f.createPage.createSeal();
+        const Bitmap window = f.sealBitmap;
+        const Bitmap die = renderDie(f, {.dpi = 1200});
+        Bitmap shrunk(768, 768);
+        stretchAnd(shrunk, {0, 0, 767, 767}, die, {0, 0, die.width() - 1, die.height() - 1});
+        EXPECT_GE(agreement(shrunk, window), 0.98) << o.outline;
+    }
+}
+
+TEST_F(DieExport, ResolutionsAndMarginsNoDieCanHaveAreRefused) {
+    for (const DieOptions& o : {DieOptions{.dpi = 10}, DieOptions{.dpi = 100000},
+                                DieOptions{.dpi = 600, .marginMm = -1}}) {
+        EXPECT_THROW(renderDie(form(), o), UserError) << o.dpi;
+    }
+    form().shapePage.sealSizeMmSpin.setValue(160);
+    EXPECT_THROW(renderDie(form(), {.dpi = 4800}), UserError);
+}
+
+} // namespace
+} // namespace orvello::testing
