@@ -2,12 +2,14 @@
 // design file, its seal, and for some the seal aged with a fixed seed:
 // orvello_gallery OUTDIR [POLYLINE.o70]. Two builds' galleries compared file
 // by file show whether a change moved a pixel or a byte.
+#include "app/die_export.h"
 #include "app/main_window.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
 #include "platform/qt/services/qt_text_engine.h"
 #include "platform/qt/services/startup.h"
+#include "platform/raster.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -202,6 +204,22 @@ void age(MainWindow& f) {
 
 } // namespace
 
+// The share of pixels on which the 1200 dpi die, shrunk back to the seal's
+// pixels as the preview shrinks, agrees with the seal about ink.
+double dieAgreement(MainWindow& f) {
+    const orvello::Bitmap die = orvello::renderDie(f, {.dpi = 1200});
+    const orvello::Bitmap& seal = f.sealBitmap;
+    const int side = f.design.geometry.sealPx;
+    orvello::Bitmap shrunk(side, side);
+    orvello::stretchAnd(shrunk, {0, 0, side - 1, side - 1}, die,
+                        {0, 0, die.width() - 1, die.height() - 1});
+    long long same = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            same += (shrunk.at(x, y) == orvello::kWhite) == (seal.at(x, y) == orvello::kWhite);
+    return static_cast<double>(same) / (static_cast<double>(side) * side);
+}
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -220,6 +238,7 @@ int main(int argc, char* argv[]) {
     orvello::Desktop desktop{images, fonts, text,
                              orvello::qt::fromQ(orvello::qt::defaultDataFolder())};
     int number = 0;
+    double worst = 1;
     for (const Entry& entry : gallery(polyline)) {
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", ++number);
@@ -230,11 +249,16 @@ int main(int argc, char* argv[]) {
         form->createPage.createSeal();
         form->writeDesignFile(base + ".o70");
         form->writeSealBmp(base + ".bmp");
+        const double agreement = dieAgreement(*form);
+        worst = std::min(worst, agreement);
+        std::printf("%s: the 1200 dpi die agrees with the seal on %.2f %% of pixels\n", entry.name,
+                    agreement * 100);
         if (entry.aged) {
             age(*form);
             form->writeSealBmp(base + "-aged.bmp");
         }
     }
-    std::printf("%d designs in %s\n", number, out.string().c_str());
+    std::printf("%d designs in %s; the dies agree on at least %.2f %%\n", number,
+                out.string().c_str(), worst * 100);
     return 0;
 }

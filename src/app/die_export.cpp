@@ -2,16 +2,17 @@
 
 #include "app/main_window.h"
 #include "contour/shapes.h"
-#include "finish/finishing_steps.h"
 #include "platform/file_io.h"
 #include "platform/user_error.h"
 #include "render/create.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace orvello {
 
@@ -38,22 +39,24 @@ void checkOptions(const DieOptions& o, const SealGeometry& g) {
 }
 
 // Ink black and paper white, mirrored and inverted as asked, in the middle
-// of a margin of paper.
-Bitmap finishedDie(const Bitmap& seal, const DieOptions& o) {
+// of a margin of paper. Without a margin the seal becomes the die in place:
+// at 2400 dpi a second bitmap is 57 MB more to clear and fill.
+Bitmap finishedDie(Bitmap seal, const DieOptions& o) {
     const int margin = pixelsAt(o.marginMm, o.dpi);
     const Colour paper = o.negative ? kBlack : kWhite;
     const Colour ink = o.negative ? kWhite : kBlack;
-    Bitmap die(seal.width() + 2 * margin, seal.height() + 2 * margin, paper);
+    Bitmap die = margin == 0 ? Bitmap()
+                             : Bitmap(seal.width() + 2 * margin, seal.height() + 2 * margin, paper);
     for (int y = 0; y < seal.height(); ++y) {
-        const auto from = seal.row(y);
-        const auto to = die.row(y + margin);
-        for (int x = 0; x < seal.width(); ++x) {
-            const int column = o.mirror ? seal.width() - 1 - x : x;
-            to[static_cast<std::size_t>(margin + column)] =
-                from[static_cast<std::size_t>(x)] == kWhite ? paper : ink;
-        }
+        const auto row = seal.row(y);
+        for (Colour& c : row)
+            c = c == kWhite ? paper : ink;
+        if (o.mirror) std::reverse(row.begin(), row.end());
+        if (margin != 0)
+            std::copy(row.begin(), row.end(),
+                      die.row(y + margin).begin() + static_cast<std::ptrdiff_t>(margin));
     }
-    return die;
+    return margin == 0 ? std::move(seal) : std::move(die);
 }
 
 } // namespace
@@ -67,6 +70,7 @@ Design scaledDesign(const Design& design, int sealPx, const TrigTables& trig) {
     const double k = static_cast<double>(sealPx) / design.geometry.sealPx;
     s.geometry.sealPx = static_cast<std::uint16_t>(sealPx);
     s.geometry.viewScale = design.geometry.viewScale * k;
+    s.dieScale = design.dieScale * k;
     ContourState& c = s.contour;
     ui::Image view(nullptr, "dieContourView", {}, kViewSize, kViewSize);
     ContourShapes shapes(c, s.geometry, trig, view);
@@ -99,12 +103,7 @@ Bitmap renderDie(MainWindow& form, const DieOptions& options) {
         ~ClearProgress() { p.clear(); }
     } clearAfterwards{form.progress};
     renderSeal(die, seal, glyphs, form.progress);
-    if (options.withFinishing) {
-        Bitmap scratch(side, side);
-        replayFinishingSteps(seal, form.createPage.finishing.steps,
-                             {scratch, die.contour, form.trig, form.progress});
-    }
-    return finishedDie(seal, options);
+    return finishedDie(std::move(seal), options);
 }
 
 void writeDie(MainWindow& form, const std::string& path, const DieOptions& options) {

@@ -18,8 +18,7 @@ struct DieOptions {
     bool mirror = false;
     bool negative = false;
     double marginMm = 0;
-    bool withFinishing = false; // the finishing steps replayed on the die
-    bool grey = false;          // a PNG of eight bits of grey rather than one bit
+    bool grey = false; // a PNG of eight bits of grey rather than one bit
 };
 
 inline constexpr int kLeastDieDpi = 72;

@@ -19,8 +19,10 @@ int autosizeHalf(CreateContext& c) {
                                                      : contour.radiusYPx - d;
     RingPath& path = c.lettering.outer;
     buildPolygonPath(path, contour, d);
-    // The nearest path point, but never more than 316 pixels out.
-    long long nearest = 100000;
+    // The nearest path point, but never more than 316 pixels out (on the
+    // window's seal).
+    const double scale = c.design.dieScale;
+    long long nearest = std::llround(100000 * scale * scale);
     for (int i = 0; i <= path.L; ++i) {
         const long long x = path.x[static_cast<std::size_t>(i)];
         const long long y = path.y[static_cast<std::size_t>(i)];
@@ -42,8 +44,9 @@ void imposeEmblem(CreateContext& c) {
     const Bitmap& picture = c.design.emblemBitmap;
     const int w = picture.width();
     const int h = picture.height();
-    long long rx = w / 2;
-    long long ry = h / 2;
+    // The picture at its own size on the window's seal.
+    long long rx = std::llround(static_cast<double>(w / 2) * c.design.dieScale);
+    long long ry = std::llround(static_cast<double>(h / 2) * c.design.dieScale);
     if (settings.autosize) rx = ry = autosizeHalf(c);
     rx = rx * settings.scaleXPercent / 100;
     ry = ry * settings.scaleYPercent / 100;

@@ -1,0 +1,26 @@
+// Dies for the stamp maker: the two-ring design with frame and emblem drawn
+// again at an engraver's resolution, 40 mm at 1200 dpi (1890 pixels) and at
+// 2400 dpi (3780 pixels).
+#include "app/die_export.h"
+#include "start_form.h"
+
+namespace orvello {
+namespace {
+
+void BM_RenderDie(benchmark::State& state) {
+    StartForm start;
+    MainWindow& f = start.form;
+    addTwoRings(f);
+    f.ringLinesPage.showRingLineRows();
+    const DieOptions options{.dpi = static_cast<int>(state.range(0))};
+    for (auto _ : state) {
+        const Bitmap die = renderDie(f, options);
+        benchmark::DoNotOptimize(die.data());
+    }
+}
+BENCHMARK(BM_RenderDie)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace orvello
+
+ORVELLO_BENCHMARK_MAIN()
