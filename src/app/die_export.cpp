@@ -106,6 +106,33 @@ Bitmap renderDie(MainWindow& form, const DieOptions& options) {
     return finishedDie(std::move(seal), options);
 }
 
+DieOptions lastDieOptions(const Settings& settings) {
+    DieOptions o;
+    // Whole numbers, so that no locale's decimal mark is in the way.
+    const auto number = [&settings](const char* key, int otherwise) {
+        try {
+            const std::string text = settings.text(key);
+            return text.empty() ? otherwise : std::stoi(text);
+        } catch (const std::exception&) {
+            return otherwise;
+        }
+    };
+    o.dpi = number("die/dpi", o.dpi);
+    o.marginMm = number("die/marginHundredthsMm", 0) / 100.0;
+    o.mirror = settings.text("die/mirror") == "1";
+    o.negative = settings.text("die/negative") == "1";
+    o.grey = settings.text("die/grey") == "1";
+    return o;
+}
+
+void keepDieOptions(Settings& settings, const DieOptions& o) {
+    settings.setText("die/dpi", std::to_string(o.dpi));
+    settings.setText("die/marginHundredthsMm", std::to_string(std::lround(o.marginMm * 100)));
+    settings.setText("die/mirror", o.mirror ? "1" : "0");
+    settings.setText("die/negative", o.negative ? "1" : "0");
+    settings.setText("die/grey", o.grey ? "1" : "0");
+}
+
 void writeDie(MainWindow& form, const std::string& path, const DieOptions& options) {
     const Bitmap die = renderDie(form, options);
     std::string ending = std::filesystem::path(path).extension().string();

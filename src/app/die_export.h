@@ -2,6 +2,8 @@
 
 #include "design/trig_tables.h"
 #include "platform/bitmap.h"
+#include "platform/die_encoder.h"
+#include "platform/settings.h"
 #include "render/design.h"
 
 #include <string>
@@ -9,17 +11,6 @@
 namespace orvello {
 
 class MainWindow;
-
-// How a die for the stamp maker is made: the seal at the engraver's
-// resolution, the mirror image of the imprint, white on black for film,
-// with a margin round it.
-struct DieOptions {
-    int dpi = 1200;
-    bool mirror = false;
-    bool negative = false;
-    double marginMm = 0;
-    bool grey = false; // a PNG of eight bits of grey rather than one bit
-};
 
 inline constexpr int kLeastDieDpi = 72;
 inline constexpr int kMostDieDpi = 4800;
@@ -35,6 +26,10 @@ Design scaledDesign(const Design& design, int sealPx, const TrigTables& trig);
 // The die of the window's design: ink black, paper white (or the other way
 // round), one pixel per dot. Throws UserError for options no die can have.
 Bitmap renderDie(MainWindow& form, const DieOptions& options);
+
+// The options of the last die, kept between runs.
+DieOptions lastDieOptions(const Settings& settings);
+void keepDieOptions(Settings& settings, const DieOptions& options);
 
 // The die written under `path`: one PDF page for ".pdf", a PNG otherwise.
 void writeDie(MainWindow& form, const std::string& path, const DieOptions& options);

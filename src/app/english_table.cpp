@@ -96,6 +96,8 @@ constexpr std::array kTable = {
     EnglishText{"exitAction", P::Caption, "Exit"},
     EnglishText{"editMenu", P::Caption, "Edit"},
     EnglishText{"newDesignAction", P::Caption, "New"},
+    EnglishText{"exportDieAction", P::Caption, "Export for production…"},
+    EnglishText{"saveDieDialog", P::Filter, "PNG for engraving|*.png|PDF|*.pdf"},
     EnglishText{"saveOpenDesignAction", P::Caption, "Save"},
     EnglishText{"recentDesignsMenu", P::Caption, "Recent"},
     EnglishText{"printSealAction", P::Caption, "Print…"},

@@ -109,6 +109,7 @@ void MainWindow::bindHandlers() {
     // The menu keeps its places: saving the seal waits for the first Create.
     exportSealAction.setEnabled(false);
     exportSealAction.onClick = [this] { exportSealBmp(); };
+    exportDieAction.onClick = [this] { exportDie(); };
     saveDesignAction.onClick = [this] { (void)saveDesign(); };
     loadDesignAction.onClick = [this] { loadDesign(); };
     exitAction.onClick = [this] { quitProgram(); };

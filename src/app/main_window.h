@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,8 @@ public:
     bool saveDesign();
     void loadDesign();
     void exportSealBmp();
+    // A die for the stamp maker, with the options the user chooses.
+    void exportDie();
     // The design as a design file holds it, and a read file applied to the
     // window as the load does it. Failures to apply single values are
     // reported together at the end, after every value had its turn.
@@ -175,6 +178,7 @@ public:
     ui::MenuItem fileMenu{this, "fileMenu", "File"};
     ui::MenuItem newDesignAction{this, "newDesignAction", "Новый"};
     ui::MenuItem exportSealAction{this, "exportSealAction", "Сохранить печать"};
+    ui::MenuItem exportDieAction{this, "exportDieAction", "Экспорт для изготовления…"};
     ui::MenuItem saveOpenDesignAction{this, "saveOpenDesignAction", "Сохранить"};
     ui::MenuItem saveDesignAction{this, "saveDesignAction", "Сохранить параметры"};
     ui::MenuItem loadDesignAction{this, "loadDesignAction", "Загрузить параметры"};
@@ -192,6 +196,7 @@ public:
     ui::FileDialog saveBmpDialog{this, "saveBmpDialog",
                                  "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png"};
     ui::FileDialog saveDesignDialog{this, "saveDesignDialog", "Файл параметров|*.o70"};
+    ui::FileDialog saveDieDialog{this, "saveDieDialog", "PNG для гравировки|*.png|PDF|*.pdf"};
     ui::FileDialog loadDesignDialog{this, "loadDesignDialog", "Файл параметров|*.o70"};
     ui::PrintDialog printDialog{this, "printDialog"};
     ProgressLine progress{statusBar, englishUi};
@@ -227,6 +232,10 @@ private:
     void settleOpenedDesign();
     void writeRecoveryCopy();
     void dropRecoveryCopy();
+    // The name chosen in a save dialog, with the ending of the file type
+    // chosen when it has none; no name when the user keeps an existing file.
+    [[nodiscard]] std::optional<std::string> withTypeEnding(const ChosenFile& chosen,
+                                                            std::span<const char* const> endings);
     // The name the user chose with the ending appended when it lacks it; no
     // name when the appended name exists and the user keeps that file.
     [[nodiscard]] std::optional<std::string> withEnding(const std::string& name,

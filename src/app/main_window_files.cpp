@@ -1,3 +1,4 @@
+#include "app/die_export.h"
 #include "app/main_window.h"
 #include "finish/seal_bmp.h"
 #include "paramfile/o70_codec.h"
@@ -24,6 +25,8 @@ std::string folderOf(const std::string& path) {
 
 // The seal's file types, in the order of the seal dialog's filter.
 constexpr const char* kSealEndings[] = {".bmp", ".png"};
+// The die's, in the order of the die dialog's filter.
+constexpr const char* kDieEndings[] = {".png", ".pdf"};
 
 } // namespace
 
@@ -108,21 +111,34 @@ void MainWindow::settleOpenedDesign() {
     liveSealSettlesLoad_ = true;
 }
 
+std::optional<std::string> MainWindow::withTypeEnding(const ChosenFile& chosen,
+                                                      std::span<const char* const> endings) {
+    if (!std::filesystem::path(chosen.name).extension().empty()) return chosen.name;
+    const auto type = static_cast<std::size_t>(chosen.filter);
+    return withEnding(chosen.name, endings[type < endings.size() ? type : 0]);
+}
+
 void MainWindow::exportSealBmp() {
     const auto chosen = desktop_.dialogs().saveFile(saveBmpDialog.filter());
     if (!chosen || chosen->name.empty()) return;
     // The filter chosen decides the type; a bare name gets its ending.
-    const bool png = chosen->filter == 1;
-    std::string name = chosen->name;
-    if (std::filesystem::path(name).extension().empty()) {
-        const auto full = withEnding(name, kSealEndings[png ? 1 : 0]);
-        if (!full) return;
-        name = *full;
-    }
-    if (png)
-        saveTransparentPng(name);
+    const auto name = withTypeEnding(*chosen, kSealEndings);
+    if (!name) return;
+    if (chosen->filter == 1)
+        saveTransparentPng(*name);
     else
-        writeSealBmp(name);
+        writeSealBmp(*name);
+}
+
+void MainWindow::exportDie() {
+    const auto options =
+        desktop_.dieChooser().choose(lastDieOptions(desktop_.settings()), englishUi == 1);
+    if (!options) return;
+    keepDieOptions(desktop_.settings(), *options);
+    const auto chosen = desktop_.dialogs().saveFile(saveDieDialog.filter());
+    if (!chosen || chosen->name.empty()) return;
+    const auto name = withTypeEnding(*chosen, kDieEndings);
+    if (name) writeDie(*this, *name, *options);
 }
 
 void MainWindow::saveSeal(const std::string& name) {

@@ -38,6 +38,11 @@ private:
     }
 };
 
+class NoDieChooser : public DieChooser {
+public:
+    std::optional<DieOptions> choose(const DieOptions&, bool) override { return std::nullopt; }
+};
+
 class NoUser : public Questions {
 public:
     SaveAnswer saveChanges(const std::string&) override { return SaveAnswer::Discard; }
@@ -58,14 +63,15 @@ NoLater noLater;
 NoUser noUser;
 NoPng noPng;
 NoDies noDies;
+NoDieChooser noDieChooser;
 NoPrinter noPrinter;
 
 } // namespace
 
 Desktop::Desktop(ImageReader& images, FontCatalog& fonts, TextEngine& text, std::string dataFolder)
     : pictures_(images, std::move(dataFolder)), fonts_(fonts), text_(text), dialogs_(&noDialogs),
-      printer_(&noPrinter), png_(&noPng), dies_(&noDies), questions_(&noUser),
-      scheduler_(&noLater) {}
+      printer_(&noPrinter), png_(&noPng), dies_(&noDies), dieChooser_(&noDieChooser),
+      questions_(&noUser), scheduler_(&noLater) {}
 
 Desktop& Desktop::withSettings(Settings& settings) {
     settings_ = &settings;
@@ -79,6 +85,11 @@ Desktop& Desktop::withRecoveryFile(std::string path) {
 
 Desktop& Desktop::withDieEncoder(DieEncoder& dies) {
     dies_ = &dies;
+    return *this;
+}
+
+Desktop& Desktop::withDieChooser(DieChooser& chooser) {
+    dieChooser_ = &chooser;
     return *this;
 }
 

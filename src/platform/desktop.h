@@ -33,6 +33,7 @@ public:
     Desktop& withPrinter(Printer& printer);
     Desktop& withPngEncoder(PngEncoder& png);
     Desktop& withDieEncoder(DieEncoder& dies);
+    Desktop& withDieChooser(DieChooser& chooser);
     Desktop& withQuestions(Questions& questions);
     Desktop& withScheduler(Scheduler& scheduler);
     // Without these nothing is kept after the run, and no recovery copy of
@@ -49,6 +50,7 @@ public:
     [[nodiscard]] Printer& printer() const { return *printer_; }
     [[nodiscard]] PngEncoder& png() const { return *png_; }
     [[nodiscard]] DieEncoder& dies() const { return *dies_; }
+    [[nodiscard]] DieChooser& dieChooser() const { return *dieChooser_; }
     [[nodiscard]] Questions& questions() const { return *questions_; }
     [[nodiscard]] Scheduler& scheduler() const { return *scheduler_; }
     [[nodiscard]] Settings& settings() const { return *settings_; }
@@ -64,6 +66,7 @@ private:
     Printer* printer_;
     PngEncoder* png_;
     DieEncoder* dies_;
+    DieChooser* dieChooser_;
     Questions* questions_;
     Scheduler* scheduler_;
     RunSettings runSettings_;

@@ -3,9 +3,29 @@
 #include "platform/bitmap.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace orvello {
+
+// How a die for the stamp maker is made: the seal at the engraver's
+// resolution, the mirror image of the imprint, white on black for film,
+// with a margin round it.
+struct DieOptions {
+    int dpi = 1200;
+    bool mirror = false;
+    bool negative = false;
+    double marginMm = 0;
+    bool grey = false; // a PNG of eight bits of grey rather than one bit
+};
+
+// The window asks for the die's options, offering the last ones.
+class DieChooser {
+public:
+    virtual ~DieChooser() = default;
+    // Nothing when the user cancels.
+    virtual std::optional<DieOptions> choose(const DieOptions& offered, bool english) = 0;
+};
 
 // Writes a die for the stamp maker, one dot per pixel, with its true size:
 // a PNG of one bit (or eight bits of grey) whose physical resolution is

@@ -40,6 +40,8 @@ DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
     desktop_.withDialogs(dialogs_)
         .withPrinter(printer_)
         .withPngEncoder(png_)
+        .withDieEncoder(dies_)
+        .withDieChooser(dieChooser_)
         .withQuestions(questions_)
         .withScheduler(scheduler_)
         // exit(), not quit(): quit() would close the windows once more and
@@ -50,6 +52,7 @@ DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
     mainView_ = std::make_unique<MainWindowView>(*mainWindowForm_, boundary_);
     startView_ = std::make_unique<StartDialogView>(*startDialogForm_, boundary_);
     dialogs_.setParent(mainView_.get());
+    dieChooser_.setParent(mainView_.get());
     questions_.setParent(mainView_.get());
     printer_.setParent(mainView_.get());
     boundary_.setAfterEvent([this] { afterEvent(); });

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/start_dialog.h"
 #include "platform/desktop.h"
+#include "platform/qt/services/qt_die_encoder.h"
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
 #include "platform/qt/services/qt_png_encoder.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/services/startup.h"
 #include "ui/dialog_printer.h"
 #include "ui/main_window_view.h"
+#include "ui/qt_die_chooser.h"
 #include "ui/qt_file_dialogs.h"
 #include "ui/qt_questions.h"
 #include "ui/qt_scheduler.h"
@@ -68,6 +70,8 @@ private:
     QtTextEngine text_;
     QtPngEncoder png_;
     QtFileDialogs dialogs_;
+    QtDieChooser dieChooser_;
+    QtDieEncoder dies_;
     QtQuestions questions_;
     DialogPrinter printer_;
     Desktop desktop_;

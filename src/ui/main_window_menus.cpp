@@ -42,6 +42,7 @@ void MainWindowView::buildMenus() {
     QMenu* file = addMenu(f.fileMenu, nullptr);
     addItems(file, {{&f.newDesignAction, "Ctrl+N"},
                     {&f.exportSealAction, "Ctrl+E"},
+                    {&f.exportDieAction, "Ctrl+Shift+E"},
                     {&f.saveOpenDesignAction, "Ctrl+S"},
                     {&f.saveDesignAction, "Ctrl+Shift+S"},
                     {&f.loadDesignAction, "Ctrl+O"}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/die_export.h"
 #include "app/main_window.h"
 #include "app/start_dialog.h"
 #include "paramfile/o70_codec.h"

@@ -183,6 +183,7 @@ TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
         QString keys;
     } expected[] = {{"Новый", "Ctrl+N"},
                     {"Сохранить печать", "Ctrl+E"},
+                    {"Экспорт для изготовления…", "Ctrl+Shift+E"},
                     {"Сохранить", "Ctrl+S"},
                     {"Сохранить параметры", "Ctrl+Shift+S"},
                     {"Загрузить параметры", "Ctrl+O"},

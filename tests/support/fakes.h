@@ -2,6 +2,7 @@
 
 // Stand-ins for the platform services, for tests that run without Qt.
 
+#include "platform/die_encoder.h"
 #include "platform/file_dialogs.h"
 #include "platform/font_catalog.h"
 #include "platform/image_reader.h"
@@ -61,6 +62,43 @@ public:
     std::deque<std::optional<std::string>> answers;
     std::deque<int> filterChosen;
     std::vector<std::string> filtersAsked;
+};
+
+// Chooses the die's options from a queue (an empty queue cancels) and keeps
+// what was offered.
+class ScriptedDieChooser : public DieChooser {
+public:
+    std::optional<DieOptions> choose(const DieOptions& offered, bool) override {
+        this->offered.push_back(offered);
+        if (answers.empty()) return std::nullopt;
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<DieOptions>> answers;
+    std::vector<DieOptions> offered;
+};
+
+// Encodes nothing; keeps the dies it was given.
+class RecordingDies : public DieEncoder {
+public:
+    std::vector<std::uint8_t> png(const Bitmap& die, bool, int dpi) override {
+        return keep(die, dpi, "PNG");
+    }
+    std::vector<std::uint8_t> pdf(const Bitmap& die, int dpi) override {
+        return keep(die, dpi, "PDF");
+    }
+    struct Die {
+        int side, dpi;
+        std::string kind;
+    };
+    std::vector<Die> written;
+
+private:
+    std::vector<std::uint8_t> keep(const Bitmap& die, int dpi, const std::string& kind) {
+        written.push_back({die.width(), dpi, kind});
+        return {kind.begin(), kind.end()};
+    }
 };
 
 // Answers the questions from queues and keeps what was asked; an empty

@@ -1,0 +1,66 @@
+#include "ui/qt_die_chooser.h"
+
+#include "app/die_export.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+
+namespace orvello::qt {
+
+std::optional<DieOptions> QtDieChooser::choose(const DieOptions& offered, bool english) {
+    const auto said = [english](const char* russian, const char* inEnglish) {
+        return QString::fromUtf8(english ? inEnglish : russian);
+    };
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(said("Экспорт для изготовления", "Export for production"));
+    auto* form = new QFormLayout(&dialog);
+
+    // The engravers' usual resolutions, or any other typed.
+    auto* dpi = new QComboBox;
+    dpi->setEditable(true);
+    for (const char* usual : {"300", "600", "1200", "2400"})
+        dpi->addItem(QString::fromLatin1(usual));
+    dpi->setCurrentText(QString::number(offered.dpi));
+    dpi->lineEdit()->setValidator(new QIntValidator(kLeastDieDpi, kMostDieDpi, dpi));
+    form->addRow(said("Разрешение, dpi:", "Resolution, dpi:"), dpi);
+
+    auto* margin = new QDoubleSpinBox;
+    margin->setRange(0, 50);
+    margin->setDecimals(1);
+    margin->setSingleStep(0.5);
+    margin->setValue(offered.marginMm);
+    margin->setSuffix(said(" мм", " mm"));
+    form->addRow(said("Поля:", "Margin:"), margin);
+
+    auto* mirror = new QCheckBox(said("Зеркально (для клише)", "Mirrored (for the die)"));
+    mirror->setChecked(offered.mirror);
+    form->addRow(mirror);
+    auto* negative = new QCheckBox(said("Негатив (белым по чёрному)", "Negative (white on black)"));
+    negative->setChecked(offered.negative);
+    form->addRow(negative);
+    auto* grey = new QCheckBox(said("PNG в оттенках серого (8 бит)", "Greyscale PNG (8 bits)"));
+    grey->setChecked(offered.grey);
+    form->addRow(grey);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+    DieOptions chosen;
+    chosen.dpi = dpi->currentText().toInt();
+    chosen.marginMm = margin->value();
+    chosen.mirror = mirror->isChecked();
+    chosen.negative = negative->isChecked();
+    chosen.grey = grey->isChecked();
+    return chosen;
+}
+
+} // namespace orvello::qt

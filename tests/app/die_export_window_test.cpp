@@ -1,0 +1,47 @@
+// "Экспорт для изготовления…": the options asked, the last ones offered
+// again, the file type chosen in the dialog.
+#include "form_fixture.h"
+#include "support/temp_dir.h"
+
+#include <filesystem>
+
+namespace orvello::testing {
+namespace {
+
+class DieExportWindow : public FormTest {
+protected:
+    DieExportWindow() {
+        desktop.withDieChooser(chooser).withDieEncoder(dies).withSettings(settings);
+    }
+    ScriptedDieChooser chooser;
+    RecordingDies dies;
+    RunSettings settings;
+    TempDir dir;
+};
+
+TEST_F(DieExportWindow, WritesTheDieChosenAndOffersItsOptionsNextTime) {
+    MainWindow& f = form();
+    f.exportDieAction.click(); // cancelled: nothing is asked for a name
+    EXPECT_TRUE(dialogs.filtersAsked.empty());
+    EXPECT_EQ(chooser.offered.at(0).dpi, 1200);
+
+    chooser.answers.push_back(DieOptions{.dpi = 600, .mirror = true, .marginMm = 1.5});
+    dialogs.answers.push_back(dir.file("die"));
+    dialogs.filterChosen.push_back(1);
+    f.exportDieAction.click();
+    ASSERT_EQ(dies.written.size(), 1u);
+    EXPECT_EQ(dies.written[0].kind, "PDF");
+    EXPECT_EQ(dies.written[0].side, pixelsAt(40, 600) + 2 * pixelsAt(1.5, 600));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("die.pdf")));
+
+    MainWindow next(desktop);
+    next.exportDieAction.click();
+    const DieOptions& offered = chooser.offered.back();
+    EXPECT_EQ(offered.dpi, 600);
+    EXPECT_TRUE(offered.mirror);
+    EXPECT_FALSE(offered.negative);
+    EXPECT_DOUBLE_EQ(offered.marginMm, 1.5);
+}
+
+} // namespace
+} // namespace orvello::testing
