@@ -7,9 +7,7 @@
 #include "render/create.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -135,12 +133,10 @@ void keepDieOptions(Settings& settings, const DieOptions& o) {
 
 void writeDie(MainWindow& form, const std::string& path, const DieOptions& options) {
     const Bitmap die = renderDie(form, options);
-    std::string ending = std::filesystem::path(path).extension().string();
-    for (char& c : ending)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     DieEncoder& encoder = form.desktop().dies();
-    writeFileAtomically(path, ending == ".pdf" ? encoder.pdf(die, options.dpi)
-                                               : encoder.png(die, options.grey, options.dpi));
+    writeFileAtomically(path, endsWithNoCase(path, ".pdf")
+                                  ? encoder.pdf(die, options.dpi)
+                                  : encoder.png(die, options.grey, options.dpi));
 }
 
 } // namespace orvello

@@ -86,8 +86,7 @@ void MainWindow::onWindowShown() {
     if (startDialog != nullptr) startDialog->hide();
     if (englishUi == 1) applyEnglishTexts();
     // Once the window is on the screen, so that its questions stand over it.
-    desktop_.scheduler().later(0, [this, alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.expired()) return;
+    later(0, [this] {
         offerRecovery();
         if (!openWhenShown_.empty()) openDesignFromOutside(std::exchange(openWhenShown_, {}));
     });
@@ -103,6 +102,13 @@ bool MainWindow::onWindowClosed() {
 
 void MainWindow::quitProgram() {
     onWindowClosed();
+}
+
+void MainWindow::later(int milliseconds, std::function<void()> work) {
+    desktop_.scheduler().later(milliseconds,
+                               [alive = std::weak_ptr<bool>(alive_), work = std::move(work)] {
+                                   if (!alive.expired()) work();
+                               });
 }
 
 void MainWindow::bindHandlers() {

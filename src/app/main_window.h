@@ -21,6 +21,7 @@
 #include "render/glyph_painter.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -225,11 +226,15 @@ private:
     void restoreState(DesignState state);
     // The Edit menu and the Undo button say what they would take back.
     void showHistory();
+    // Runs `work` once the event is done and `milliseconds` have passed,
+    // unless the window is gone by then.
+    void later(int milliseconds, std::function<void()> work);
     // The recent designs in the File menu, as they are now.
     void showRecentDesigns();
-    // What a load, a new design or a restored copy leaves: its own history,
-    // and the seal it brings drawn later, which is no change.
-    void settleOpenedDesign();
+    // A design that replaces the open one: it starts its own history, the
+    // seal it brings is drawn later and is no change, and it counts as saved
+    // (a load, New) or not (work brought back after a crash).
+    void openDesign(const DesignFile& design, bool saved);
     void writeRecoveryCopy();
     void dropRecoveryCopy();
     // The name chosen in a save dialog, with the ending of the file type

@@ -2,22 +2,12 @@
 // recent designs, designs and pictures from outside, hints and help.
 #include "app/help_text.h"
 #include "app/main_window.h"
+#include "platform/file_io.h"
 #include "platform/user_error.h"
 
 #include <filesystem>
 
 namespace orvello {
-
-namespace {
-
-bool endsWithO70(const std::string& path) {
-    std::string ending = std::filesystem::path(path).extension().string();
-    for (char& c : ending)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ending == ".o70";
-}
-
-} // namespace
 
 std::string MainWindow::windowTitle() {
     return (modified() ? "*" : "") + designName() + " — Orvello";
@@ -41,8 +31,7 @@ std::string MainWindow::toolTip(const ui::Control& control) const {
 void MainWindow::newDesign() {
     if (!mayDiscardDesign()) return;
     designPath_.clear();
-    applyDesignFile(startDesign_);
-    settleOpenedDesign();
+    openDesign(startDesign_, true);
 }
 
 bool MainWindow::saveOpenDesign() {
@@ -61,7 +50,7 @@ void MainWindow::dropFile(const std::string& path, const ui::Control* onto) {
         centrePage.loadEmblem(path);
     } else if (onto == &shapePage.framePreviewImage) {
         shapePage.loadFramePicture(path);
-    } else if (endsWithO70(path)) {
+    } else if (endsWithNoCase(path, ".o70")) {
         openDesignFromOutside(path);
     } else {
         const std::string shown = std::filesystem::path(path).filename().string();

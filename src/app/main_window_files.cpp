@@ -4,20 +4,11 @@
 #include "paramfile/o70_codec.h"
 #include "platform/file_io.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace orvello {
 
 namespace {
-
-bool endsWithNoCase(const std::string& name, std::string_view ending) {
-    return name.size() >= ending.size() &&
-           std::equal(ending.rbegin(), ending.rend(), name.rbegin(), [](char e, char n) {
-               return std::tolower(static_cast<unsigned char>(n)) == e;
-           });
-}
 
 std::string folderOf(const std::string& path) {
     return std::filesystem::absolute(path).parent_path().string();
@@ -78,37 +69,34 @@ void MainWindow::readDesignFile(const std::string& path) {
         return DesignFileError("Cannot load \"" + path + "\": " + e.what(),
                                "Не удалось загрузить «" + path + "»: " + e.russian());
     };
-    DesignFile design;
     try {
-        design = readDesign(readFile(path, kMaxDesignFileBytes));
-        checkDesignReach(design);
-    } catch (const DesignFileError& e) {
-        throw named(e);
-    }
-    desktop_.pictures().setDesignFolder(folderOf(path));
-    designPath_ = path;
-    // Values the file could not give are reported once the rest is in place;
-    // the design is then what the file made of the window.
-    struct SettleAfterwards {
-        MainWindow& form;
-        ~SettleAfterwards() { form.settleOpenedDesign(); }
-    } settleAfterwards{*this};
-    recentDesigns.opened(path);
-    showRecentDesigns();
-    try {
-        applyDesignFile(design);
+        const DesignFile design = readCheckedDesign(path);
+        desktop_.pictures().setDesignFolder(folderOf(path));
+        designPath_ = path;
+        recentDesigns.opened(path);
+        showRecentDesigns();
+        openDesign(design, true);
     } catch (const DesignFileError& e) {
         throw named(e);
     }
 }
 
-void MainWindow::settleOpenedDesign() {
-    markSaved();
-    restoredUnsaved_ = false;
-    history.clear();
-    settled_ = designState();
-    showHistory();
-    liveSealSettlesLoad_ = true;
+void MainWindow::openDesign(const DesignFile& design, bool saved) {
+    // Values the design could not give are reported once the rest is in
+    // place; the window then starts afresh with what it made of them.
+    struct SettleAfterwards {
+        MainWindow& form;
+        bool saved;
+        ~SettleAfterwards() {
+            form.markSaved();
+            form.restoredUnsaved_ = !saved;
+            form.history.clear();
+            form.settled_ = form.designState();
+            form.showHistory();
+            form.liveSealSettlesLoad_ = true;
+        }
+    } settleAfterwards{*this, saved};
+    applyDesignFile(design);
 }
 
 std::optional<std::string> MainWindow::withTypeEnding(const ChosenFile& chosen,

@@ -32,8 +32,7 @@ void MainWindow::sealInputChanged(ui::Control& control) {
     changedControl_ = &control;
     if (liveSealPending_) return;
     liveSealPending_ = true;
-    desktop_.scheduler().later(kLiveSealDelayMs, [this, alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.expired()) return;
+    later(kLiveSealDelayMs, [this] {
         liveSealPending_ = false;
         drawLiveSeal();
     });

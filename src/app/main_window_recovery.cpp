@@ -6,7 +6,6 @@
 #include "platform/user_error.h"
 
 #include <filesystem>
-#include <memory>
 
 namespace orvello {
 
@@ -17,8 +16,7 @@ constexpr int kRecoveryDelayMs = 30'000;
 void MainWindow::keepRecoveryCopy() {
     if (desktop_.recoveryFile().empty() || recoveryCopyDue_) return;
     recoveryCopyDue_ = true;
-    desktop_.scheduler().later(kRecoveryDelayMs, [this, alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.expired()) return;
+    later(kRecoveryDelayMs, [this] {
         recoveryCopyDue_ = false;
         writeRecoveryCopy();
     });
@@ -59,8 +57,7 @@ void MainWindow::offerRecovery() {
     }
     DesignFile design;
     try {
-        design = readDesign(readFile(path, kMaxDesignFileBytes));
-        checkDesignReach(design);
+        design = readCheckedDesign(path);
     } catch (const UserError& e) {
         dropRecoveryCopy();
         throw UserError(std::string("The saved changes cannot be read: ") + e.what(),
@@ -68,14 +65,7 @@ void MainWindow::offerRecovery() {
     }
     // The work comes back as it was: unsaved, under no name.
     designPath_.clear();
-    struct SettleAfterwards {
-        MainWindow& form;
-        ~SettleAfterwards() {
-            form.settleOpenedDesign();
-            form.restoredUnsaved_ = true;
-        }
-    } settleAfterwards{*this};
-    applyDesignFile(design);
+    openDesign(design, false);
 }
 
 } // namespace orvello

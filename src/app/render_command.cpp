@@ -1,6 +1,7 @@
 #include "app/render_command.h"
 
 #include "app/main_window.h"
+#include "platform/file_io.h"
 
 #include <filesystem>
 
@@ -47,11 +48,6 @@ std::string reportLine(const std::string& design, const UserError& e) {
     std::string line = named ? std::string() : design + ": ";
     if (const auto* field = dynamic_cast<const FieldError*>(&e)) line += field->field() + ": ";
     return line + oneLine(message);
-}
-
-bool endsWith(const std::string& name, const std::string& ending) {
-    return name.size() >= ending.size() &&
-           name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 // The number the whole of an option's value spells, if it spells one.
@@ -132,9 +128,9 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
         throw UsageError("give a design, or -o for the start design");
     if (job.designs.empty() && !job.saveCopy.empty()) throw UsageError("--save needs a design");
     if (job.die) {
-        const bool dieOutput = job.output.empty()
-                                   ? job.format != RenderJob::Format::Bmp
-                                   : endsWith(job.output, ".png") || endsWith(job.output, ".pdf");
+        const bool dieOutput = job.output.empty() ? job.format != RenderJob::Format::Bmp
+                                                  : endsWithNoCase(job.output, ".png") ||
+                                                        endsWithNoCase(job.output, ".pdf");
         if (!dieOutput) throw UsageError("a die is written as .png or .pdf");
     } else if (job.format == RenderJob::Format::Pdf) {
         throw UsageError("--format pdf is for dies: give --dpi");

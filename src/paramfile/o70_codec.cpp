@@ -1,6 +1,7 @@
 #include "paramfile/o70_codec.h"
 
 #include "paramfile/outline_blocks.h"
+#include "platform/file_io.h"
 
 #include <bit>
 #include <string>
@@ -294,6 +295,12 @@ void checkDesignReach(const DesignFile& d) {
     checkCoordinates({"as a traced y", "координата контура по Y"}, d.traceY, 0);
     checkCount({"as the seal size in mm (sealSizeMmSpin)", "размер печати в мм (sealSizeMmSpin)"},
                d.controls.spins[6], kSealMmRange.lowest, kSealMmRange.highest);
+}
+
+DesignFile readCheckedDesign(const std::string& path) {
+    DesignFile design = readDesign(readFile(path, kMaxDesignFileBytes));
+    checkDesignReach(design);
+    return design;
 }
 
 } // namespace orvello

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace orvello {
@@ -44,5 +45,9 @@ DesignFile readDesign(std::span<const std::uint8_t> bytes);
 // window can hold (a damaged file), so that no drawing step works on values
 // it was never meant for.
 void checkDesignReach(const DesignFile& design);
+
+// The design file at `path`, read (at most kMaxDesignFileBytes) and checked
+// as above.
+DesignFile readCheckedDesign(const std::string& path);
 
 } // namespace orvello

@@ -2,6 +2,8 @@
 
 #include "platform/user_error.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -125,6 +127,13 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     if (!closed) fail(Doing::Save, path, errno);
     if (::rename(temp.path.c_str(), target.c_str()) != 0) fail(Doing::Save, path, errno);
     temp.kept = true;
+}
+
+bool endsWithNoCase(std::string_view name, std::string_view ending) {
+    return name.size() >= ending.size() &&
+           std::equal(ending.rbegin(), ending.rend(), name.rbegin(), [](char e, char n) {
+               return std::tolower(static_cast<unsigned char>(n)) == e;
+           });
 }
 
 } // namespace orvello

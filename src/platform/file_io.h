@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvello {
@@ -18,5 +19,9 @@ std::vector<std::uint8_t> readFile(const std::string& path,
 // a symbolic link is written through to its file. Throws FileError naming
 // the file.
 void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Whether the name ends in `ending` (lower case, ".o70"), whatever the case
+// the name spells it in.
+bool endsWithNoCase(std::string_view name, std::string_view ending);
 
 } // namespace orvello
