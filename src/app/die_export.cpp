@@ -68,7 +68,7 @@ Design scaledDesign(const Design& design, int sealPx, const TrigTables& trig) {
     const double k = static_cast<double>(sealPx) / design.geometry.sealPx;
     s.geometry.sealPx = static_cast<std::uint16_t>(sealPx);
     s.geometry.viewScale = design.geometry.viewScale * k;
-    s.dieScale = design.dieScale * k;
+    s.geometry.dieScale = design.geometry.dieScale * k;
     ContourState& c = s.contour;
     ui::Image view(nullptr, "dieContourView", {}, kViewSize, kViewSize);
     ContourShapes shapes(c, s.geometry, trig, view);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace orvello {
@@ -25,13 +26,31 @@ struct SealGeometry {
     std::uint16_t sealPx = 768;
     std::uint16_t sealMm = 40;
     double viewScale = 768.0 / 132;
+    // How much larger than the window's seal this one is drawn: 1 in the
+    // window, more for a die.
+    double dieScale = 1;
 
     // Millimetres to seal pixels, mm x sealPx / sealMm rounded half to
-    // even. Held within a million pixels, far beyond any seal, so absurd
+    // even. A die rounds each length on the window's seal first and then
+    // grows it, so that its rings and bands stand where the window shows
+    // them. Held within a million pixels, far beyond any seal, so absurd
     // lengths from a file add up without overflowing.
     [[nodiscard]] int pixels(double mm) const {
         constexpr int kFar = 1 << 20;
-        return std::clamp(roundHalfEven(mm * sealPx / sealMm), -kFar, kFar);
+        const int onWindow = std::clamp(roundHalfEven(mm * windowPx() / sealMm), -kFar, kFar);
+        return dieScale == 1 ? onWindow
+                             : std::clamp(roundHalfEven(onWindow * dieScale), -kFar, kFar);
+    }
+    // The pixel the seal is drawn round. A die's centre is the middle of the
+    // window's centre pixel, which its finer pixels can find.
+    [[nodiscard]] int centre() const {
+        const int onWindow = windowPx() / 2;
+        return dieScale == 1 ? onWindow
+                             : static_cast<int>(std::lround((onWindow + 0.5) * dieScale - 0.5));
+    }
+    // The side of the window's seal this one is drawn from.
+    [[nodiscard]] int windowPx() const {
+        return dieScale == 1 ? sealPx : static_cast<int>(std::lround(sealPx / dieScale));
     }
 };
 

@@ -28,8 +28,9 @@ void drawCentreLines(CreateContext& c) {
         y += h[static_cast<std::size_t>(i)];
         c.glyphs.setGlyphFont(line.pointSize, line.font, fontStyle(line.bold, line.italic), px);
         // The middle of the line's bottom edge on the seal's vertical axis.
-        c.glyphs.drawGlyph(line.text, 0, px / 2, static_cast<int>(px / 2 + y), false, false, c.work,
-                           c.ink, c.trig);
+        c.glyphs.drawGlyph(line.text, 0, c.geometry.centre(),
+                           static_cast<int>(c.geometry.centre() + y), false, false, c.work, c.ink,
+                           c.trig);
         y += indent(line);
         progress();
     }

@@ -21,7 +21,7 @@ int autosizeHalf(CreateContext& c) {
     buildPolygonPath(path, contour, d);
     // The nearest path point, but never more than 316 pixels out (on the
     // window's seal).
-    const double scale = c.design.dieScale;
+    const double scale = c.geometry.dieScale;
     long long nearest = std::llround(100000 * scale * scale);
     for (int i = 0; i <= path.L; ++i) {
         const long long x = path.x[static_cast<std::size_t>(i)];
@@ -45,16 +45,15 @@ void imposeEmblem(CreateContext& c) {
     const int w = picture.width();
     const int h = picture.height();
     // The picture at its own size on the window's seal.
-    long long rx = std::llround(static_cast<double>(w / 2) * c.design.dieScale);
-    long long ry = std::llround(static_cast<double>(h / 2) * c.design.dieScale);
+    long long rx = std::llround(static_cast<double>(w / 2) * c.geometry.dieScale);
+    long long ry = std::llround(static_cast<double>(h / 2) * c.geometry.dieScale);
     if (settings.autosize) rx = ry = autosizeHalf(c);
     rx = rx * settings.scaleXPercent / 100;
     ry = ry * settings.scaleYPercent / 100;
     if (rx == 0) rx = 1;
     if (ry == 0) ry = 1;
-    const int px = c.geometry.sealPx;
-    const long long cx = c.geometry.pixels(settings.offsetXMm) + px / 2;
-    const long long cy = c.geometry.pixels(settings.offsetYMm) + px / 2;
+    const long long cx = c.geometry.pixels(settings.offsetXMm) + c.geometry.centre();
+    const long long cy = c.geometry.pixels(settings.offsetYMm) + c.geometry.centre();
     if (w == 0 || h == 0 || rx < 0 || ry < 0) return; // an empty picture imposes nothing
 
     // Dark is below 384 - brightness, read once, then sampled row by row.

@@ -27,6 +27,7 @@ CreateContext::CreateContext(const Design& d, Bitmap& bitmap, GlyphPainter& pain
 
 RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyphs,
                          ProgressSink& progress) {
+    glyphs.setDieScale(design.geometry.dieScale);
     CreateContext context(design, seal, glyphs, progress);
     // The whole bitmap: ink left on its last row or column by an earlier
     // seal would otherwise survive into this one.

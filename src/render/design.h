@@ -59,10 +59,6 @@ struct Design {
     // The direction pad's step, which the ageing chords lean towards.
     std::int16_t chordBiasDx = 0;
     std::int16_t chordBiasDy = 0;
-    // How much larger than the window's seal this one is drawn: 1 in the
-    // window, more for a die. Lengths the window keeps in whole pixels (an
-    // emblem at its own size, the cap on an autosized one) grow with it.
-    double dieScale = 1;
 };
 
 } // namespace orvello

@@ -23,7 +23,7 @@ class FrameBuilder {
 public:
     FrameBuilder(CreateContext& c, int thickness, int sign)
         : c_(c), canvas_(c.work), T_(thickness), sign_(sign), count_(c.design.frame.pictureCount),
-          picture_(c.design.framePictureBitmap), shift_(c.geometry.sealPx / 2) {
+          picture_(c.design.framePictureBitmap), shift_(c.geometry.centre()) {
         canvas_.penColour = canvas_.brushColour = c.ink;
         // Ink is R + G + B <= 384; read once, not per band and step.
         ink_.resize(static_cast<std::size_t>(picture_.width()) * picture_.height());

@@ -4,6 +4,7 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvello {
 
@@ -16,20 +17,33 @@ int normalised(int angle) {
 } // namespace
 
 void GlyphPainter::setGlyphFont(int size, std::string_view face, FontStyle style, int imagePx) {
-    FontSpec font;
-    font.face = std::string(face);
-    font.points = std::clamp(size, kMinFontSize, kMaxFontSize) * imagePx / 768;
-    font.bold = (style & kBold) != 0;
-    font.italic = (style & kItalic) != 0;
-    engine_.setFont(font);
+    const auto points = [size](long long px) {
+        return static_cast<int>(std::clamp(size, kMinFontSize, kMaxFontSize) * px / 768);
+    };
+    font_.face = std::string(face);
+    font_.points = points(imagePx);
+    font_.bold = (style & kBold) != 0;
+    font_.italic = (style & kItalic) != 0;
+    windowFont_ = font_;
+    windowFont_.points = points(std::lround(imagePx / dieScale_));
+    engine_.setFont(font_);
+}
+
+TextExtent GlyphPainter::measured(std::string_view text) const {
+    if (dieScale_ == 1) return engine_.measure(text);
+    engine_.setFont(windowFont_);
+    TextExtent e = engine_.measure(text);
+    engine_.setFont(font_);
+    const auto grown = [this](int v) { return static_cast<int>(std::lround(v * dieScale_)); };
+    return {grown(e.width), grown(e.height), grown(e.ascent)};
 }
 
 int GlyphPainter::width(std::string_view text) const {
-    return text.empty() ? 0 : engine_.measure(text).width;
+    return text.empty() ? 0 : measured(text).width;
 }
 
 int GlyphPainter::height(std::string_view text) const {
-    return text.empty() ? 0 : engine_.measure(text).height;
+    return text.empty() ? 0 : measured(text).height;
 }
 
 void GlyphPainter::drawGlyph(std::string_view text, int angle, int x, int y, bool flip, bool invert,

@@ -16,6 +16,9 @@ class GlyphPainter {
 public:
     explicit GlyphPainter(TextEngine& engine) : engine_(engine) {}
 
+    // Glyphs of a die are measured on the window's seal and the lengths grown
+    // by `dieScale`, so that its letters stand where the window puts them.
+    void setDieScale(double dieScale) { dieScale_ = dieScale; }
     // The glyph font: `size` points at a 768-pixel seal, scaled by the
     // bitmap's side (size x imagePx div 768).
     void setGlyphFont(int size, std::string_view face, FontStyle style, int imagePx);
@@ -32,8 +35,13 @@ public:
                    Bitmap& target, Colour ink, const TrigTables& trig);
 
 private:
+    [[nodiscard]] TextExtent measured(std::string_view text) const;
+
     TextEngine& engine_;
-    TurnedText turned_; // reused from glyph to glyph
+    double dieScale_ = 1;
+    FontSpec font_;       // the font glyphs are drawn in
+    FontSpec windowFont_; // the font they are measured in
+    TurnedText turned_;   // reused from glyph to glyph
 };
 
 } // namespace orvello

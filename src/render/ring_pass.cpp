@@ -25,7 +25,7 @@ bool elliptic(const CreateContext& c) {
 }
 
 Point onSeal(const CreateContext& c, const RingPath& path, int i) {
-    const int half = c.geometry.sealPx / 2;
+    const int half = c.geometry.centre();
     return {path.x[static_cast<std::size_t>(i)] + half, path.y[static_cast<std::size_t>(i)] + half};
 }
 
@@ -67,7 +67,7 @@ void fillRingBand(CreateContext& c, int h) {
     const int d = c.ringInset;
     Canvas canvas(c.work);
     canvas.penColour = canvas.brushColour = c.ink;
-    const int half = c.geometry.sealPx / 2;
+    const int half = c.geometry.centre();
     if (elliptic(c)) {
         const int rx = c.contour.radiusXPx;
         const int ry = c.contour.radiusYPx;

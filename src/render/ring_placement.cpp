@@ -89,7 +89,7 @@ void placeTextsOnPath(Placement& pl, std::string_view A, std::string_view B) {
     const long long centre =
         pl.elliptic || pl.split || (!A.empty() && !B.empty() && autoDistribution) ? L / 2 : 0;
     const long long turn = pl.record.angleDeg * L / 360;
-    const int half = c.geometry.sealPx / 2;
+    const int half = c.geometry.centre();
 
     std::vector<Glyph> glyphs[2];
     std::vector<int> widths[2];

@@ -67,6 +67,22 @@ TEST_F(DieExport, MirrorAndNegativeAreThePlainDieFlippedAndInverted) {
     EXPECT_LT(paper, plain.width() * plain.height());
 }
 
+// Lengths are rounded on the window's seal and then grown, and the centre is
+// the middle of the window's centre pixel: the die's bands and letters stand
+// where the window shows them, not a rounding away.
+TEST_F(DieExport, ItsLengthsAndCentreAreTheWindowsGrown) {
+    const Design die = scaledDesign(form().gatherDesign(), 1890, form().trig);
+    const struct {
+        double mm;
+        int pixels;
+    } cases[] = {{0.2, 10}, {0.5, 25}, {-1, -47}, {40, 1890}};
+    for (const auto& c : cases)
+        EXPECT_EQ(die.geometry.pixels(c.mm), c.pixels) << c.mm;
+    EXPECT_EQ(die.geometry.centre(), 946); // 384.5 x 1890 / 768, less half a pixel
+    EXPECT_EQ(die.geometry.windowPx(), 768);
+    EXPECT_EQ(form().gatherDesign().geometry.centre(), 384);
+}
+
 // Shrunk back to the window's 768 pixels as the preview shrinks, the die is
 // the seal the window draws: letters, bands and frame at the same places.
 TEST_F(DieExport, ShrunkBackItAgreesWithTheWindowsSeal) {

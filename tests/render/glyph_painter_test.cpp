@@ -1,6 +1,7 @@
 #include "render/glyph_painter.h"
 #include "support/fakes.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace orvello {
@@ -33,6 +34,19 @@ TEST_F(GlyphPainterTest, SizesFromAFileAreHeldToTheSpinsRange) {
         painter.setGlyphFont(c.size, "Arial", 0, c.imagePx);
         EXPECT_EQ(painter.width("A"), c.points) << c.size << " at " << c.imagePx;
     }
+}
+
+// A die measures on the window's seal and grows the lengths, so its letters
+// stand where the window's do; measured in its own font they would drift.
+TEST_F(GlyphPainterTest, ADieMeasuresGlyphsAsTheWindowDoesGrown) {
+    const double scale = 1890.0 / 768;
+    painter.setDieScale(scale);
+    painter.setGlyphFont(30, "Arial", 0, 1890); // drawn at 73 points
+    EXPECT_EQ(painter.width("AB"), std::lround(60 * scale));
+    EXPECT_EQ(painter.height("AB"), std::lround(60 * scale));
+    painter.setDieScale(1);
+    painter.setGlyphFont(30, "Arial", 0, 1890);
+    EXPECT_EQ(painter.width("AB"), 146);
 }
 
 TEST_F(GlyphPainterTest, UprightTextStandsOnThePointAndFlippedTextHangsFromIt) {
