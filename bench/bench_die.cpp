@@ -1,6 +1,6 @@
 // Dies for the stamp maker: the two-ring design with frame and emblem drawn
 // again at an engraver's resolution, 40 mm at 1200 dpi (1890 pixels) and at
-// 2400 dpi (3780 pixels).
+// 2400 dpi (3780 pixels), with and without the window's finishing.
 #include "app/die_export.h"
 #include "start_form.h"
 
@@ -19,6 +19,27 @@ void BM_RenderDie(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderDie)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+// The same "with finishing": smudged, scratched, hollowed and turned as in
+// the window, each step done again at the die's grain.
+void BM_RenderFinishedDie(benchmark::State& state) {
+    StartForm start;
+    MainWindow& f = start.form;
+    addTwoRings(f);
+    f.ringLinesPage.showRingLineRows();
+    f.createPage.createSeal();
+    f.createPage.smudgeSeal();
+    f.createPage.scratchSeal();
+    f.createPage.hollowSeal();
+    f.createPage.rotationAngleSpin.setValue(17);
+    f.createPage.rotateSeal();
+    const DieOptions options{.dpi = static_cast<int>(state.range(0)), .finishing = true};
+    for (auto _ : state) {
+        const Bitmap die = renderDie(f, options);
+        benchmark::DoNotOptimize(die.data());
+    }
+}
+BENCHMARK(BM_RenderFinishedDie)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace orvello

@@ -57,6 +57,17 @@ Bitmap finishedDie(Bitmap seal, const DieOptions& o) {
     return margin == 0 ? std::move(seal) : std::move(die);
 }
 
+// The window's finishing steps done again to the die, from the window's
+// outline, so the ageing lands where the window shows it.
+void finishAsTheWindow(MainWindow& form, Bitmap& seal, double dieScale) {
+    const std::vector<FinishingStep>& steps = form.createPage.finishing.steps;
+    const bool turns = std::ranges::any_of(
+        steps, [](const FinishingStep& s) { return s.kind == FinishingKind::Rotate; });
+    Bitmap scratch = turns ? Bitmap(seal.width(), seal.height()) : Bitmap();
+    replayFinishingSteps(seal, steps,
+                         {scratch, form.design.contour, form.trig, form.progress, dieScale});
+}
+
 } // namespace
 
 int pixelsAt(double mm, int dpi) {
@@ -101,6 +112,7 @@ Bitmap renderDie(MainWindow& form, const DieOptions& options) {
         ~ClearProgress() { p.clear(); }
     } clearAfterwards{form.progress};
     renderSeal(die, seal, glyphs, form.progress);
+    if (options.finishing) finishAsTheWindow(form, seal, die.geometry.dieScale);
     return finishedDie(std::move(seal), options);
 }
 
@@ -120,6 +132,7 @@ DieOptions lastDieOptions(const Settings& settings) {
     o.mirror = settings.text("die/mirror") == "1";
     o.negative = settings.text("die/negative") == "1";
     o.grey = settings.text("die/grey") == "1";
+    o.finishing = settings.text("die/finishing") == "1";
     return o;
 }
 
@@ -129,6 +142,7 @@ void keepDieOptions(Settings& settings, const DieOptions& o) {
     settings.setText("die/mirror", o.mirror ? "1" : "0");
     settings.setText("die/negative", o.negative ? "1" : "0");
     settings.setText("die/grey", o.grey ? "1" : "0");
+    settings.setText("die/finishing", o.finishing ? "1" : "0");
 }
 
 void writeDie(MainWindow& form, const std::string& path, const DieOptions& options) {

@@ -20,6 +20,15 @@ enum class ShapeCode : std::uint8_t {
     Circle = 5,
 };
 
+// The window's seal is 768 pixels square, drawn round this pixel.
+inline constexpr int kWindowSealCentre = 384;
+
+// The pixel of a die `dieScale` times the window's seal whose middle is the
+// middle of the window's pixel `p`.
+inline int onDie(int p, double dieScale) {
+    return dieScale == 1 ? p : static_cast<int>(std::lround((p + 0.5) * dieScale - 0.5));
+}
+
 // Sizes of the seal: the working bitmap's side in pixels, the seal's size in
 // millimetres, and working-bitmap pixels per pixel of the 133 x 133 view.
 struct SealGeometry {
@@ -43,11 +52,7 @@ struct SealGeometry {
     }
     // The pixel the seal is drawn round. A die's centre is the middle of the
     // window's centre pixel, which its finer pixels can find.
-    [[nodiscard]] int centre() const {
-        const int onWindow = windowPx() / 2;
-        return dieScale == 1 ? onWindow
-                             : static_cast<int>(std::lround((onWindow + 0.5) * dieScale - 0.5));
-    }
+    [[nodiscard]] int centre() const { return onDie(windowPx() / 2, dieScale); }
     // The side of the window's seal this one is drawn from.
     [[nodiscard]] int windowPx() const {
         return dieScale == 1 ? sealPx : static_cast<int>(std::lround(sealPx / dieScale));

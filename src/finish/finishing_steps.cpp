@@ -3,13 +3,15 @@
 #include "finish/ageing.h"
 #include "finish/colour_rotation.h"
 
+#include <cmath>
+
 namespace orvello {
 
 namespace {
 
 void chords(Bitmap& seal, const FinishingStep& step, int dx, int dy, ChordMode mode,
             RandomSource& random, const FinishingTools& tools) {
-    const ChordSettings settings{step.chordCount, step.tolerance, dx, dy, mode};
+    const ChordSettings settings{step.chordCount, step.tolerance, dx, dy, mode, tools.dieScale};
     drawChords(seal, tools.contour, settings, step.ink, random, tools.progress);
 }
 
@@ -23,7 +25,8 @@ RandomSource applyFinishingStep(Bitmap& seal, const FinishingStep& step,
         recolourInk(seal, step.ink, tools.progress);
         break;
     case FinishingKind::Rotate:
-        rotateInk(seal, tools.scratch, step.angleDeg, step.ink, tools.trig, tools.progress);
+        rotateInk(seal, tools.scratch, step.angleDeg, step.ink, tools.trig, tools.progress,
+                  onDie(kWindowSealCentre, tools.dieScale));
         break;
     case FinishingKind::Smudge:
         chords(seal, step, step.biasDx, step.biasDy, ChordMode::Smudge, random, tools);
@@ -40,7 +43,8 @@ RandomSource applyFinishingStep(Bitmap& seal, const FinishingStep& step,
         break;
     }
     case FinishingKind::Hollow:
-        hollowInk(seal, step.tolerance, tools.progress);
+        hollowInk(seal, static_cast<int>(std::lround(step.tolerance * tools.dieScale)),
+                  tools.progress);
         break;
     }
     return random;

@@ -33,10 +33,13 @@ struct FinishingStep {
 
 // What a step is applied with besides the seal.
 struct FinishingTools {
-    Bitmap& scratch; // the rotation's target, as large as the seal
-    const ContourState& contour;
+    Bitmap& scratch;             // the rotation's target, as large as the seal
+    const ContourState& contour; // the window's, whose trace the chords start from
     const TrigTables& trig;
     ProgressSink& progress;
+    // A die's pixels per pixel of the window's seal: a step is done to a die
+    // as to the window's seal, each length grown, so it ages the same places.
+    double dieScale = 1;
 };
 
 // Does the step to the seal as its button does. Returns the generator as the

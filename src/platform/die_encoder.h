@@ -16,7 +16,8 @@ struct DieOptions {
     bool mirror = false;
     bool negative = false;
     double marginMm = 0;
-    bool grey = false; // a PNG of eight bits of grey rather than one bit
+    bool grey = false;      // a PNG of eight bits of grey rather than one bit
+    bool finishing = false; // with the window's recolouring, rotation and ageing
 };
 
 // The window asks for the die's options, offering the last ones.

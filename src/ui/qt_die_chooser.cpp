@@ -38,15 +38,18 @@ std::optional<DieOptions> QtDieChooser::choose(const DieOptions& offered, bool e
     margin->setSuffix(said(" мм", " mm"));
     form->addRow(said("Поля:", "Margin:"), margin);
 
-    auto* mirror = new QCheckBox(said("Зеркально (для клише)", "Mirrored (for the die)"));
-    mirror->setChecked(offered.mirror);
-    form->addRow(mirror);
-    auto* negative = new QCheckBox(said("Негатив (белым по чёрному)", "Negative (white on black)"));
-    negative->setChecked(offered.negative);
-    form->addRow(negative);
-    auto* grey = new QCheckBox(said("PNG в оттенках серого (8 бит)", "Greyscale PNG (8 bits)"));
-    grey->setChecked(offered.grey);
-    form->addRow(grey);
+    const auto check = [&](const char* russian, const char* inEnglish, bool on) {
+        auto* box = new QCheckBox(said(russian, inEnglish));
+        box->setChecked(on);
+        form->addRow(box);
+        return box;
+    };
+    auto* mirror = check("Зеркально (для клише)", "Mirrored (for the die)", offered.mirror);
+    auto* negative =
+        check("Негатив (белым по чёрному)", "Negative (white on black)", offered.negative);
+    auto* grey = check("PNG в оттенках серого (8 бит)", "Greyscale PNG (8 bits)", offered.grey);
+    auto* finishing = check("С обработкой (цвет, поворот, старение)",
+                            "With finishing (colour, rotation, ageing)", offered.finishing);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -60,6 +63,7 @@ std::optional<DieOptions> QtDieChooser::choose(const DieOptions& offered, bool e
     chosen.mirror = mirror->isChecked();
     chosen.negative = negative->isChecked();
     chosen.grey = grey->isChecked();
+    chosen.finishing = finishing->isChecked();
     return chosen;
 }
 

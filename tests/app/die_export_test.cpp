@@ -27,6 +27,12 @@ protected:
                 f.set(b.width() - 1 - x, y, b.at(x, y));
         return f;
     }
+    // The die shrunk back to the window's 768 pixels as the preview shrinks.
+    static Bitmap shrunk(const Bitmap& die) {
+        Bitmap s(768, 768);
+        stretchAnd(s, {0, 0, 767, 767}, die, {0, 0, die.width() - 1, die.height() - 1});
+        return s;
+    }
     // The share of pixels two seals of one size agree on, ink or paper.
     static double agreement(const Bitmap& a, const Bitmap& b) {
         int same = 0;
@@ -105,11 +111,52 @@ TEST_F(DieExport, ShrunkBackItAgreesWithTheWindowsSeal) {
         o.shape(f);
         f.createPage.createSeal();
         const Bitmap window = f.sealBitmap;
-        const Bitmap die = renderDie(f, {.dpi = 1200});
-        Bitmap shrunk(768, 768);
-        stretchAnd(shrunk, {0, 0, 767, 767}, die, {0, 0, die.width() - 1, die.height() - 1});
-        EXPECT_GE(agreement(shrunk, window), 0.98) << o.outline;
+        EXPECT_GE(agreement(shrunk(renderDie(f, {.dpi = 1200})), window), 0.98) << o.outline;
     }
+}
+
+// "With finishing" the window's steps are done again on the die, grown: the
+// same chords, the same turn, the same hollowing. Without, the die is the
+// design alone.
+TEST_F(DieExport, WithFinishingTheDieIsAgedAsTheWindowsSeal) {
+    MainWindow& f = form();
+    f.createPage.createSeal();
+    const Bitmap fresh = f.sealBitmap;
+    const Bitmap plain = renderDie(f, {.dpi = 600});
+    CreatePage& page = f.createPage;
+    page.smudgeSeal();
+    page.scratchSeal();
+    page.hollowSeal();
+    page.rotationAngleSpin.setValue(17);
+    page.rotateSeal();
+    const Bitmap& aged = f.sealBitmap;
+    // Judged where the finishing changed the window's seal, by the die's
+    // pixels in the middle of the window's: a change is found when the die
+    // has it there or a window pixel away. A line a window pixel wide does
+    // not fill whole blocks of die pixels, so shrinking would lose it.
+    const double scale = pixelsAt(40, 1200) / 768.0;
+    const auto agreedChanges = [&](const Bitmap& die) {
+        const auto dieInk = [&](int x, int y) {
+            return die.at(onDie(std::clamp(x, 0, 767), scale),
+                          onDie(std::clamp(y, 0, 767), scale)) != kWhite;
+        };
+        int changed = 0, found = 0;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 768; ++x) {
+                const bool ink = aged.at(x, y) != kWhite;
+                if ((fresh.at(x, y) != kWhite) == ink) continue;
+                ++changed;
+                bool near = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        near = near || dieInk(x + dx, y + dy) == ink;
+                found += near ? 1 : 0;
+            }
+        return static_cast<double>(found) / changed;
+    };
+    EXPECT_GE(agreedChanges(renderDie(f, {.dpi = 1200, .finishing = true})), 0.95);
+    EXPECT_LT(agreedChanges(renderDie(f, {.dpi = 1200})), 0.5);
+    EXPECT_EQ(renderDie(f, {.dpi = 600}), plain);
 }
 
 TEST_F(DieExport, ResolutionsAndMarginsNoDieCanHaveAreRefused) {

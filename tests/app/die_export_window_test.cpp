@@ -25,7 +25,7 @@ TEST_F(DieExportWindow, WritesTheDieChosenAndOffersItsOptionsNextTime) {
     EXPECT_TRUE(dialogs.filtersAsked.empty());
     EXPECT_EQ(chooser.offered.at(0).dpi, 1200);
 
-    chooser.answers.push_back(DieOptions{.dpi = 600, .mirror = true, .marginMm = 1.5});
+    chooser.answers.push_back(DieOptions{.dpi = 600, .mirror = true, .marginMm = 1.5, .finishing = true});
     dialogs.answers.push_back(dir.file("die"));
     dialogs.filterChosen.push_back(1);
     f.exportDieAction.click();
@@ -40,6 +40,7 @@ TEST_F(DieExportWindow, WritesTheDieChosenAndOffersItsOptionsNextTime) {
     EXPECT_EQ(offered.dpi, 600);
     EXPECT_TRUE(offered.mirror);
     EXPECT_FALSE(offered.negative);
+    EXPECT_TRUE(offered.finishing);
     EXPECT_DOUBLE_EQ(offered.marginMm, 1.5);
 }
 
