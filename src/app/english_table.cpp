@@ -97,6 +97,7 @@ constexpr std::array kTable = {
     EnglishText{"editMenu", P::Caption, "Edit"},
     EnglishText{"newDesignAction", P::Caption, "New"},
     EnglishText{"exportDieAction", P::Caption, "Export for production…"},
+    EnglishText{"calibratePrinterAction", P::Caption, "Print calibration…"},
     EnglishText{"saveDieDialog", P::Filter, "PNG for engraving|*.png|PDF|*.pdf"},
     EnglishText{"saveOpenDesignAction", P::Caption, "Save"},
     EnglishText{"recentDesignsMenu", P::Caption, "Recent"},

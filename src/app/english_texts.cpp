@@ -59,6 +59,7 @@ void MainWindow::applyEnglishTexts() {
         if (c != nullptr) apply(*c, row);
     }
     showHistory();
+    createPage.moveSheetCross(); // its note names millimetres
     relabelling_ = false;
 }
 

@@ -124,6 +124,7 @@ void MainWindow::bindHandlers() {
     newDesignAction.onClick = [this] { newDesign(); };
     saveOpenDesignAction.onClick = [this] { (void)saveOpenDesign(); };
     printSealAction.onClick = [this] { createPage.printSeal(); };
+    calibratePrinterAction.onClick = [this] { calibratePrinter(); };
     createSealAction.onClick = [this] { createPage.createSeal(); };
     helpAction.onClick = [this] { showHelp(); };
     for (std::size_t i = 0; i < recentDesignActions.size(); ++i)

@@ -126,6 +126,8 @@ public:
     void dropFile(const std::string& path, const ui::Control* onto);
     void openRecentDesign(std::size_t i);
     void showHelp();
+    // Asks what the printer's calibration rulers measure and keeps it.
+    void calibratePrinter();
     RecentDesigns recentDesigns;
 
     // --- recovery of unsaved work (main_window_recovery.cpp)
@@ -186,6 +188,7 @@ public:
     ui::MenuItem recentDesignsMenu{this, "recentDesignsMenu", "Недавние"};
     std::vector<std::unique_ptr<ui::MenuItem>> recentDesignActions; // one per recent design
     ui::MenuItem printSealAction{this, "printSealAction", "Печать…"};
+    ui::MenuItem calibratePrinterAction{this, "calibratePrinterAction", "Калибровка печати…"};
     ui::MenuItem exitAction{this, "exitAction", "Выход"};
     ui::MenuItem editMenu{this, "editMenu", "Правка"};
     ui::MenuItem undoAction{this, "undoAction", "Отменить"};

@@ -2,6 +2,7 @@
 // recent designs, designs and pictures from outside, hints and help.
 #include "app/help_text.h"
 #include "app/main_window.h"
+#include "app/print_layout.h"
 #include "platform/file_io.h"
 #include "platform/user_error.h"
 
@@ -90,6 +91,13 @@ void MainWindow::showRecentDesigns() {
 
 void MainWindow::showHelp() {
     desktop_.questions().showHelp(helpTitle(englishUi == 1), helpText(englishUi == 1));
+}
+
+void MainWindow::calibratePrinter() {
+    Settings& settings = desktop_.settings();
+    const auto measured =
+        desktop_.printer().calibrate(keptPrintCorrection(settings), englishUi == 1);
+    if (measured) keepPrintCorrection(settings, *measured);
 }
 
 } // namespace orvello

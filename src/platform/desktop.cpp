@@ -14,8 +14,10 @@ public:
 
 class NoPrinter : public Printer {
 public:
-    std::optional<PrintPage> choose() override { return std::nullopt; }
-    void printSquare(const Bitmap&, Rect, int, int, int) override {}
+    bool print(const Bitmap&, Rect, const PagePlacement&, bool) override { return false; }
+    std::optional<PrintCorrection> calibrate(const PrintCorrection&, bool) override {
+        return std::nullopt;
+    }
 };
 
 class NoPng : public PngEncoder {

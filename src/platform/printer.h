@@ -3,6 +3,7 @@
 #include "platform/bitmap.h"
 #include "platform/raster.h"
 
+#include <functional>
 #include <optional>
 
 namespace orvello {
@@ -15,14 +16,29 @@ struct PrintPage {
     int dotsPerInch = 0;
 };
 
+// What the calibration page's two 100 mm rulers measure on paper from one
+// printer, across and down the sheet.
+struct PrintCorrection {
+    double rulerXMm = 100;
+    double rulerYMm = 100;
+    bool operator==(const PrintCorrection&) const = default;
+};
+
+// Where a picture goes on a page of the printer's choosing, in its pixels.
+using PagePlacement = std::function<Rect(const PrintPage&)>;
+
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Asks the user where to print; nothing when cancelled.
-    virtual std::optional<PrintPage> choose() = 0;
-    // Prints one page: `from` of the bitmap scaled into the square of `side`
-    // device pixels whose top-left corner is at (x, y).
-    virtual void printSquare(const Bitmap& bitmap, Rect from, int x, int y, int side) = 0;
+    // Shows the page before it prints, `from` of the bitmap scaled into the
+    // place `place` gives for the printer and paper the user picks (worked
+    // out again when they pick others). False when nothing was printed.
+    virtual bool print(const Bitmap& bitmap, Rect from, const PagePlacement& place,
+                       bool english) = 0;
+    // Asks what the calibration page's rulers measure, offering to print
+    // that page; nothing when the user cancels.
+    virtual std::optional<PrintCorrection> calibrate(const PrintCorrection& current,
+                                                     bool english) = 0;
 };
 
 } // namespace orvello

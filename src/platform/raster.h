@@ -18,6 +18,7 @@ struct Rect {
     // Wide enough for any two int edges.
     [[nodiscard]] long long width() const { return static_cast<long long>(right) - left; }
     [[nodiscard]] long long height() const { return static_cast<long long>(bottom) - top; }
+    bool operator==(const Rect&) const = default;
 };
 
 struct Point {

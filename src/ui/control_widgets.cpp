@@ -3,6 +3,7 @@
 #include "platform/qt/services/qt_convert.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -108,6 +109,19 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
     p.setPen(QColor(0x50, 0x50, 0x50));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, toQ(panel_.caption()));
+    if (panel_.note().empty()) return;
+    // The note in a smaller font, as small as it must be to fit across.
+    const QString note = toQ(panel_.note());
+    const QRect foot = rect().adjusted(2, 0, -2, -2);
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.85);
+    while (
+        small.pointSizeF() > 5 &&
+        QFontMetrics(small).boundingRect(foot, Qt::AlignHCenter | Qt::AlignBottom, note).width() >
+            foot.width())
+        small.setPointSizeF(small.pointSizeF() - 0.5);
+    p.setFont(small);
+    p.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom, note);
 }
 
 void PanelWidget::mouseReleaseEvent(QMouseEvent* e) {

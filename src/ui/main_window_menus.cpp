@@ -49,7 +49,10 @@ void MainWindowView::buildMenus() {
     QMenu* recent = addMenu(f.recentDesignsMenu, file);
     for (const auto& item : f.recentDesignActions)
         addItems(recent, {{item.get(), ""}});
-    addItems(file, {{&f.printSealAction, "Ctrl+P"}, {nullptr, ""}, {&f.exitAction, "Ctrl+Q"}});
+    addItems(file, {{&f.printSealAction, "Ctrl+P"},
+                    {&f.calibratePrinterAction, ""},
+                    {nullptr, ""},
+                    {&f.exitAction, "Ctrl+Q"}});
     addItems(addMenu(f.editMenu, nullptr), {{&f.undoAction, "Ctrl+Z"},
                                             {&f.redoAction, "Ctrl+Shift+Z|Ctrl+Y"},
                                             {nullptr, ""},

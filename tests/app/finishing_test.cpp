@@ -1,4 +1,5 @@
 // The finishing steps through the form: colour, pad, effects, sheet, print.
+#include "app/print_layout.h"
 #include "form_fixture.h"
 
 namespace orvello::testing {
@@ -148,6 +149,11 @@ TEST_F(Finishing, ClicksOnTheSheetPlaceTheSeal) {
         EXPECT_EQ(f.createPage.finishing.sheetXMm, c.xmm);
         EXPECT_EQ(f.createPage.finishing.sheetYMm, c.ymm);
     }
+    // The sheet says where the seal's centre prints.
+    EXPECT_EQ(f.createPage.sheetPlacementPanel.note(), "150 × 230 мм");
+    f.englishUi = 1;
+    f.applyEnglishTexts();
+    EXPECT_EQ(f.createPage.sheetPlacementPanel.note(), "150 × 230 mm");
     EXPECT_EQ(f.createPage.sheetCrossVerticalShape.place().left, 45);
     EXPECT_EQ(f.createPage.sheetCrossVerticalShape.place().top, 65);
     EXPECT_EQ(f.createPage.sheetCrossHorizontalShape.place().left, 41);
@@ -161,10 +167,48 @@ TEST_F(Finishing, PrintingPutsTheSealAtItsTrueSizeAndPlace) {
     printer.page = PrintPage{4961, 7016, 600};
     f.createPage.printButton.click();
     ASSERT_EQ(printer.printed.size(), 1u);
-    EXPECT_EQ(printer.printed[0].side, 944);
-    EXPECT_EQ(printer.printed[0].x, 3071);
-    EXPECT_EQ(printer.printed[0].y, 4961);
+    const Rect on = printer.printed[0].on;
+    EXPECT_EQ(on, (Rect{3071, 4961, 3071 + 944, 4961 + 944}));
     EXPECT_EQ(printer.printed[0].from.right, 768);
+}
+
+// A printer that prints the 100 mm rulers 101 mm across and 99.5 mm down
+// gets the seal and its place shrunk and grown to match, and keeps that.
+TEST_F(Finishing, TheMeasuredRulersCorrectWhatPrints) {
+    MainWindow& f = form();
+    printer.page = PrintPage{4961, 7016, 600};
+    printer.measured = {PrintCorrection{101, 99.5}, std::nullopt};
+    f.calibratePrinterAction.click();
+    EXPECT_EQ(printer.offered.at(0), PrintCorrection{});
+    f.createPage.printButton.click();
+    const Rect on = printer.printed.at(0).on;
+    // 40 mm (767 of 768 pixels) at 600 dpi is 943.7 dots; 150 and 230 mm.
+    EXPECT_EQ(on.width(), 934);
+    EXPECT_EQ(on.height(), 948);
+    EXPECT_NEAR(on.left + on.width() / 2.0, 150 / 25.4 * 600 * 100 / 101, 1);
+    EXPECT_NEAR(on.top + on.height() / 2.0, 230 / 25.4 * 600 * 100 / 99.5, 1);
+
+    MainWindow next(desktop); // kept: offered again, and cancelling keeps it
+    next.calibratePrinterAction.click();
+    EXPECT_EQ(printer.offered.at(1), (PrintCorrection{101, 99.5}));
+    EXPECT_EQ(keptPrintCorrection(desktop.settings()), (PrintCorrection{101, 99.5}));
+}
+
+TEST_F(Finishing, SealPlacementFollowsTheRulersWithinReason) {
+    const PrintPage page{4961, 7016, 600};
+    const struct {
+        PrintCorrection measured;
+        long long width, height;
+    } cases[] = {
+        {{100, 100}, 944, 944},
+        {{102, 98}, 925, 963},
+        {{50, 300}, 944, 944}, // no printer is that far out: taken as a slip
+    };
+    for (const auto& c : cases) {
+        const Rect on = sealOnPage(page, 40, 150, 230, c.measured);
+        EXPECT_EQ(on.width(), c.width) << c.measured.rulerXMm;
+        EXPECT_EQ(on.height(), c.height) << c.measured.rulerYMm;
+    }
 }
 
 } // namespace

@@ -189,6 +189,7 @@ TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
                     {"Загрузить параметры", "Ctrl+O"},
                     {"Недавние", ""},
                     {"Печать…", "Ctrl+P"},
+                    {"Калибровка печати…", ""},
                     {"", ""},
                     {"Выход", "Ctrl+Q"}};
     ASSERT_EQ(actions.size(), std::size(expected));

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -212,14 +213,46 @@ TEST(QtDieEncoder, WritesTheDieAtItsTrueSize) {
 TEST(PdfPrinter, PrintsOneA4PageAtItsResolution) {
     QTemporaryDir dir;
     PdfPrinter printer(dir.filePath("seal.pdf"), 600);
-    const auto page = printer.choose();
-    ASSERT_TRUE(page);
-    EXPECT_EQ(page->dotsPerInch, 600);
-    EXPECT_EQ(page->widthPx, 4961); // 210 mm
-    printer.printSquare(Bitmap(768, 768, kBlack), {0, 0, 767, 767}, 3071, 4961, 944);
+    PrintPage asked;
+    EXPECT_TRUE(printer.print(
+        Bitmap(768, 768, kBlack), {0, 0, 767, 767},
+        [&](const PrintPage& page) {
+            asked = page;
+            return Rect{3071, 4961, 3071 + 944, 4961 + 944};
+        },
+        false));
+    EXPECT_EQ(asked.dotsPerInch, 600);
+    EXPECT_EQ(asked.widthPx, 4961); // 210 mm
     QFile pdf(dir.filePath("seal.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+}
+
+// The calibration page's rulers are 100 mm to the dot, across and down,
+// from a common corner: what the user measures is the printer's error alone.
+TEST(PdfPrinter, TheCalibrationRulersAreAHundredMillimetres) {
+    constexpr int kDpi = 300;
+    QImage page(2480, 3508, QImage::Format_Grayscale8); // A4 at 300 dpi
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        paintRulers(painter, kDpi, false);
+    }
+    const auto dots = [](double mm) { return mm / 25.4 * kDpi; };
+    const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    // The ruler lines, a row and a column just inside the corner's ticks.
+    const int row = static_cast<int>(dots(35));
+    const int column = static_cast<int>(dots(25));
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    for (int x = 0; x < page.width(); ++x)
+        if (dark(x, row)) left = std::min(left, x), right = std::max(right, x);
+    for (int y = 0; y < page.height(); ++y)
+        if (dark(column, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+    // The 0 and 100 ticks are as wide as the line, 0.2 mm.
+    EXPECT_NEAR(right - left + 1, dots(100.2), 1.5);
+    EXPECT_NEAR(bottom - top + 1, dots(100.2), 1.5);
+    EXPECT_NEAR(left, dots(25 - 0.1), 1.5);
+    EXPECT_NEAR(top, dots(35 - 0.1), 1.5);
 }
 
 // The print handler's square, at a printer's resolution, into a PDF file:

@@ -106,8 +106,18 @@ void ScriptedQuestions::showHelp(const std::string& title, const std::string&) {
     helpShown.push_back(title);
 }
 
-void RecordingPrinter::printSquare(const Bitmap& bitmap, Rect from, int x, int y, int side) {
-    printed.push_back({bitmap, from, x, y, side});
+bool RecordingPrinter::print(const Bitmap& bitmap, Rect from, const PagePlacement& place, bool) {
+    if (!page) return false;
+    printed.push_back({bitmap, from, place(*page)});
+    return true;
+}
+
+std::optional<PrintCorrection> RecordingPrinter::calibrate(const PrintCorrection& current, bool) {
+    offered.push_back(current);
+    if (measured.empty()) return std::nullopt;
+    const auto answer = measured.front();
+    measured.pop_front();
+    return answer;
 }
 
 void ManualScheduler::later(int milliseconds, std::function<void()> work) {

@@ -129,19 +129,22 @@ public:
     std::vector<int> delays; // of every piece of work ever asked for, in order
 };
 
-// A printer that keeps what it was asked to print.
+// A printer that keeps what it was asked to print, on `page` when there is
+// one, and answers calibration with the next scripted lengths.
 class RecordingPrinter : public Printer {
 public:
-    std::optional<PrintPage> choose() override { return page; }
-    void printSquare(const Bitmap& bitmap, Rect from, int x, int y, int side) override;
+    bool print(const Bitmap& bitmap, Rect from, const PagePlacement& place, bool english) override;
+    std::optional<PrintCorrection> calibrate(const PrintCorrection& current, bool english) override;
 
     std::optional<PrintPage> page;
-    struct Square {
+    struct Printed {
         Bitmap bitmap;
         Rect from;
-        int x, y, side;
+        Rect on;
     };
-    std::vector<Square> printed;
+    std::vector<Printed> printed;
+    std::vector<PrintCorrection> offered;
+    std::deque<std::optional<PrintCorrection>> measured; // nothing once used up
 };
 
 // Encodes nothing; keeps what it was asked for.

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/pages/create_page.h"
+#include "app/print_layout.h"
 #include "finish/ageing.h"
 #include "finish/colour_rotation.h"
 #include "platform/numbers.h"
@@ -18,6 +19,9 @@ void CreatePage::moveSheetCross() {
     sheetCrossVerticalShape.setTop(q - 4);
     sheetCrossHorizontalShape.setLeft(p - 4);
     sheetCrossHorizontalShape.setTop(q);
+    // Where the seal's centre prints, from the sheet's top-left corner.
+    sheetPlacementPanel.setNote(std::to_string(finishing.sheetXMm) + " × " +
+                                std::to_string(finishing.sheetYMm) + window_.said(" мм", " mm"));
 }
 
 void CreatePage::onInkColourChanged() {
@@ -115,17 +119,15 @@ void CreatePage::onSheetPlacementMouseReleased(int x, int y) {
 }
 
 void CreatePage::printSeal() {
-    Printer& printer = window_.desktop().printer();
-    const auto page = printer.choose();
-    if (!page) return;
-    // 768 pixels make the seal, whatever the bitmap's side.
-    const double pixelsPerCm = 768.0 / window_.design.geometry.sealMm * 10;
-    const double dotsPerCm = page->dotsPerInch / 2.54;
-    const int side = roundHalfEven(767 * (dotsPerCm / pixelsPerCm));
-    const int x0 = roundHalfEven(dotsPerCm / 10 * finishing.sheetXMm) - side / 2;
-    const int y0 = roundHalfEven(dotsPerCm / 10 * finishing.sheetYMm) - side / 2;
+    const int sealMm = window_.design.geometry.sealMm;
+    const PrintCorrection correction = keptPrintCorrection(window_.desktop().settings());
     const Bitmap& seal = window_.sealBitmap;
-    printer.printSquare(seal, {0, 0, seal.width(), seal.height()}, x0, y0, side);
+    window_.desktop().printer().print(
+        seal, {0, 0, seal.width(), seal.height()},
+        [&](const PrintPage& page) {
+            return sealOnPage(page, sealMm, finishing.sheetXMm, finishing.sheetYMm, correction);
+        },
+        window_.englishUi == 1);
 }
 
 ChangeName CreatePage::stepName(const FinishingStep& step) {

@@ -15,6 +15,11 @@ void Panel::setCaption(std::string caption) {
     touched();
 }
 
+void Panel::setNote(std::string note) {
+    note_ = std::move(note);
+    touched();
+}
+
 Shape::Shape(ControlRegistry* owner, std::string name, Place place, bool rounded)
     : Control(owner, std::move(name), place), rounded_(rounded) {}
 

@@ -43,13 +43,15 @@ private:
     Canvas canvas_{picture_};
 };
 
-// A framed panel with a centred caption.
+// A framed panel with a centred caption, and a note along its foot.
 class Panel : public Control {
 public:
     void accept(ControlVisitor& v) override { v.visit(*this); }
     Panel(ControlRegistry* owner, std::string name, Place place, std::string caption);
     [[nodiscard]] const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
+    [[nodiscard]] const std::string& note() const { return note_; }
+    void setNote(std::string note);
     void mouseUp(MouseButton button, int x, int y) {
         if (onMouseUp) onMouseUp(button, x, y);
     }
@@ -57,6 +59,7 @@ public:
 
 private:
     std::string caption_;
+    std::string note_;
 };
 
 // A plain figure: a rectangle (or rounded square) with a pen and a brush.
