@@ -112,16 +112,16 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
     if (panel_.note().empty()) return;
     // The note in a smaller font, as small as it must be to fit across.
     const QString note = toQ(panel_.note());
-    const QRect foot = rect().adjusted(2, 0, -2, -2);
+    const QRect foot = rect().adjusted(2, 2, -2, -2);
+    const int side = panel_.noteOnTop() ? Qt::AlignTop : Qt::AlignBottom;
     QFont small = font();
     small.setPointSizeF(font().pointSizeF() * 0.85);
-    while (
-        small.pointSizeF() > 5 &&
-        QFontMetrics(small).boundingRect(foot, Qt::AlignHCenter | Qt::AlignBottom, note).width() >
-            foot.width())
+    while (small.pointSizeF() > 5 &&
+           QFontMetrics(small).boundingRect(foot, Qt::AlignHCenter | side, note).width() >
+               foot.width())
         small.setPointSizeF(small.pointSizeF() - 0.5);
     p.setFont(small);
-    p.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom, note);
+    p.drawText(foot, Qt::AlignHCenter | side, note);
 }
 
 void PanelWidget::mouseReleaseEvent(QMouseEvent* e) {

@@ -149,8 +149,9 @@ TEST_F(Finishing, ClicksOnTheSheetPlaceTheSeal) {
         EXPECT_EQ(f.createPage.finishing.sheetXMm, c.xmm);
         EXPECT_EQ(f.createPage.finishing.sheetYMm, c.ymm);
     }
-    // The sheet says where the seal's centre prints.
+    // The sheet says where the seal's centre prints, away from the cross.
     EXPECT_EQ(f.createPage.sheetPlacementPanel.note(), "150 × 230 мм");
+    EXPECT_TRUE(f.createPage.sheetPlacementPanel.noteOnTop());
     f.englishUi = 1;
     f.applyEnglishTexts();
     EXPECT_EQ(f.createPage.sheetPlacementPanel.note(), "150 × 230 mm");

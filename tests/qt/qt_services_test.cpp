@@ -240,19 +240,30 @@ TEST(PdfPrinter, TheCalibrationRulersAreAHundredMillimetres) {
     }
     const auto dots = [](double mm) { return mm / 25.4 * kDpi; };
     const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
-    // The ruler lines, a row and a column just inside the corner's ticks.
-    const int row = static_cast<int>(dots(35));
-    const int column = static_cast<int>(dots(25));
-    int left = page.width(), right = -1, top = page.height(), bottom = -1;
-    for (int x = 0; x < page.width(); ++x)
-        if (dark(x, row)) left = std::min(left, x), right = std::max(right, x);
-    for (int y = 0; y < page.height(); ++y)
-        if (dark(column, y)) top = std::min(top, y), bottom = std::max(bottom, y);
-    // The 0 and 100 ticks are as wide as the line, 0.2 mm.
-    EXPECT_NEAR(right - left + 1, dots(100.2), 1.5);
-    EXPECT_NEAR(bottom - top + 1, dots(100.2), 1.5);
-    EXPECT_NEAR(left, dots(25 - 0.1), 1.5);
-    EXPECT_NEAR(top, dots(35 - 0.1), 1.5);
+    // 3 mm outside each ruler only the ticks of every 5 mm reach: the first
+    // and the last are the 0 and the 100, each 0.2 mm wide.
+    const auto firstAndLast = [&](bool across) {
+        const int fixed = static_cast<int>(across ? dots(40 - 3) : dots(35 - 3));
+        const int length = across ? page.width() : page.height();
+        double first = -1, last = -1;
+        for (int i = 0; i < length; ++i) {
+            if (!(across ? dark(i, fixed) : dark(fixed, i))) continue;
+            int end = i;
+            while (end + 1 < length && (across ? dark(end + 1, fixed) : dark(fixed, end + 1)))
+                ++end;
+            const double middle = (i + end + 1) / 2.0;
+            if (first < 0) first = middle;
+            last = middle;
+            i = end;
+        }
+        return std::pair{first, last};
+    };
+    const auto [left, right] = firstAndLast(true);
+    const auto [top, bottom] = firstAndLast(false);
+    EXPECT_NEAR(right - left, dots(100), 1.5);
+    EXPECT_NEAR(bottom - top, dots(100), 1.5);
+    EXPECT_NEAR(left, dots(35), 1.5);
+    EXPECT_NEAR(top, dots(40), 1.5);
 }
 
 // The print handler's square, at a printer's resolution, into a PDF file:

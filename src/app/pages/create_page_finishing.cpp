@@ -12,6 +12,12 @@
 
 namespace orvello {
 
+namespace {
+
+constexpr int kA4HeightMm = 297;
+
+} // namespace
+
 void CreatePage::moveSheetCross() {
     const int p = finishing.sheetXMm * 3 / 10;
     const int q = finishing.sheetYMm * 3 / 10;
@@ -19,9 +25,11 @@ void CreatePage::moveSheetCross() {
     sheetCrossVerticalShape.setTop(q - 4);
     sheetCrossHorizontalShape.setLeft(p - 4);
     sheetCrossHorizontalShape.setTop(q);
-    // Where the seal's centre prints, from the sheet's top-left corner.
+    // Where the seal's centre prints, from the sheet's top-left corner, said
+    // on the half of the sheet the cross is not on.
     sheetPlacementPanel.setNote(std::to_string(finishing.sheetXMm) + " × " +
-                                std::to_string(finishing.sheetYMm) + window_.said(" мм", " mm"));
+                                    std::to_string(finishing.sheetYMm) + window_.said(" мм", " mm"),
+                                finishing.sheetYMm > kA4HeightMm / 2);
 }
 
 void CreatePage::onInkColourChanged() {

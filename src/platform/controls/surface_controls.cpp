@@ -15,8 +15,9 @@ void Panel::setCaption(std::string caption) {
     touched();
 }
 
-void Panel::setNote(std::string note) {
+void Panel::setNote(std::string note, bool onTop) {
     note_ = std::move(note);
+    noteOnTop_ = onTop;
     touched();
 }
 

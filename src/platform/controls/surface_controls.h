@@ -43,7 +43,7 @@ private:
     Canvas canvas_{picture_};
 };
 
-// A framed panel with a centred caption, and a note along its foot.
+// A framed panel with a centred caption, and a note along its top or foot.
 class Panel : public Control {
 public:
     void accept(ControlVisitor& v) override { v.visit(*this); }
@@ -51,7 +51,8 @@ public:
     [[nodiscard]] const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
     [[nodiscard]] const std::string& note() const { return note_; }
-    void setNote(std::string note);
+    [[nodiscard]] bool noteOnTop() const { return noteOnTop_; }
+    void setNote(std::string note, bool onTop);
     void mouseUp(MouseButton button, int x, int y) {
         if (onMouseUp) onMouseUp(button, x, y);
     }
@@ -60,6 +61,7 @@ public:
 private:
     std::string caption_;
     std::string note_;
+    bool noteOnTop_ = false;
 };
 
 // A plain figure: a rectangle (or rounded square) with a pen and a brush.

@@ -22,8 +22,8 @@ PrintPage a4At(int dotsPerInch) {
 }
 
 // The rulers' corner on the sheet, and the text's top, in millimetres.
-constexpr double kRulerLeftMm = 25;
-constexpr double kRulerTopMm = 35;
+constexpr double kRulerLeftMm = 35;
+constexpr double kRulerTopMm = 40;
 constexpr double kTextTopMm = 150;
 
 } // namespace
@@ -47,20 +47,21 @@ void paintRulers(QPainter& painter, int dotsPerInch, bool english) {
     font.setPixelSize(static_cast<int>(dots(3)));
     painter.setFont(font);
     const QPointF corner(dots(kRulerLeftMm), dots(kRulerTopMm));
-    // One ruler along each direction from the common corner: a tick every
-    // millimetre, longer every 5, numbered every 10.
+    // One ruler along each direction from the common corner, ticks and
+    // numbers outside the corner: a tick every millimetre, longer every 5,
+    // numbered every 10.
     for (const bool across : {true, false}) {
         const QPointF along = across ? QPointF(1, 0) : QPointF(0, 1);
-        const QPointF tick = across ? QPointF(0, 1) : QPointF(1, 0);
+        const QPointF out = across ? QPointF(0, -1) : QPointF(-1, 0);
         painter.drawLine(corner, corner + along * dots(100));
         for (int mm = 0; mm <= 100; ++mm) {
             const double length = mm % 10 == 0 ? 6 : mm % 5 == 0 ? 4 : 2.5;
             const QPointF at = corner + along * dots(mm);
-            painter.drawLine(at, at + tick * dots(length));
-            if (mm % 10 == 0 && mm > 0)
-                painter.drawText(at + tick * dots(7) +
-                                     (across ? QPointF(-dots(2), dots(3)) : QPointF(0, dots(1))),
-                                 QString::number(mm));
+            painter.drawLine(at, at + out * dots(length));
+            if (mm % 10 != 0) continue;
+            const QRectF label(at + out * dots(across ? 10 : 17) - QPointF(dots(5), dots(2)),
+                               QSizeF(dots(10), dots(4)));
+            painter.drawText(label, Qt::AlignCenter, QString::number(mm));
         }
     }
     const QRectF text(dots(kRulerLeftMm), dots(kTextTopMm), dots(160), dots(60));
