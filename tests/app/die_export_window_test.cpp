@@ -25,7 +25,8 @@ TEST_F(DieExportWindow, WritesTheDieChosenAndOffersItsOptionsNextTime) {
     EXPECT_TRUE(dialogs.filtersAsked.empty());
     EXPECT_EQ(chooser.offered.at(0).dpi, 1200);
 
-    chooser.answers.push_back(DieOptions{.dpi = 600, .mirror = true, .marginMm = 1.5, .finishing = true});
+    chooser.answers.push_back(
+        DieOptions{.dpi = 600, .mirror = true, .marginMm = 1.5, .finishing = true});
     dialogs.answers.push_back(dir.file("die"));
     dialogs.filterChosen.push_back(1);
     f.exportDieAction.click();
