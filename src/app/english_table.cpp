@@ -37,6 +37,7 @@ constexpr std::array kTable = {
     EnglishText{"ringMinBandHeightCheck", P::Caption, "Minimum indention"},
     EnglishText{"ringSplitBySidesCheck", P::Caption, "Partition on sides"},
     EnglishText{"ringCornerStarsCheck", P::Caption, "Star in hives"},
+    EnglishText{"ringClassicLayoutCheck", P::Caption, "Classic layout"},
     // "Центр печти"
     EnglishText{"centreNumberColumnLabel", P::Caption, "No"},
     EnglishText{"centreTextColumnLabel", P::Caption, "Text:"},

@@ -42,7 +42,8 @@ const Design& MainWindow::gatherDesign() {
     RingSettings ringSettings{
         rings.ringLetterSpacingStepper.position(), rings.ringMinBandHeightCheck.checked(),
         rings.ringAutoDistributeCheck.checked(),   rings.ringSplitBySidesCheck.checked(),
-        rings.ringCornerStarsCheck.checked(),      fieldNumber(centre.innerRingThicknessEdit)};
+        rings.ringCornerStarsCheck.checked(),      fieldNumber(centre.innerRingThicknessEdit),
+        rings.ringClassicLayoutCheck.checked()};
     EmblemSettings emblem{centre.emblemEnabledCheck.checked(),
                           centre.emblemAutosizeCheck.checked(),
                           centre.emblemScaleXSpin.value(),

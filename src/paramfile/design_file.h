@@ -16,7 +16,9 @@ struct DesignVariables {
     std::int16_t ringCharsPlaced = 0;
     std::int16_t sealPx = 0;
     std::int16_t sealMm = 0;
-    std::int16_t spareWord = 0; // unused: 0 in every file written
+    // Bit 0: the texts are centred and fitted rather than laid out in the
+    // classic way. 0 in every file written before, so they stay classic.
+    std::int16_t layoutFlags = 0;
     bool isEllipse = false;
     bool shapeTracking = false;
     double viewScale = 0;

@@ -168,7 +168,7 @@ template <class Stream, class Variables> void variables(Stream& s, Variables& v)
     s.i16(v.ringCharsPlaced);
     s.i16(v.sealPx);
     s.i16(v.sealMm);
-    s.i16(v.spareWord);
+    s.i16(v.layoutFlags);
     s.flag(v.isEllipse);
     s.flag(v.shapeTracking);
     s.r64(v.viewScale);

@@ -17,6 +17,7 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
     bool strikeout = false;
+    int stretch = 100; // the width of the letters, in percent of their own
 
     bool operator==(const FontSpec&) const = default;
 };

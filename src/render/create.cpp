@@ -39,6 +39,7 @@ RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyph
     outcome.ringInset = context.ringInset;
     outcome.ringCharTotal = context.lettering.ringCharTotal;
     outcome.ringCharsPlaced = context.lettering.ringCharsPlaced;
+    outcome.fitted = context.lettering.fitted;
     return outcome;
 }
 

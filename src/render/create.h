@@ -19,6 +19,8 @@ struct RenderOutcome {
     std::uint16_t ringCharsPlaced = 0;
     // The frame walked a vertex outline, wrapping its end neighbours round.
     bool frameWalkedVertices = false;
+    // The rings whose texts were made smaller to fit.
+    std::vector<FittedRing> fitted;
 };
 
 // Renders the design into `seal` (its side is the design's seal size in

@@ -10,8 +10,18 @@
 #include "render/ring_path.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace orvello {
+
+// A ring whose text had to be made smaller to fit: its font in percent of
+// the size asked, and its letters' width in percent when that was not enough.
+struct FittedRing {
+    int ring = 0;
+    int fontPercent = 100;
+    int widthPercent = 100;
+    bool operator==(const FittedRing&) const = default;
+};
 
 // The ring lettering's working state: its counters and the paths it reuses
 // from record to record.
@@ -21,6 +31,7 @@ struct LetteringState {
     RingPath path;  // the current record's path
     RingPath outer; // a band's edges on vertex outlines
     RingPath inner;
+    std::vector<FittedRing> fitted;
 };
 
 // What the passes of one Create share: the design, read only, the bitmap

@@ -27,6 +27,9 @@ struct RingSettings {
     bool splitBySides = false;         // per-side strings on vertex outlines
     bool cornerStars = true;           // star symbols at the corners
     double innerRingThicknessMm = 0.2; // the ring inside the last record
+    // Texts spaced by their own rules rather than centred on the outline's
+    // top and bottom and fitted to their halves.
+    bool classicLayout = true;
 };
 
 // The emblem imposed inside the innermost ring.

@@ -16,7 +16,8 @@ int normalised(int angle) {
 
 } // namespace
 
-void GlyphPainter::setGlyphFont(int size, std::string_view face, FontStyle style, int imagePx) {
+void GlyphPainter::setGlyphFont(int size, std::string_view face, FontStyle style, int imagePx,
+                                int stretch) {
     const auto points = [size](long long px) {
         return static_cast<int>(std::clamp(size, kMinFontSize, kMaxFontSize) * px / 768);
     };
@@ -24,6 +25,7 @@ void GlyphPainter::setGlyphFont(int size, std::string_view face, FontStyle style
     font_.points = points(imagePx);
     font_.bold = (style & kBold) != 0;
     font_.italic = (style & kItalic) != 0;
+    font_.stretch = stretch;
     windowFont_ = font_;
     windowFont_.points = points(std::lround(imagePx / dieScale_));
     engine_.setFont(font_);

@@ -20,8 +20,10 @@ public:
     // by `dieScale`, so that its letters stand where the window puts them.
     void setDieScale(double dieScale) { dieScale_ = dieScale; }
     // The glyph font: `size` points at a 768-pixel seal, scaled by the
-    // bitmap's side (size x imagePx div 768).
-    void setGlyphFont(int size, std::string_view face, FontStyle style, int imagePx);
+    // bitmap's side (size x imagePx div 768), its letters `stretch` percent
+    // as wide as their own.
+    void setGlyphFont(int size, std::string_view face, FontStyle style, int imagePx,
+                      int stretch = 100);
     // Advance width and full cell height in the current font; both 0 for an
     // empty text.
     [[nodiscard]] int width(std::string_view text) const;

@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 #include "platform/raster.h"
 #include "render/centre_picture.h"
+#include "render/centred_lettering.h"
 #include "render/ring_placement.h"
 #include "render/split_layout.h"
 
@@ -116,8 +117,16 @@ void drawRingRecord(CreateContext& c, int index) {
     c.ringInset += h;
 
     const bool hasText = !record.text[0].empty() || !record.text[1].empty();
+    const bool centred = !settings.classicLayout && (elliptic(c) || !settings.splitBySides);
     // A record without text places nothing: its path is not needed.
-    if (hasText) {
+    if (hasText && centred) {
+        if (elliptic(c))
+            buildEllipsePath(c.lettering.path, c.contour, c.ringInset);
+        else
+            buildPolygonPath(c.lettering.path, c.contour, c.ringInset);
+        letterCentred(c, index, m);
+        c.ringInset += pixels(c, record.indentBelowMm);
+    } else if (hasText) {
         Placement placement{c, record, m};
         placement.W = {measureRunWidth(placement, record.text[0], 0),
                        measureRunWidth(placement, record.text[1], 1)};

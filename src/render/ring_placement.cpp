@@ -8,11 +8,14 @@ namespace orvello {
 
 namespace {
 
-// The glyph of one character: "*" is the record's star symbol.
-struct Glyph {
-    std::string text;
-    const char* face;
-};
+int measureGlyph(Placement& pl, const Glyph& g, int line) {
+    CreateContext& c = pl.context;
+    c.glyphs.setGlyphFont(pl.record.pointSize[static_cast<std::size_t>(line)], g.face,
+                          lineStyle(pl.record, line), c.geometry.sealPx);
+    return c.glyphs.width(g.text);
+}
+
+} // namespace
 
 Glyph glyphOf(const RingLine& record, char ch, int line) {
     if (ch == '*') {
@@ -22,21 +25,12 @@ Glyph glyphOf(const RingLine& record, char ch, int line) {
     return {std::string(1, ch), record.font[static_cast<std::size_t>(line)].c_str()};
 }
 
-int measureGlyph(Placement& pl, const Glyph& g, int line) {
-    CreateContext& c = pl.context;
-    c.glyphs.setGlyphFont(pl.record.pointSize[static_cast<std::size_t>(line)], g.face,
-                          lineStyle(pl.record, line), c.geometry.sealPx);
-    return c.glyphs.width(g.text);
-}
-
 void countCharacter(CreateContext& c) {
     LetteringState& l = c.lettering;
     ++l.ringCharsPlaced;
     if (l.ringCharTotal != 0)
         c.progress.write(Stage::RingLines, l.ringCharsPlaced * 100 / l.ringCharTotal);
 }
-
-} // namespace
 
 FontStyle lineStyle(const RingLine& record, int line) {
     const auto j = static_cast<std::size_t>(line);

@@ -3,6 +3,7 @@
 #include "render/create_context.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,16 @@ struct Placement {
     bool elliptic = false;
     bool split = false;
 };
+
+// The glyph of one character: "*" is the record's star symbol.
+struct Glyph {
+    std::string text;
+    const char* face;
+};
+Glyph glyphOf(const RingLine& record, char ch, int line);
+
+// One more ring character placed, for the progress.
+void countCharacter(CreateContext& c);
 
 // The font style of a record's line: bold and italic as flagged.
 FontStyle lineStyle(const RingLine& record, int line);

@@ -29,9 +29,25 @@ protected:
 // Every control's state keeps its place in the file: the start design is
 // written byte for byte as the program has always written it.
 TEST_F(DesignFiles, TheStartDesignIsWrittenAsItAlwaysWas) {
+    form().ringParamsPage.ringClassicLayoutCheck.setChecked(true);
     form().writeDesignFile(dir.file("start.o70"));
     EXPECT_EQ(readFile(dir.file("start.o70")),
               readFile(std::string(ORVELLO_TEST_DESIGNS) + "/start.o70"));
+}
+
+// A new design is set in today's layout, and says so in the design
+// variables' spare word, which older programs ignore; a design saved before
+// holds 0 there and stays classic.
+TEST_F(DesignFiles, TheLayoutIsKeptInTheSpareWordAndOldDesignsStayClassic) {
+    MainWindow& f = form();
+    EXPECT_FALSE(f.ringParamsPage.ringClassicLayoutCheck.checked());
+    EXPECT_EQ(f.designFile().variables.layoutFlags, 1);
+    f.readDesignFile(std::string(ORVELLO_TEST_DESIGNS) + "/start.o70");
+    EXPECT_TRUE(f.ringParamsPage.ringClassicLayoutCheck.checked());
+    EXPECT_TRUE(f.gatherDesign().rings.classicLayout);
+    EXPECT_EQ(f.designFile().variables.layoutFlags, 0);
+    f.newDesign();
+    EXPECT_FALSE(f.gatherDesign().rings.classicLayout);
 }
 
 TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {

@@ -16,7 +16,7 @@ Bitmap MemoryImages::read(const std::string& path) {
 
 TextExtent BoxTextEngine::measure(std::string_view text) {
     if (text.empty()) return {};
-    return {static_cast<int>(text.size()) * font_.points, 2 * font_.points,
+    return {static_cast<int>(text.size()) * font_.points * font_.stretch / 100, 2 * font_.points,
             2 * font_.points * 4 / 5};
 }
 

@@ -8,6 +8,25 @@
 
 namespace orvello {
 
+namespace {
+
+// "Кольцо 2: шрифт уменьшен до 80 %", a ring after another.
+std::string fittingNote(const std::vector<FittedRing>& fitted, bool english) {
+    std::string note;
+    for (const FittedRing& f : fitted) {
+        if (!note.empty()) note += "; ";
+        note += (english ? "Ring " : "Кольцо ") + std::to_string(f.ring) +
+                (english ? ": font reduced to " : ": шрифт уменьшен до ") +
+                std::to_string(f.fontPercent) + " %";
+        if (f.widthPercent != 100)
+            note += (english ? ", letters narrowed to " : ", буквы сужены до ") +
+                    std::to_string(f.widthPercent) + " %";
+    }
+    return note;
+}
+
+} // namespace
+
 CreatePage::CreatePage(MainWindow& window) : WindowPage(window) {
     // Shown only once Create or a finishing step asks for them.
     for (ui::Control* c :
@@ -55,6 +74,8 @@ void CreatePage::createSeal() {
     if (window_.lastRender.frameWalkedVertices) window_.design.contour.wrapEndNeighbours();
     refreshPreview();
     window_.progress.clear();
+    if (!window_.lastRender.fitted.empty())
+        window_.statusBar.setText(fittingNote(window_.lastRender.fitted, window_.englishUi == 1));
     zoomButton.setVisible(true);
     window_.exportSealAction.setEnabled(true);
     undoButton.setVisible(window_.history.canUndo());

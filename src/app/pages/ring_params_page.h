@@ -132,6 +132,9 @@ public:
     ui::CheckBox ringCornerStarsCheck{owner_, "ringCornerStarsCheck",
                                       at(Page::RingParams, 184, 146, 200, 18), "Звёзды в улах",
                                       true};
+    ui::CheckBox ringClassicLayoutCheck{owner_, "ringClassicLayoutCheck",
+                                        at(Page::RingParams, 4, 146, 170, 18),
+                                        "Классическая вёрстка"};
     ui::Label languageLabel{owner_, "languageLabel", at(Page::RingParams, 4, 170, 60, 14), "Язык:"};
 
     // Each field and the stepper beside it: the stepper writes its field and

@@ -34,6 +34,7 @@ void QtTextEngine::setFont(const FontSpec& font) {
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     f.setStrikeOut(font.strikeout);
+    if (font.stretch != 100) f.setStretch(font.stretch);
     // A seal is two colours: every pixel is ink or not.
     f.setStyleStrategy(QFont::NoAntialias);
     font_ = f;

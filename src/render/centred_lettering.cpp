@@ -1,0 +1,230 @@
+#include "render/centred_lettering.h"
+
+#include "render/path_walk.h"
+#include "render/ring_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace orvello {
+
+namespace {
+
+constexpr int kLeastFontPercent = 60;
+constexpr int kFontStepPercent = 5;
+constexpr int kLeastWidthPercent = 10;
+
+// One text of a record as it will be set: its glyphs, the font size and
+// width they are drawn at, their widths there and the gap between them.
+struct SetText {
+    int line = 0;
+    std::vector<Glyph> glyphs;
+    int size = 0;
+    int stretch = 100;
+    std::vector<double> widths;
+    double gap = 0;
+
+    [[nodiscard]] bool empty() const { return glyphs.empty(); }
+    [[nodiscard]] double inkWidth() const {
+        double w = 0;
+        for (const double v : widths)
+            w += v;
+        return w;
+    }
+    [[nodiscard]] double span() const {
+        return inkWidth() + gap * static_cast<double>(std::max<std::size_t>(glyphs.size(), 1) - 1);
+    }
+};
+
+void useFont(CreateContext& c, const RingLine& record, const SetText& t, const Glyph& g) {
+    c.glyphs.setGlyphFont(t.size, g.face, lineStyle(record, t.line), c.geometry.sealPx, t.stretch);
+}
+
+void measure(CreateContext& c, const RingLine& record, SetText& t) {
+    t.widths.clear();
+    for (const Glyph& g : t.glyphs) {
+        useFont(c, record, t, g);
+        t.widths.push_back(c.glyphs.width(g.text));
+    }
+}
+
+// Sets the text into `room` pixels of path: its own spacing when it fits,
+// tighter down to none, then a smaller font, then narrower letters.
+void fit(CreateContext& c, const RingLine& record, SetText& t, double room, int spacing) {
+    const int asked = record.pointSize[static_cast<std::size_t>(t.line)];
+    t.size = asked;
+    t.stretch = 100;
+    measure(c, record, t);
+    const auto gaps = static_cast<double>(std::max<std::size_t>(t.glyphs.size(), 1) - 1);
+    const auto gapFor = [&] {
+        return gaps == 0 ? 0.0 : std::clamp((room - t.inkWidth()) / gaps, 0.0, double(spacing));
+    };
+    for (int percent = 100; percent >= kLeastFontPercent; percent -= kFontStepPercent) {
+        t.size = std::max(1, static_cast<int>(std::lround(asked * percent / 100.0)));
+        if (percent != 100) measure(c, record, t);
+        if (t.inkWidth() <= room) {
+            t.gap = gapFor();
+            if (percent != 100) c.lettering.fitted.push_back({0, percent, 100});
+            return;
+        }
+    }
+    // Still too long at the least font: narrower letters, until they fit.
+    const double least = t.inkWidth();
+    t.stretch = std::max(kLeastWidthPercent, static_cast<int>(100 * room / least));
+    measure(c, record, t);
+    while (t.inkWidth() > room && t.stretch > kLeastWidthPercent) {
+        --t.stretch;
+        measure(c, record, t);
+    }
+    t.gap = gapFor();
+    c.lettering.fitted.push_back({0, kLeastFontPercent, t.stretch});
+}
+
+// The corner zones a text flows past: from the corner, half the star and a
+// gap each way.
+struct Zone {
+    double at = 0;
+    double half = 0;
+};
+
+// Where the glyphs' middles go, from `start` along the walk in `sense` (+1
+// clockwise, -1 back), each letter past any zone it would enter. Returns
+// the length used.
+double placeRun(const PathWalk& walk, const SetText& t, const std::vector<Zone>& zones,
+                double start, int sense, std::vector<double>& middles) {
+    middles.clear();
+    double u = 0; // along the run from its start
+    const double length = walk.length();
+    for (std::size_t q = 0; q < t.glyphs.size(); ++q) {
+        const double w = t.widths[q];
+        for (const Zone& z : zones) {
+            // The zone's middle along the run, within half a turn.
+            double zu = std::fmod(sense * (z.at - start), length);
+            if (zu < -length / 2) zu += length;
+            if (zu >= length / 2) zu -= length;
+            if (u < zu + z.half && u + w > zu - z.half) u = zu + z.half;
+        }
+        middles.push_back(start + sense * (u + w / 2));
+        u += w + t.gap;
+    }
+    return t.glyphs.empty() ? 0 : u - t.gap;
+}
+
+// The run centred on `centre`: placed again from where its last placing
+// says it should start, as the zones it passes move with it.
+void centreRun(const PathWalk& walk, const SetText& t, const std::vector<Zone>& zones,
+               double centre, int sense, std::vector<double>& middles) {
+    double used = t.span();
+    for (int round = 0; round < 4; ++round) {
+        const double next = placeRun(walk, t, zones, centre - sense * used / 2, sense, middles);
+        if (std::abs(next - used) < 0.25) break;
+        used = next;
+    }
+}
+
+void draw(CreateContext& c, const RingLine& record, const PathWalk& walk, const SetText& t,
+          const std::vector<double>& middles) {
+    const int centre = c.geometry.centre();
+    for (std::size_t q = 0; q < t.glyphs.size(); ++q) {
+        countCharacter(c);
+        // Turned to the path over the letter's width.
+        const PathWalk::Spot spot = walk.at(middles[q], t.widths[q] / 2);
+        // Along the travel, quarter degrees counter-clockwise; the lower text
+        // turns half a turn more and hangs from the path.
+        const int angle = -static_cast<int>(std::lround(spot.travelDeg * 4));
+        useFont(c, record, t, t.glyphs[q]);
+        c.glyphs.drawGlyph(t.glyphs[q].text, angle, static_cast<int>(std::lround(spot.x)) + centre,
+                           static_cast<int>(std::lround(spot.y)) + centre, t.line == 1,
+                           record.inverted, c.work, c.ink, c.trig);
+    }
+}
+
+std::vector<Zone> starZones(CreateContext& c, const RingLine& record, const PathWalk& walk,
+                            int spacing) {
+    std::vector<Zone> zones;
+    const int star = record.starIndex + 1;
+    const char symbol[] = {static_cast<char>(starCode(star)), '\0'};
+    c.glyphs.setGlyphFont(record.pointSize[0], starFace(star), lineStyle(record, 0),
+                          c.geometry.sealPx);
+    const double half = c.glyphs.width(symbol) / 2.0 + spacing;
+    const int centre = c.geometry.centre();
+    for (const double at : walk.corners()) {
+        zones.push_back({at, half});
+        const PathWalk::Spot spot = walk.at(at);
+        // Standing on the corner with its foot on the path, turned to it.
+        const int angle = -static_cast<int>(std::lround(spot.travelDeg * 4));
+        c.glyphs.drawGlyph(symbol, angle, static_cast<int>(std::lround(spot.x)) + centre,
+                           static_cast<int>(std::lround(spot.y)) + centre, false, record.inverted,
+                           c.work, c.ink, c.trig);
+    }
+    return zones;
+}
+
+} // namespace
+
+void letterCentred(CreateContext& c, int recordIndex, int spacing) {
+    const RingLine& record = c.lines.ringLines[recordIndex];
+    const PathWalk walk(c.lettering.path, c.contour.isEllipse == 0);
+    SetText texts[2];
+    for (int line = 0; line < 2; ++line) {
+        texts[line].line = line;
+        for (const char ch : record.text[static_cast<std::size_t>(line)])
+            texts[line].glyphs.push_back(glyphOf(record, ch, line));
+    }
+    SetText& upper = texts[0];
+    SetText& lower = texts[1];
+    if (walk.empty()) {
+        for (const SetText& t : texts)
+            for (std::size_t q = 0; q < t.glyphs.size(); ++q)
+                countCharacter(c);
+        return;
+    }
+    const bool both = !upper.empty() && !lower.empty();
+    const bool stars = c.contour.isEllipse == 0 && c.design.rings.cornerStars;
+    const std::vector<Zone> zones =
+        stars ? starZones(c, record, walk, spacing) : std::vector<Zone>{};
+    // Each text has its half of the path, less half a gap at each seam when
+    // the other text is there.
+    const double seam = both ? spacing : 0;
+    double halves[2] = {walk.arc(walk.left(), walk.right()) - seam,
+                        walk.arc(walk.right(), walk.left()) - seam};
+    // The corner stars in a half take their room from it.
+    for (const Zone& z : zones)
+        halves[walk.arc(walk.left(), z.at) < walk.arc(walk.left(), walk.right()) ? 0 : 1] -=
+            2 * z.half;
+    const std::size_t before = c.lettering.fitted.size();
+    for (SetText& t : texts)
+        if (!t.empty()) fit(c, record, t, std::max(1.0, halves[t.line]), spacing);
+    // A ring notes its fitting once, by its smallest font.
+    if (c.lettering.fitted.size() > before) {
+        FittedRing worst{recordIndex, 100, 100};
+        for (std::size_t i = before; i < c.lettering.fitted.size(); ++i) {
+            worst.fontPercent = std::min(worst.fontPercent, c.lettering.fitted[i].fontPercent);
+            worst.widthPercent = std::min(worst.widthPercent, c.lettering.fitted[i].widthPercent);
+        }
+        c.lettering.fitted.resize(before);
+        c.lettering.fitted.push_back(worst);
+    }
+    if (c.design.rings.autoDistribute) {
+        // Spread: each text over its own half at most, and two texts at most
+        // as far apart as one gap round the whole ring would set them.
+        const double n = static_cast<double>(upper.glyphs.size() + lower.glyphs.size());
+        const double even = (walk.length() - upper.inkWidth() - lower.inkWidth()) / n;
+        for (SetText& t : texts) {
+            if (t.empty()) continue;
+            const double spread =
+                (halves[t.line] + seam - t.inkWidth()) / static_cast<double>(t.glyphs.size());
+            t.gap = std::max(t.gap, both ? std::min(even, spread) : spread);
+        }
+    }
+    // The ring's angle turns both texts clockwise along the path.
+    const double turn = record.angleDeg * walk.length() / 360;
+    std::vector<double> middles;
+    centreRun(walk, upper, zones, walk.top() + turn, 1, middles);
+    draw(c, record, walk, upper, middles);
+    centreRun(walk, lower, zones, walk.bottom() + turn, -1, middles);
+    draw(c, record, walk, lower, middles);
+}
+
+} // namespace orvello
