@@ -123,48 +123,42 @@ void centreRun(const PathWalk& walk, const SetText& t, const std::vector<Zone>& 
     }
 }
 
-void draw(CreateContext& c, const RingLine& record, const PathWalk& walk, const SetText& t,
-          const std::vector<double>& middles) {
-    const int centre = c.geometry.centre();
+// Along the travel, in quarter degrees counter-clockwise.
+int angleAlong(const PathWalk::Spot& spot) {
+    return -static_cast<int>(std::lround(spot.travelDeg * 4));
+}
+
+void place(const PathWalk& walk, const SetText& t, const std::vector<double>& middles,
+           std::vector<PlacedGlyph>& placed) {
     for (std::size_t q = 0; q < t.glyphs.size(); ++q) {
-        countCharacter(c);
         // Turned to the path over the letter's width.
         const PathWalk::Spot spot = walk.at(middles[q], t.widths[q] / 2);
-        // Along the travel, quarter degrees counter-clockwise; the lower text
-        // turns half a turn more and hangs from the path.
-        const int angle = -static_cast<int>(std::lround(spot.travelDeg * 4));
-        useFont(c, record, t, t.glyphs[q]);
-        c.glyphs.drawGlyph(t.glyphs[q].text, angle, static_cast<int>(std::lround(spot.x)) + centre,
-                           static_cast<int>(std::lround(spot.y)) + centre, t.line == 1,
-                           record.inverted, c.work, c.ink, c.trig);
+        placed.push_back({t.glyphs[q], t.line, t.size, t.stretch, middles[q], t.widths[q], spot.x,
+                          spot.y, angleAlong(spot)});
     }
 }
 
+// A star on each corner, standing on it, turned to the path there.
 std::vector<Zone> starZones(CreateContext& c, const RingLine& record, const PathWalk& walk,
-                            int spacing) {
+                            int spacing, std::vector<PlacedGlyph>& placed) {
     std::vector<Zone> zones;
-    const int star = record.starIndex + 1;
-    const char symbol[] = {static_cast<char>(starCode(star)), '\0'};
-    c.glyphs.setGlyphFont(record.pointSize[0], starFace(star), lineStyle(record, 0),
-                          c.geometry.sealPx);
-    const double half = c.glyphs.width(symbol) / 2.0 + spacing;
-    const int centre = c.geometry.centre();
+    const Glyph star = glyphOf(record, '*', 0);
+    c.glyphs.setGlyphFont(record.pointSize[0], star.face, lineStyle(record, 0), c.geometry.sealPx);
+    const double width = c.glyphs.width(star.text);
     for (const double at : walk.corners()) {
-        zones.push_back({at, half});
+        zones.push_back({at, width / 2 + spacing});
         const PathWalk::Spot spot = walk.at(at);
-        // Standing on the corner with its foot on the path, turned to it.
-        const int angle = -static_cast<int>(std::lround(spot.travelDeg * 4));
-        c.glyphs.drawGlyph(symbol, angle, static_cast<int>(std::lround(spot.x)) + centre,
-                           static_cast<int>(std::lround(spot.y)) + centre, false, record.inverted,
-                           c.work, c.ink, c.trig);
+        placed.push_back(
+            {star, 0, record.pointSize[0], 100, at, width, spot.x, spot.y, angleAlong(spot), true});
     }
     return zones;
 }
 
 } // namespace
 
-void letterCentred(CreateContext& c, int recordIndex, int spacing) {
+std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spacing) {
     const RingLine& record = c.lines.ringLines[recordIndex];
+    std::vector<PlacedGlyph> placed;
     const PathWalk walk(c.lettering.path, c.contour.isEllipse == 0);
     SetText texts[2];
     for (int line = 0; line < 2; ++line) {
@@ -174,16 +168,11 @@ void letterCentred(CreateContext& c, int recordIndex, int spacing) {
     }
     SetText& upper = texts[0];
     SetText& lower = texts[1];
-    if (walk.empty()) {
-        for (const SetText& t : texts)
-            for (std::size_t q = 0; q < t.glyphs.size(); ++q)
-                countCharacter(c);
-        return;
-    }
+    if (walk.empty()) return placed;
     const bool both = !upper.empty() && !lower.empty();
     const bool stars = c.contour.isEllipse == 0 && c.design.rings.cornerStars;
     const std::vector<Zone> zones =
-        stars ? starZones(c, record, walk, spacing) : std::vector<Zone>{};
+        stars ? starZones(c, record, walk, spacing, placed) : std::vector<Zone>{};
     // Each text has its half of the path, less half a gap at each seam when
     // the other text is there.
     const double seam = both ? spacing : 0;
@@ -222,9 +211,29 @@ void letterCentred(CreateContext& c, int recordIndex, int spacing) {
     const double turn = record.angleDeg * walk.length() / 360;
     std::vector<double> middles;
     centreRun(walk, upper, zones, walk.top() + turn, 1, middles);
-    draw(c, record, walk, upper, middles);
+    place(walk, upper, middles, placed);
     centreRun(walk, lower, zones, walk.bottom() + turn, -1, middles);
-    draw(c, record, walk, lower, middles);
+    place(walk, lower, middles, placed);
+    return placed;
+}
+
+void letterCentred(CreateContext& c, int recordIndex, int spacing) {
+    const RingLine& record = c.lines.ringLines[recordIndex];
+    const int centre = c.geometry.centre();
+    for (const PlacedGlyph& g : setCentred(c, recordIndex, spacing)) {
+        if (!g.star) countCharacter(c);
+        c.glyphs.setGlyphFont(g.size, g.glyph.face, lineStyle(record, g.line), c.geometry.sealPx,
+                              g.stretch);
+        // The lower text turns half a turn more and hangs from the path.
+        c.glyphs.drawGlyph(g.glyph.text, g.angle, static_cast<int>(std::lround(g.x)) + centre,
+                           static_cast<int>(std::lround(g.y)) + centre, g.line == 1 && !g.star,
+                           record.inverted, c.work, c.ink, c.trig);
+    }
+    // A path too short to hold anything places nothing, but its characters count.
+    if (PathWalk(c.lettering.path, false).empty())
+        for (const std::string& text : record.text)
+            for (std::size_t q = 0; q < text.size(); ++q)
+                countCharacter(c);
 }
 
 } // namespace orvello

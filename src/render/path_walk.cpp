@@ -15,6 +15,38 @@ double degrees(double dx, double dy) {
     return std::atan2(dy, dx) * 180 / std::numbers::pi;
 }
 
+// A path of whole pixels steps like a staircase, which is longer than the
+// curve it stands for (by 7 % round a circle). Twice averaged over five
+// points it is the curve within a fraction of a pixel; a gap (a jump) ends
+// the averaging on either side.
+void smooth(std::vector<double>& xs, std::vector<double>& ys, bool closed) {
+    constexpr int kReach = 2;
+    const auto n = static_cast<long>(xs.size());
+    const auto jumpAfter = [&](long i) {
+        const long j = (i + 1) % n;
+        return std::hypot(xs[j] - xs[i], ys[j] - ys[i]) > kJump || (j == 0 && !closed);
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<double> sx(xs.size()), sy(ys.size());
+        for (long i = 0; i < n; ++i) {
+            double x = xs[i], y = ys[i];
+            int count = 1;
+            for (const long step : {-1L, 1L}) {
+                long at = i;
+                for (int k = 0; k < kReach; ++k) {
+                    const long next = (at + step + n) % n;
+                    if (jumpAfter(step > 0 ? at : next)) break;
+                    at = next;
+                    x += xs[at], y += ys[at], ++count;
+                }
+            }
+            sx[i] = x / count, sy[i] = y / count;
+        }
+        xs.swap(sx);
+        ys.swap(sy);
+    }
+}
+
 } // namespace
 
 PathWalk::PathWalk(const RingPath& path, bool withCorners) {
@@ -54,14 +86,15 @@ PathWalk::PathWalk(const RingPath& path, bool withCorners) {
         std::reverse(ys_.begin(), ys_.end());
         std::reverse(cornerHere.begin(), cornerHere.end());
     }
+    closed_ = std::hypot(xs_.front() - xs_.back(), ys_.front() - ys_.back()) <= kJump;
+    smooth(xs_, ys_, closed_);
     along_.assign(n, 0);
     for (std::size_t i = 1; i < n; ++i) {
         const double step = std::hypot(xs_[i] - xs_[i - 1], ys_[i] - ys_[i - 1]);
         along_[i] = along_[i - 1] + (step > kJump ? 0 : step);
     }
-    const double closing = std::hypot(xs_.front() - xs_.back(), ys_.front() - ys_.back());
-    closed_ = closing <= kJump;
-    length_ = along_.back() + (closed_ ? closing : 0);
+    length_ = along_.back() +
+              (closed_ ? std::hypot(xs_.front() - xs_.back(), ys_.front() - ys_.back()) : 0);
     if (length_ <= 0) return;
     top_ = crossing(0);
     right_ = crossing(1);
@@ -131,8 +164,11 @@ double PathWalk::crossing(int axis) const {
             const double cosine = (xs_[i] * ux + ys_[i] * uy) / r;
             if (cosine > nearestCos) nearestCos = cosine, nearest = along_[i];
         }
-        if ((a < 0) == (b < 0) || a == b) continue;
-        const double t = a / (a - b);
+        // A point on the ray is a crossing itself; a segment crosses it
+        // when its ends lie either side.
+        const bool on = a == 0;
+        if (!on && (b == 0 || (a < 0) == (b < 0))) continue;
+        const double t = on ? 0 : a / (a - b);
         const double x = xs_[i] + (xs_[j] - xs_[i]) * t;
         const double y = ys_[i] + (ys_[j] - ys_[i]) * t;
         const double out = x * ux + y * uy;

@@ -1,5 +1,6 @@
 #include "platform/raster.h"
 #include "render/ring_path.h"
+#include "support/outlines.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -8,22 +9,11 @@
 namespace orvello {
 namespace {
 
-ContourState vertices(std::initializer_list<Point> points) {
-    ContourState c;
-    int k = 0;
-    for (const Point p : points) {
-        ++k;
-        c.vertexX[k] = p.x;
-        c.vertexY[k] = p.y;
-        c.segmentGap[k] = 0;
-    }
-    c.vertexCount = k;
-    return c;
-}
+using testing::vertexOutline;
 
 TEST(RingPath, ARectangleAtDepth20HasFourSidesOf601Points) {
     const ContourState c =
-        vertices({{200, 200}, {-200, 200}, {-200, -200}, {200, -200}, {200, 200}});
+        vertexOutline({{200, 200}, {-200, 200}, {-200, -200}, {200, -200}, {200, 200}});
     RingPath path;
     buildPolygonPath(path, c, 20);
     ASSERT_EQ(path.L, 4 * 601 - 1);
@@ -39,7 +29,8 @@ TEST(RingPath, ARectangleAtDepth20HasFourSidesOf601Points) {
 }
 
 TEST(RingPath, AShortVerticalSideTakesTheSteepSubstitute) {
-    const ContourState c = vertices({{-100, -10}, {100, -10}, {100, 10}, {-100, 10}, {-100, -10}});
+    const ContourState c =
+        vertexOutline({{-100, -10}, {100, -10}, {100, 10}, {-100, 10}, {-100, -10}});
     RingPath path;
     buildSidePath(path, c, 2, 0); // down the right side, 20 pixels
     ASSERT_GE(path.L, 0);
@@ -47,14 +38,14 @@ TEST(RingPath, AShortVerticalSideTakesTheSteepSubstitute) {
 }
 
 TEST(RingPath, GapsAndEmptySidesAddNothing) {
-    ContourState c = vertices({{200, 200}, {-200, 200}, {-200, 200}, {-200, -200}});
+    ContourState c = vertexOutline({{200, 200}, {-200, 200}, {-200, 200}, {-200, -200}});
     c.segmentGap[3] = 1;
     RingPath path;
     int sides = 0;
     buildPolygonPath(path, c, 20, [&] { ++sides; });
     EXPECT_EQ(sides, 3);    // the hook runs after every side, gaps included
     EXPECT_EQ(path.L, 600); // only the first side has points
-    buildPolygonPath(path, vertices({{5, 5}}), 10);
+    buildPolygonPath(path, vertexOutline({{5, 5}}), 10);
     EXPECT_EQ(path.L, -1);
     EXPECT_EQ(path.length, 0);
 }
