@@ -1,6 +1,8 @@
 #include "render/centre_picture.h"
 
 #include "platform/numbers.h"
+#include "render/centre_lines.h"
+#include "render/inner_room.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,31 @@ int autosizeHalf(CreateContext& c) {
     return roundHalfEven(std::sqrt(static_cast<double>(nearest)));
 }
 
+// Where an autosized emblem goes in today's layout: the largest square
+// inside the innermost ring clear of the centre lines, above or below them;
+// behind them, their letters cleared round, when neither leaves it a third
+// of the room.
+struct EmblemBox {
+    double half = 0;
+    double centreY = 0; // from the seal's centre
+    bool behind = false;
+};
+
+EmblemBox fittedEmblemBox(CreateContext& c) {
+    const InnerRoom room(c);
+    const double whole = room.centredSquare();
+    const CentreBlock block = setCentreLines(c);
+    if (block.empty()) return {whole, 0, false};
+    const double gap = c.geometry.pixels(kClearanceMm);
+    const double top = static_cast<double>(block.top()) - gap;
+    const double bottom = static_cast<double>(block.bottom()) + gap;
+    const double above = room.squareFrom(top, true);
+    const double below = room.squareFrom(bottom, false);
+    if (std::max(above, below) < whole / 3) return {whole, 0, true};
+    if (above >= below) return {above, top - above, false};
+    return {below, bottom + below, false};
+}
+
 // Nearest-pixel source index for target offset t in -r..r over n pixels.
 int source(long long t, long long r, long long n) {
     const long long s = (t + r) * n / r / 2;
@@ -47,13 +74,21 @@ void imposeEmblem(CreateContext& c) {
     // The picture at its own size on the window's seal.
     long long rx = std::llround(static_cast<double>(w / 2) * c.geometry.dieScale);
     long long ry = std::llround(static_cast<double>(h / 2) * c.geometry.dieScale);
-    if (settings.autosize) rx = ry = autosizeHalf(c);
+    long long boxY = 0;
+    if (settings.autosize && c.design.rings.classicLayout) {
+        rx = ry = autosizeHalf(c);
+    } else if (settings.autosize) {
+        const EmblemBox box = fittedEmblemBox(c);
+        rx = ry = std::llround(box.half);
+        boxY = std::llround(box.centreY);
+        c.emblemBehindLines = box.behind;
+    }
     rx = rx * settings.scaleXPercent / 100;
     ry = ry * settings.scaleYPercent / 100;
     if (rx == 0) rx = 1;
     if (ry == 0) ry = 1;
     const long long cx = c.geometry.pixels(settings.offsetXMm) + c.geometry.centre();
-    const long long cy = c.geometry.pixels(settings.offsetYMm) + c.geometry.centre();
+    const long long cy = c.geometry.pixels(settings.offsetYMm) + c.geometry.centre() + boxY;
     if (w == 0 || h == 0 || rx < 0 || ry < 0) return; // an empty picture imposes nothing
 
     // Dark is below 384 - brightness, read once, then sampled row by row.

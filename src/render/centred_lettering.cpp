@@ -2,6 +2,7 @@
 
 #include "render/path_walk.h"
 #include "render/ring_placement.h"
+#include "render/text_fitting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +11,6 @@
 namespace orvello {
 
 namespace {
-
-constexpr int kLeastFontPercent = 60;
-constexpr int kFontStepPercent = 5;
-constexpr int kLeastWidthPercent = 10;
 
 // One text of a record as it will be set: its glyphs, the font size and
 // width they are drawn at, their widths there and the gap between them.
@@ -52,33 +49,21 @@ void measure(CreateContext& c, const RingLine& record, SetText& t) {
 // Sets the text into `room` pixels of path: its own spacing when it fits,
 // tighter down to none, then a smaller font, then narrower letters.
 void fit(CreateContext& c, const RingLine& record, SetText& t, double room, int spacing) {
-    const int asked = record.pointSize[static_cast<std::size_t>(t.line)];
-    t.size = asked;
-    t.stretch = 100;
-    measure(c, record, t);
-    const auto gaps = static_cast<double>(std::max<std::size_t>(t.glyphs.size(), 1) - 1);
-    const auto gapFor = [&] {
-        return gaps == 0 ? 0.0 : std::clamp((room - t.inkWidth()) / gaps, 0.0, double(spacing));
-    };
-    for (int percent = 100; percent >= kLeastFontPercent; percent -= kFontStepPercent) {
-        t.size = std::max(1, static_cast<int>(std::lround(asked * percent / 100.0)));
-        if (percent != 100) measure(c, record, t);
-        if (t.inkWidth() <= room) {
-            t.gap = gapFor();
-            if (percent != 100) c.lettering.fitted.push_back({0, percent, 100});
-            return;
-        }
-    }
-    // Still too long at the least font: narrower letters, until they fit.
-    const double least = t.inkWidth();
-    t.stretch = std::max(kLeastWidthPercent, static_cast<int>(100 * room / least));
-    measure(c, record, t);
-    while (t.inkWidth() > room && t.stretch > kLeastWidthPercent) {
-        --t.stretch;
+    const Fitting f = fitToRoom(record.pointSize[static_cast<std::size_t>(t.line)], room,
+                                [&](int size, int stretch) {
+                                    t.size = size;
+                                    t.stretch = stretch;
+                                    measure(c, record, t);
+                                    return t.inkWidth();
+                                });
+    if (t.size != f.size || t.stretch != f.stretch) {
+        t.size = f.size;
+        t.stretch = f.stretch;
         measure(c, record, t);
     }
-    t.gap = gapFor();
-    c.lettering.fitted.push_back({0, kLeastFontPercent, t.stretch});
+    const auto gaps = static_cast<double>(std::max<std::size_t>(t.glyphs.size(), 1) - 1);
+    t.gap = gaps == 0 ? 0.0 : std::clamp((room - t.inkWidth()) / gaps, 0.0, double(spacing));
+    if (f.reduced()) c.lettering.fitted.push_back({false, 0, f.fontPercent, f.stretch});
 }
 
 // The corner zones a text flows past: from the corner, half the star and a
@@ -187,7 +172,7 @@ std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spaci
         if (!t.empty()) fit(c, record, t, std::max(1.0, halves[t.line]), spacing);
     // A ring notes its fitting once, by its smallest font.
     if (c.lettering.fitted.size() > before) {
-        FittedRing worst{recordIndex, 100, 100};
+        FittedText worst{false, recordIndex, 100, 100};
         for (std::size_t i = before; i < c.lettering.fitted.size(); ++i) {
             worst.fontPercent = std::min(worst.fontPercent, c.lettering.fitted[i].fontPercent);
             worst.widthPercent = std::min(worst.widthPercent, c.lettering.fitted[i].widthPercent);

@@ -20,7 +20,7 @@ struct RenderOutcome {
     // The frame walked a vertex outline, wrapping its end neighbours round.
     bool frameWalkedVertices = false;
     // The rings whose texts were made smaller to fit.
-    std::vector<FittedRing> fitted;
+    std::vector<FittedText> fitted;
 };
 
 // Renders the design into `seal` (its side is the design's seal size in

@@ -14,13 +14,15 @@
 
 namespace orvello {
 
-// A ring whose text had to be made smaller to fit: its font in percent of
-// the size asked, and its letters' width in percent when that was not enough.
-struct FittedRing {
-    int ring = 0;
+// A ring record or a centre line whose text had to be made smaller to fit:
+// its font in percent of the size asked, and its letters' width in percent
+// when that was not enough.
+struct FittedText {
+    bool centreLine = false;
+    int number = 0; // the ring record's or the centre line's, from 1
     int fontPercent = 100;
     int widthPercent = 100;
-    bool operator==(const FittedRing&) const = default;
+    bool operator==(const FittedText&) const = default;
 };
 
 // The ring lettering's working state: its counters and the paths it reuses
@@ -31,7 +33,7 @@ struct LetteringState {
     RingPath path;  // the current record's path
     RingPath outer; // a band's edges on vertex outlines
     RingPath inner;
-    std::vector<FittedRing> fitted;
+    std::vector<FittedText> fitted;
 };
 
 // What the passes of one Create share: the design, read only, the bitmap
@@ -52,6 +54,8 @@ struct CreateContext {
     // Depth in pixels, from the outline inwards, at which the next ring band
     // starts: the frame sets it, every ring record adds to it.
     int ringInset = 0;
+    // The emblem stands behind the centre lines, whose letters clear it.
+    bool emblemBehindLines = false;
 };
 
 } // namespace orvello

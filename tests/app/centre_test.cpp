@@ -9,6 +9,7 @@ protected:
     // Only what these tests draw: no frame, no outline ring, no emblem.
     MainWindow& bare() {
         MainWindow& f = form();
+        f.ringParamsPage.ringClassicLayoutCheck.setChecked(true); // the classic rules
         f.shapePage.frameThicknessEdit.setText("0");
         f.centrePage.innerRingThicknessEdit.setText("0");
         f.centrePage.emblemEnabledCheck.setChecked(false);

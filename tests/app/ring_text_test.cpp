@@ -111,5 +111,34 @@ TEST_F(RingText, EveryCharacterIsPlacedAndCountedHoweverLong) {
     EXPECT_EQ(f.lastRender.ringCharsPlaced, 311);
 }
 
+// Today's layout sets a text too long for its room smaller and says so,
+// ring by ring and line by line, in the window's language.
+TEST_F(RingText, TextsSetSmallerToFitAreNamedInTheStatusLine) {
+    MainWindow& f = form();
+    record(1).text = {std::string(80, 'A'), ""};
+    CentreLine& line = f.design.lines.centreLines[2];
+    line.text = std::string(40, 'W');
+    line.pointSize = 30;
+    for (const bool english : {false, true}) {
+        f.englishUi = english ? 1 : 0;
+        f.createPage.createSeal();
+        const std::string note = f.statusBar.text();
+        EXPECT_EQ(note.rfind(english ? "Ring 1: font reduced to 60 %, letters narrowed to "
+                                     : "Кольцо 1: шрифт уменьшен до 60 %, буквы сужены до ",
+                             0),
+                  0u)
+            << note;
+        EXPECT_NE(
+            note.find(english ? "; Line 2: font reduced to " : "; Строка 2: шрифт уменьшен до "),
+            std::string::npos)
+            << note;
+    }
+    // Nothing to fit, nothing said.
+    record(1).text = {"ОТВЕТ", ""};
+    line.text = "W";
+    f.createPage.createSeal();
+    EXPECT_EQ(f.statusBar.text(), "");
+}
+
 } // namespace
 } // namespace orvello::testing

@@ -139,7 +139,7 @@ TEST_F(CentredLettering, ATextTooLongForItsHalfIsFittedAndNoted) {
             continue;
         }
         ASSERT_EQ(fitted.size(), 1u) << c.letters;
-        EXPECT_EQ(fitted[0].ring, 1);
+        EXPECT_EQ(fitted[0].number, 1);
         EXPECT_GE(fitted[0].fontPercent, c.leastFont) << c.letters;
         EXPECT_LE(fitted[0].fontPercent, c.mostFont) << c.letters;
         EXPECT_EQ(fitted[0].widthPercent < 100, c.narrowed) << c.letters;

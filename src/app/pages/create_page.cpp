@@ -10,12 +10,14 @@ namespace orvello {
 
 namespace {
 
-// "Кольцо 2: шрифт уменьшен до 80 %", a ring after another.
-std::string fittingNote(const std::vector<FittedRing>& fitted, bool english) {
+// "Кольцо 2: шрифт уменьшен до 80 %", a ring or centre line after another.
+std::string fittingNote(const std::vector<FittedText>& fitted, bool english) {
     std::string note;
-    for (const FittedRing& f : fitted) {
+    for (const FittedText& f : fitted) {
         if (!note.empty()) note += "; ";
-        note += (english ? "Ring " : "Кольцо ") + std::to_string(f.ring) +
+        const char* what =
+            f.centreLine ? (english ? "Line " : "Строка ") : (english ? "Ring " : "Кольцо ");
+        note += what + std::to_string(f.number) +
                 (english ? ": font reduced to " : ": шрифт уменьшен до ") +
                 std::to_string(f.fontPercent) + " %";
         if (f.widthPercent != 100)

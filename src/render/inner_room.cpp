@@ -1,0 +1,74 @@
+#include "render/inner_room.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvello {
+
+namespace {
+
+// Halving the search this often settles a square's side to a hundredth of
+// a pixel.
+constexpr int kSearchSteps = 24;
+
+// The largest `s` in 0..high for which `fits(s)` holds, `fits` holding
+// for all smaller values.
+template <typename Fits> double largest(double high, Fits fits) {
+    double low = 0;
+    for (int i = 0; i < kSearchSteps; ++i) {
+        const double mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    return low;
+}
+
+} // namespace
+
+InnerRoom::InnerRoom(CreateContext& c) {
+    RingPath& path = c.lettering.outer;
+    if (c.contour.isEllipse != 0)
+        buildEllipsePath(path, c.contour, c.ringInset);
+    else
+        buildPolygonPath(path, c.contour, c.ringInset);
+    const int clearance = c.geometry.pixels(kClearanceMm);
+    for (int i = 0; i <= path.L; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double x = path.x[k];
+        const double y = path.y[k];
+        // Moved toward the centre by the clearance.
+        const double r = std::hypot(x, y);
+        const double kept = r > clearance ? (r - clearance) / r : 0;
+        xs_.push_back(x * kept);
+        ys_.push_back(y * kept);
+        extent_ = std::max({extent_, std::abs(x), std::abs(y)});
+    }
+}
+
+double InnerRoom::halfWidth(double top, double bottom) const {
+    // The path's points stand about a pixel apart: a thinner band could
+    // fall between two of them.
+    if (bottom - top < 2) {
+        const double middle = (top + bottom) / 2;
+        top = middle - 1;
+        bottom = middle + 1;
+    }
+    double half = -1;
+    for (std::size_t i = 0; i < xs_.size(); ++i)
+        if (ys_[i] >= top && ys_[i] <= bottom) {
+            const double x = std::abs(xs_[i]);
+            half = half < 0 ? x : std::min(half, x);
+        }
+    return std::max(half, 0.0);
+}
+
+double InnerRoom::squareFrom(double edge, bool up) const {
+    return largest(extent_, [&](double s) {
+        return up ? halfWidth(edge - 2 * s, edge) >= s : halfWidth(edge, edge + 2 * s) >= s;
+    });
+}
+
+double InnerRoom::centredSquare() const {
+    return largest(extent_, [&](double s) { return halfWidth(-s, s) >= s; });
+}
+
+} // namespace orvello

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "render/create_context.h"
+
+#include <vector>
+
+namespace orvello {
+
+// What keeps letters and the emblem off the innermost ring and the emblem
+// off the centre lines.
+inline constexpr double kClearanceMm = 0.3;
+
+// The space inside the innermost ring, at the depth the rings have reached,
+// as the centre lines and the emblem are fitted into it. Heights are pixels
+// from the seal's centre, y down.
+class InnerRoom {
+public:
+    explicit InnerRoom(CreateContext& c);
+
+    // Half the widest span centred on the seal's vertical axis that stays
+    // inside the ring from `top` to `bottom`; 0 when the band leaves it.
+    [[nodiscard]] double halfWidth(double top, double bottom) const;
+    // Half the side of the largest square centred on the vertical axis
+    // inside the ring with one edge on `edge`, reaching up (`up`) or down
+    // from it; centred on the seal when `edge` is not given.
+    [[nodiscard]] double squareFrom(double edge, bool up) const;
+    [[nodiscard]] double centredSquare() const;
+
+private:
+    std::vector<double> xs_, ys_;
+    double extent_ = 0; // farthest out along either axis
+};
+
+} // namespace orvello

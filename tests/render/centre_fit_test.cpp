@@ -1,0 +1,148 @@
+// Today's layout of the seal's centre, on box glyphs: lines fitted inside the
+// innermost ring, and the autosized emblem inside it, clear of the lines.
+#include "render/centre_lines.h"
+#include "render/centre_picture.h"
+#include "support/fakes.h"
+#include "support/outlines.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace orvello {
+namespace {
+
+constexpr int kRadius = 300;  // the circle's, in pixels
+constexpr int kClearance = 6; // 0.3 mm on a 40 mm seal of 768 pixels
+constexpr int kRoom = kRadius - kClearance;
+
+// Half the circle's chord at height y.
+double chord(double y) {
+    return std::sqrt(std::max(0.0, double(kRoom) * kRoom - y * y));
+}
+
+class CentreFit : public ::testing::Test {
+protected:
+    CentreFit() {
+        design.contour = testing::ellipseOutline(kRadius, kRadius);
+        design.rings.classicLayout = false;
+        design.emblem.enabled = true;
+        design.emblem.scaleXPercent = design.emblem.scaleYPercent = 100;
+        design.emblemBitmap = Bitmap(4, 4, kBlack);
+    }
+    void lines(const std::vector<std::string>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            CentreLine& line = design.lines.centreLines[static_cast<int>(i) + 1];
+            line.text = texts[i];
+            line.pointSize = 30; // box letters 30 wide, 60 high
+        }
+    }
+    CreateContext& context() {
+        c = std::make_unique<CreateContext>(design, seal, glyphs, progress);
+        return *c;
+    }
+    // The ink's rows and columns, from the seal's centre.
+    struct Box {
+        int left = 9999, top = 9999, right = -9999, bottom = -9999;
+    };
+    Box inkBox() const {
+        Box b;
+        for (int y = 0; y < seal.height(); ++y)
+            for (int x = 0; x < seal.width(); ++x)
+                if (seal.at(x, y) != kWhite) {
+                    b.left = std::min(b.left, x - 384), b.right = std::max(b.right, x - 384);
+                    b.top = std::min(b.top, y - 384), b.bottom = std::max(b.bottom, y - 384);
+                }
+        return b;
+    }
+
+    Design design;
+    Bitmap seal{768, 768};
+    testing::BoxTextEngine engine;
+    GlyphPainter glyphs{engine};
+    testing::RecordingProgress progress;
+    std::unique_ptr<CreateContext> c;
+};
+
+// A line wider than the ring at its height is set smaller, then narrower,
+// and noted; every line stays inside the ring at its top and bottom.
+TEST_F(CentreFit, LinesAreFittedInsideTheInnermostRing) {
+    const struct {
+        std::size_t letters;
+        int fontPercent;
+        bool narrowed;
+    } cases[] = {{4, 100, false}, {12, 100, false}, {24, 80, false}, {60, 60, true}};
+    for (const auto& t : cases) {
+        lines({"AB", std::string(t.letters, 'W'), "CD"});
+        CreateContext& ctx = context();
+        const CentreBlock block = setCentreLines(ctx);
+        for (int i = 1; i <= 3; ++i) {
+            const SetCentreLine& set = block.lines[static_cast<std::size_t>(i)];
+            EXPECT_LE(set.halfWidth, std::min(chord(double(set.top)), chord(double(set.bottom))))
+                << t.letters << " line " << i;
+        }
+        const SetCentreLine& wide = block.lines[2];
+        EXPECT_EQ(wide.fontPercent, t.fontPercent) << t.letters;
+        EXPECT_EQ(wide.stretch < 100, t.narrowed) << t.letters;
+        drawCentreLines(ctx);
+        const bool noted = !ctx.lettering.fitted.empty();
+        EXPECT_EQ(noted, t.fontPercent != 100) << t.letters;
+        if (noted)
+            EXPECT_EQ(ctx.lettering.fitted.front(),
+                      (FittedText{true, 2, t.fontPercent, wide.stretch}));
+    }
+}
+
+// The classic layout sets the lines as asked, however wide.
+TEST_F(CentreFit, TheClassicLayoutLeavesTheLinesAsAsked) {
+    design.rings.classicLayout = true;
+    lines({std::string(60, 'W')});
+    const CentreBlock block = setCentreLines(context());
+    EXPECT_EQ(block.lines[1].size, 30);
+    EXPECT_EQ(block.lines[1].halfWidth, 900);
+}
+
+// Autosized, the emblem is the largest square inside the ring: centred with
+// no lines, above or below a block of lines, and behind a block that leaves
+// too little room, whose letters then clear it round.
+TEST_F(CentreFit, TheEmblemStaysInsideTheRingAndClearOfTheLines) {
+    const struct {
+        const char* what;
+        std::vector<std::string> texts;
+        bool behind;
+    } cases[] = {
+        {"no lines", {}, false},
+        {"one line", {"ABCD"}, false},
+        {"three lines", {"AB", "ABCDEF", "AB"}, false},
+        {"a block filling the ring", {"AB", "ABCD", "ABCDEF", "ABCDEF", "ABCD", "AB"}, true},
+    };
+    for (const auto& t : cases) {
+        design.lines = {};
+        lines(t.texts);
+        seal = Bitmap(768, 768);
+        CreateContext& ctx = context();
+        imposeEmblem(ctx);
+        const Box emblem = inkBox();
+        EXPECT_EQ(ctx.emblemBehindLines, t.behind) << t.what;
+        // Every corner of the emblem inside the ring.
+        for (const int x : {emblem.left, emblem.right})
+            for (const int y : {emblem.top, emblem.bottom})
+                EXPECT_LE(std::hypot(x, y), kRoom + 1.5) << t.what;
+        const CentreBlock block = setCentreLines(ctx);
+        if (!t.behind && !block.empty())
+            EXPECT_TRUE(emblem.bottom < block.top() - kClearance + 1 ||
+                        emblem.top > block.bottom() + kClearance - 1)
+                << t.what;
+        if (t.texts.empty()) EXPECT_NEAR(emblem.right, kRoom / std::sqrt(2.0), 2) << t.what;
+        if (!t.behind) continue;
+        // Behind: a ring of white round each letter, ink beyond it.
+        drawCentreLines(ctx);
+        const SetCentreLine& line = block.lines[3]; // "ABCDEF", 180 wide
+        const int y = static_cast<int>(line.top + line.bottom) / 2 + 384;
+        EXPECT_NE(seal.at(384 + 90 - 2, y), kWhite) << "the letter";
+        EXPECT_EQ(seal.at(384 + 90 + kClearance - 1, y), kWhite) << "its halo";
+        EXPECT_NE(seal.at(384 + 90 + kClearance + 3, y), kWhite) << "the emblem beyond";
+    }
+}
+
+} // namespace
+} // namespace orvello
