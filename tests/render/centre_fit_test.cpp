@@ -2,7 +2,7 @@
 // innermost ring, and the autosized emblem inside it, clear of the lines.
 #include "render/centre_lines.h"
 #include "render/centre_picture.h"
-#include "support/fakes.h"
+#include "support/box_render.h"
 #include "support/outlines.h"
 
 #include <cmath>
@@ -20,7 +20,7 @@ double chord(double y) {
     return std::sqrt(std::max(0.0, double(kRoom) * kRoom - y * y));
 }
 
-class CentreFit : public ::testing::Test {
+class CentreFit : public ::testing::Test, protected testing::BoxRender {
 protected:
     CentreFit() {
         design.contour = testing::ellipseOutline(kRadius, kRadius);
@@ -36,10 +36,6 @@ protected:
             line.pointSize = 30; // box letters 30 wide, 60 high
         }
     }
-    CreateContext& context() {
-        c = std::make_unique<CreateContext>(design, seal, glyphs, progress);
-        return *c;
-    }
     // The ink's rows and columns, from the seal's centre.
     struct Box {
         int left = 9999, top = 9999, right = -9999, bottom = -9999;
@@ -54,13 +50,6 @@ protected:
                 }
         return b;
     }
-
-    Design design;
-    Bitmap seal{768, 768};
-    testing::BoxTextEngine engine;
-    GlyphPainter glyphs{engine};
-    testing::RecordingProgress progress;
-    std::unique_ptr<CreateContext> c;
 };
 
 // A line wider than the ring at its height is set smaller, then narrower,
@@ -73,7 +62,7 @@ TEST_F(CentreFit, LinesAreFittedInsideTheInnermostRing) {
     } cases[] = {{4, 100, false}, {12, 100, false}, {24, 80, false}, {60, 60, true}};
     for (const auto& t : cases) {
         lines({"AB", std::string(t.letters, 'W'), "CD"});
-        CreateContext& ctx = context();
+        CreateContext& ctx = freshContext();
         const CentreBlock block = setCentreLines(ctx);
         for (int i = 1; i <= 3; ++i) {
             const SetCentreLine& set = block.lines[static_cast<std::size_t>(i)];
@@ -96,7 +85,7 @@ TEST_F(CentreFit, LinesAreFittedInsideTheInnermostRing) {
 TEST_F(CentreFit, TheClassicLayoutLeavesTheLinesAsAsked) {
     design.rings.classicLayout = true;
     lines({std::string(60, 'W')});
-    const CentreBlock block = setCentreLines(context());
+    const CentreBlock block = setCentreLines(freshContext());
     EXPECT_EQ(block.lines[1].size, 30);
     EXPECT_EQ(block.lines[1].halfWidth, 900);
 }
@@ -119,7 +108,7 @@ TEST_F(CentreFit, TheEmblemStaysInsideTheRingAndClearOfTheLines) {
         design.lines = {};
         lines(t.texts);
         seal = Bitmap(768, 768);
-        CreateContext& ctx = context();
+        CreateContext& ctx = freshContext();
         imposeEmblem(ctx);
         const Box emblem = inkBox();
         EXPECT_EQ(ctx.emblemBehindLines, t.behind) << t.what;

@@ -3,7 +3,7 @@
 // corner stars.
 #include "render/centred_lettering.h"
 #include "render/ring_path.h"
-#include "support/fakes.h"
+#include "support/box_render.h"
 #include "support/outlines.h"
 
 #include <cmath>
@@ -35,7 +35,7 @@ double tilt(int quarterDegrees) {
     return std::remainder(quarterDegrees / 4.0, 360.0);
 }
 
-class CentredLettering : public ::testing::Test {
+class CentredLettering : public ::testing::Test, protected testing::BoxRender {
 protected:
     std::vector<PlacedGlyph> set(const ContourState& contour, const std::string& upper,
                                  const std::string& lower, bool autoDistribute = false,
@@ -47,7 +47,7 @@ protected:
         RingLine& r = design.lines.ringLines[1];
         r.text = {upper, lower};
         r.pointSize = {kPoints, kPoints}; // box letters kPoints pixels wide
-        context = std::make_unique<CreateContext>(design, seal, glyphs, progress);
+        freshContext();
         if (contour.isEllipse != 0)
             buildEllipsePath(context->lettering.path, contour, kInset);
         else
@@ -60,13 +60,6 @@ protected:
             if (!g.star && g.line == which) out.push_back(g);
         return out;
     }
-
-    Design design;
-    Bitmap seal{768, 768};
-    testing::BoxTextEngine engine;
-    GlyphPainter glyphs{engine};
-    testing::RecordingProgress progress;
-    std::unique_ptr<CreateContext> context;
 };
 
 TEST_F(CentredLettering, TheTextsStandOnTheTopAndBottomOfEveryOutlineHoweverDrawn) {
