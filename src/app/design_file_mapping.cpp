@@ -58,7 +58,9 @@ DesignFile MainWindow::designFile() {
     v.vertexCount = design.contour.vertexCount;
     v.chordBiasDx = design.chordBiasDx;
     v.chordBiasDy = design.chordBiasDy;
-    v.layoutFlags = ringParamsPage.ringClassicLayoutCheck.checked() ? 0 : 1;
+    v.layoutFlags = static_cast<std::int16_t>(
+        (ringParamsPage.ringClassicLayoutCheck.checked() ? 0 : kNewLayoutFlag) |
+        (centrePage.emblemHalftoneCheck.checked() ? kHalftoneFlag : 0));
     v.inkColour = static_cast<std::int32_t>(design.inkColour);
     v.contourKind = static_cast<std::uint8_t>(design.contour.kind);
     v.shapeTool = static_cast<std::uint8_t>(design.contour.shapeTool);
@@ -132,7 +134,8 @@ void MainWindow::applyDesignFile(const DesignFile& d) {
     design.contour.vertexCount = v.vertexCount;
     design.chordBiasDx = v.chordBiasDx;
     design.chordBiasDy = v.chordBiasDy;
-    ringParamsPage.ringClassicLayoutCheck.setChecked((v.layoutFlags & 1) == 0);
+    ringParamsPage.ringClassicLayoutCheck.setChecked((v.layoutFlags & kNewLayoutFlag) == 0);
+    centrePage.emblemHalftoneCheck.setChecked((v.layoutFlags & kHalftoneFlag) != 0);
     design.inkColour = static_cast<Colour>(v.inkColour);
     design.contour.kind = static_cast<ShapeCode>(v.contourKind);
     design.contour.shapeTool = static_cast<ShapeCode>(v.shapeTool);

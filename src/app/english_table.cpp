@@ -56,6 +56,7 @@ constexpr std::array kTable = {
     EnglishText{"emblemEnabledCheck", P::Caption, "Picture in center"},
     EnglishText{"emblemBrightnessSlider", P::Hint, "Changing oo brightness of picture"},
     EnglishText{"emblemAutosizeCheck", P::Caption, "Autosize"},
+    EnglishText{"emblemHalftoneCheck", P::Caption, "Halftone"},
     // "Форма печати"
     EnglishText{"polylineToolButton", P::Hint, "Broken line(for true perverts)"},
     EnglishText{"polygonToolButton", P::Hint, "Correct polygonal figure"},

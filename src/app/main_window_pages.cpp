@@ -50,7 +50,8 @@ const Design& MainWindow::gatherDesign() {
                           centre.emblemScaleYSpin.value(),
                           0,
                           0,
-                          centre.emblemBrightnessSlider.position()};
+                          centre.emblemBrightnessSlider.position(),
+                          centre.emblemHalftoneCheck.checked()};
     if (emblem.enabled) {
         emblem.offsetXMm = fieldNumber(centre.emblemOffsetXEdit);
         emblem.offsetYMm = fieldNumber(centre.emblemOffsetYEdit);

@@ -10,6 +10,10 @@
 
 namespace orvello {
 
+// The bits of the design variables' layout flags.
+inline constexpr std::int16_t kNewLayoutFlag = 1;
+inline constexpr std::int16_t kHalftoneFlag = 2;
+
 // The design variables of a design file, in file order.
 struct DesignVariables {
     std::int16_t ringCharTotal = 0;
@@ -17,7 +21,8 @@ struct DesignVariables {
     std::int16_t sealPx = 0;
     std::int16_t sealMm = 0;
     // Bit 0: the texts are centred and fitted rather than laid out in the
-    // classic way. 0 in every file written before, so they stay classic.
+    // classic way; bit 1: the emblem's greys are halftoned. 0 in every file
+    // written before, so they stay classic.
     std::int16_t layoutFlags = 0;
     bool isEllipse = false;
     bool shapeTracking = false;

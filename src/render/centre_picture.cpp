@@ -2,10 +2,12 @@
 
 #include "platform/numbers.h"
 #include "render/centre_lines.h"
+#include "render/halftone.h"
 #include "render/inner_room.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace orvello {
@@ -91,20 +93,40 @@ void imposeEmblem(CreateContext& c) {
     const long long cy = c.geometry.pixels(settings.offsetYMm) + c.geometry.centre() + boxY;
     if (w == 0 || h == 0 || rx < 0 || ry < 0) return; // an empty picture imposes nothing
 
-    // Dark is below 384 - brightness, read once, then sampled row by row.
-    // Pure white (765) is paper at every brightness.
-    constexpr int kWhiteLightness = 765;
-    const int threshold = std::min(kWhiteLightness, 384 - settings.brightness);
-    std::vector<std::uint8_t> dark(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            dark[static_cast<std::size_t>(y) * w + x] = lightness(picture.at(x, y)) < threshold;
     // Columns that land on the bitmap, and the picture column each reads.
     const long long firstI = std::max(-rx, -cx);
     const long long lastI = std::min(rx, c.work.width() - 1 - cx);
     std::vector<int> columns;
     for (long long i = firstI; i <= lastI; ++i)
         columns.push_back(source(i, rx, w));
+    const auto rows = static_cast<std::size_t>(2 * ry + 1);
+    // Ink row by row as laid: a picture pixel darker than 384 - brightness
+    // (read once), or with halftone the picture resampled first and its
+    // greys diffused into dots. Pure white (765) is paper at every brightness.
+    std::vector<std::uint8_t> dark;
+    std::function<const std::uint8_t*(long long)> inkRow;
+    if (settings.halftone) {
+        std::vector<float> grey(rows * columns.size());
+        for (std::size_t r = 0; r < rows; ++r)
+            for (std::size_t k = 0; k < columns.size(); ++k)
+                grey[r * columns.size() + k] = static_cast<float>(lightness(
+                    picture.at(columns[k], source(static_cast<long long>(r) - ry, ry, h))));
+        dark = diffuseToInk(std::move(grey), static_cast<int>(columns.size()), settings.brightness);
+        // The dots already stand at the seal's columns.
+        inkRow = [&](long long j) { return dark.data() + (j + ry) * std::ssize(columns); };
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            columns[k] = static_cast<int>(k);
+    } else {
+        constexpr int kWhiteLightness = 765;
+        const int threshold = std::min(kWhiteLightness, 384 - settings.brightness);
+        dark.resize(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                dark[static_cast<std::size_t>(y) * w + x] = lightness(picture.at(x, y)) < threshold;
+        inkRow = [&](long long j) {
+            return dark.data() + static_cast<std::size_t>(source(j, ry, h)) * w;
+        };
+    }
     // Progress by the rows laid, written when the percentage changes.
     int shown = -1;
     const Colour ink = c.ink & kColourMask;
@@ -113,7 +135,7 @@ void imposeEmblem(CreateContext& c) {
         if (pct != shown) c.progress.write(Stage::CentrePicture, shown = pct);
         const long long y = cy + j;
         if (y < 0 || y >= c.work.height()) continue;
-        const std::uint8_t* row = dark.data() + static_cast<std::size_t>(source(j, ry, h)) * w;
+        const std::uint8_t* row = inkRow(j);
         Colour* out = c.work.row(static_cast<int>(y)).data() + (cx + firstI);
         for (std::size_t k = 0; k < columns.size(); ++k)
             if (row[columns[k]] != 0) out[k] = ink;

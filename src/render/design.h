@@ -40,7 +40,8 @@ struct EmblemSettings {
     int scaleYPercent = 90;
     double offsetXMm = 0; // of its centre from the seal's centre
     double offsetYMm = 0;
-    int brightness = 0; // dark is below 384 - brightness
+    int brightness = 0;    // dark is below 384 - brightness
+    bool halftone = false; // greys become dots of ink rather than one threshold
 };
 
 // Everything a design file stores and Create reads. The window keeps one and

@@ -48,6 +48,16 @@ TEST_F(DesignFiles, TheLayoutIsKeptInTheSpareWordAndOldDesignsStayClassic) {
     EXPECT_EQ(f.designFile().variables.layoutFlags, 0);
     f.newDesign();
     EXPECT_FALSE(f.gatherDesign().rings.classicLayout);
+    // Halftone is bit 1, kept through a save and a read.
+    EXPECT_FALSE(f.gatherDesign().emblem.halftone);
+    f.centrePage.emblemHalftoneCheck.setChecked(true);
+    EXPECT_EQ(f.designFile().variables.layoutFlags, 3);
+    f.writeDesignFile(dir.file("halftone.o70"));
+    f.newDesign();
+    EXPECT_FALSE(f.centrePage.emblemHalftoneCheck.checked());
+    f.readDesignFile(dir.file("halftone.o70"));
+    EXPECT_TRUE(f.gatherDesign().emblem.halftone);
+    EXPECT_FALSE(f.gatherDesign().rings.classicLayout);
 }
 
 TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {

@@ -75,9 +75,10 @@ TEST_F(CentreFit, LinesAreFittedInsideTheInnermostRing) {
         drawCentreLines(ctx);
         const bool noted = !ctx.lettering.fitted.empty();
         EXPECT_EQ(noted, t.fontPercent != 100) << t.letters;
-        if (noted)
+        if (noted) {
             EXPECT_EQ(ctx.lettering.fitted.front(),
                       (FittedText{true, 2, t.fontPercent, wide.stretch}));
+        }
     }
 }
 
@@ -117,11 +118,14 @@ TEST_F(CentreFit, TheEmblemStaysInsideTheRingAndClearOfTheLines) {
             for (const int y : {emblem.top, emblem.bottom})
                 EXPECT_LE(std::hypot(x, y), kRoom + 1.5) << t.what;
         const CentreBlock block = setCentreLines(ctx);
-        if (!t.behind && !block.empty())
+        if (!t.behind && !block.empty()) {
             EXPECT_TRUE(emblem.bottom < block.top() - kClearance + 1 ||
                         emblem.top > block.bottom() + kClearance - 1)
                 << t.what;
-        if (t.texts.empty()) EXPECT_NEAR(emblem.right, kRoom / std::sqrt(2.0), 2) << t.what;
+        }
+        if (t.texts.empty()) {
+            EXPECT_NEAR(emblem.right, kRoom / std::sqrt(2.0), 2) << t.what;
+        }
         if (!t.behind) continue;
         // Behind: a ring of white round each letter, ink beyond it.
         drawCentreLines(ctx);
@@ -130,6 +134,26 @@ TEST_F(CentreFit, TheEmblemStaysInsideTheRingAndClearOfTheLines) {
         EXPECT_NE(seal.at(384 + 90 - 2, y), kWhite) << "the letter";
         EXPECT_EQ(seal.at(384 + 90 + kClearance - 1, y), kWhite) << "its halo";
         EXPECT_NE(seal.at(384 + 90 + kClearance + 3, y), kWhite) << "the emblem beyond";
+    }
+}
+
+// A light grey picture is paper to the threshold; with halftone it is dots
+// of ink as dense as it is dark.
+TEST_F(CentreFit, WithHalftoneAnEmblemsGreysAreDotted) {
+    design.emblemBitmap = Bitmap(4, 4, 0x9A9A9A); // lightness 462 of 765
+    for (const bool halftone : {false, true}) {
+        design.emblem.halftone = halftone;
+        seal = Bitmap(768, 768);
+        imposeEmblem(freshContext());
+        const Box box = inkBox();
+        double inked = 0;
+        for (int y = -100; y < 100; ++y)
+            for (int x = -100; x < 100; ++x)
+                inked += seal.at(384 + x, 384 + y) != kWhite ? 1 : 0;
+        EXPECT_NEAR(inked / 40000, halftone ? 1 - 462.0 / 765 : 0, 0.02) << halftone;
+        if (halftone) {
+            EXPECT_NEAR(box.right, kRoom / std::sqrt(2.0), 2);
+        }
     }
 }
 

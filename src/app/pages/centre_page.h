@@ -131,6 +131,8 @@ public:
                                     at(Page::Centre, 248, 148, 170, 18), "Картинка в центре", true};
     ui::CheckBox emblemAutosizeCheck{owner_, "emblemAutosizeCheck",
                                      at(Page::Centre, 248, 170, 170, 18), "Авторазмер", true};
+    ui::CheckBox emblemHalftoneCheck{owner_, "emblemHalftoneCheck",
+                                     at(Page::Centre, 420, 148, 80, 18), "Полутона"};
 
     NumericPair centreIndent1Pair{centreIndent1Edit, centreIndent1Stepper, PairKind::Tenths};
     NumericPair centreIndent2Pair{centreIndent2Edit, centreIndent2Stepper, PairKind::Tenths};
