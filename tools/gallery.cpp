@@ -1,9 +1,12 @@
 // Writes a gallery of designs that covers the drawing features, each as a
-// design file, its seal, and for some the seal aged with a fixed seed:
+// design file, its seal, and for some the seal aged with a fixed seed, all
+// in the classic layout; then each again in today's layout (NAME-today.*),
+// and contact sheets of the two side by side (sheet-N.png):
 // orvello_gallery OUTDIR [POLYLINE.o70]. Two builds' galleries compared file
 // by file show whether a change moved a pixel or a byte.
 #include "app/die_export.h"
 #include "app/main_window.h"
+#include "contact_sheet.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
@@ -12,6 +15,8 @@
 #include "platform/raster.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QRadialGradient>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -52,7 +57,30 @@ void framePreset(MainWindow& f, int preset) {
     f.shapePage.onFramePresetStepped();
 }
 
-std::vector<Entry> gallery(const std::string& polyline) {
+void centreLines(MainWindow& f) {
+    f.centrePage.centreText1Edit.setText("ДЛЯ");
+    f.centrePage.centreText2Edit.setText("ДОКУМЕНТОВ");
+    f.centrePage.centreText3Edit.setText("№ 1");
+}
+
+// A photograph's worth of greys: a lit sphere on a white ground.
+std::string writePhoto(const std::filesystem::path& out) {
+    QImage photo(160, 160, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    QPainter p(&photo);
+    QRadialGradient light(QPointF(60, 55), 90);
+    light.setColorAt(0, QColor(235, 235, 235));
+    light.setColorAt(1, QColor(20, 20, 20));
+    p.setBrush(light);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(10, 10, 140, 140));
+    p.end();
+    const std::string name = (out / "photo.bmp").string();
+    photo.save(QString::fromStdString(name));
+    return name;
+}
+
+std::vector<Entry> gallery(const std::string& polyline, const std::string& photo) {
     return {
         {"start", [](MainWindow&) {}, true},
         {"long-upper-moscow", twoTexts},
@@ -186,6 +214,45 @@ std::vector<Entry> gallery(const std::string& polyline) {
              f.shapePage.frameBySideLengthCheck.setChecked(true);
              f.shapePage.framePictureCountSpin.setValue(25);
          }},
+        {"upper-alone",
+         [](MainWindow& f) {
+             twoTexts(f);
+             f.ringLinesPage.ringLowerText1Edit.setText("");
+         }},
+        {"lower-alone",
+         [](MainWindow& f) {
+             f.ringLinesPage.ringUpperText1Edit.setText("");
+             f.ringLinesPage.ringLowerText1Edit.setText("* МОСКВА *");
+         }},
+        {"ellipse-tall",
+         [](MainWindow& f) {
+             drag(f, f.shapePage.ellipseToolButton, 94, 118);
+             twoTexts(f);
+         }},
+        {"rectangle-long-texts",
+         [](MainWindow& f) {
+             drag(f, f.shapePage.rectangleToolButton, 118, 104);
+             twoTexts(f);
+         }},
+        {"emblem-with-lines", centreLines},
+        {"emblem-behind-lines",
+         [](MainWindow& f) {
+             centreLines(f);
+             f.centrePage.centreSize1Spin.setValue(90);
+             f.centrePage.centreSize2Spin.setValue(90);
+             f.centrePage.centreSize3Spin.setValue(90);
+         }},
+        {"photo-halftone",
+         [photo](MainWindow& f) {
+             f.centrePage.loadEmblem(photo);
+             f.centrePage.emblemHalftoneCheck.setChecked(true);
+         }},
+        {"pentagon-stars",
+         [](MainWindow& f) {
+             f.shapePage.polygonSidesSpin.setValue(5);
+             drag(f, f.shapePage.polygonToolButton, 120, 66);
+             twoTexts(f);
+         }},
     };
 }
 
@@ -239,25 +306,36 @@ int main(int argc, char* argv[]) {
                              orvello::qt::fromQ(orvello::qt::defaultDataFolder())};
     int number = 0;
     double worst = 1;
-    for (const Entry& entry : gallery(polyline)) {
+    std::vector<SheetRow> sheet;
+    for (const Entry& entry : gallery(polyline, writePhoto(out))) {
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", ++number);
         const std::string base = (out / (prefix + std::string(entry.name))).string();
-        auto form = std::make_unique<MainWindow>(desktop);
-        entry.shape(*form);
-        form->storeAllLinePages();
-        form->createPage.createSeal();
-        form->writeDesignFile(base + ".o70");
-        form->writeSealBmp(base + ".bmp");
-        const double agreement = dieAgreement(*form);
-        worst = std::min(worst, agreement);
-        std::printf("%s: the 1200 dpi die agrees with the seal on %.2f %% of pixels\n", entry.name,
-                    agreement * 100);
-        if (entry.aged) {
-            age(*form);
-            form->writeSealBmp(base + "-aged.bmp");
+        SheetRow row{entry.name, {}, {}, {}};
+        for (const bool classic : {true, false}) {
+            auto form = std::make_unique<MainWindow>(desktop);
+            entry.shape(*form);
+            form->ringParamsPage.ringClassicLayoutCheck.setChecked(classic);
+            form->storeAllLinePages();
+            form->createPage.createSeal();
+            if (!classic) row.note = form->statusBar.text();
+            const std::string name = classic ? base : base + "-today";
+            form->writeDesignFile(name + ".o70");
+            form->writeSealBmp(name + ".bmp");
+            (classic ? row.classic : row.today) = orvello::qt::toQImage(form->sealBitmap);
+            if (!classic) continue;
+            const double agreement = dieAgreement(*form);
+            worst = std::min(worst, agreement);
+            std::printf("%s: the 1200 dpi die agrees with the seal on %.2f %% of pixels\n",
+                        entry.name, agreement * 100);
+            if (entry.aged) {
+                age(*form);
+                form->writeSealBmp(base + "-aged.bmp");
+            }
         }
+        sheet.push_back(std::move(row));
     }
+    writeContactSheets(sheet, (out / "sheet").string());
     std::printf("%d designs in %s; the dies agree on at least %.2f %%\n", number,
                 out.string().c_str(), worst * 100);
     return 0;

@@ -167,9 +167,25 @@ std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spaci
     for (const Zone& z : zones)
         halves[walk.arc(walk.left(), z.at) < walk.arc(walk.left(), walk.right()) ? 0 : 1] -=
             2 * z.half;
+    // On an ellipse a text may run on into what the other leaves of its
+    // half, as a long name runs down the sides above a short town, or round
+    // the ring alone, a gap short of its own start. On a vertex outline it
+    // would turn a corner upside down: each text keeps to its half.
+    double natural[2] = {0, 0};
+    for (SetText& t : texts) {
+        if (t.empty()) continue;
+        t.size = record.pointSize[static_cast<std::size_t>(t.line)];
+        measure(c, record, t);
+        t.gap = spacing;
+        natural[t.line] = t.span();
+    }
+    const double runOn = c.contour.isEllipse != 0 ? 1 : 0;
+    const double rooms[2] = {
+        halves[0] + runOn * std::max(0.0, halves[1] - (both ? natural[1] : spacing)),
+        halves[1] + runOn * std::max(0.0, halves[0] - (both ? natural[0] : spacing))};
     const std::size_t before = c.lettering.fitted.size();
     for (SetText& t : texts)
-        if (!t.empty()) fit(c, record, t, std::max(1.0, halves[t.line]), spacing);
+        if (!t.empty()) fit(c, record, t, std::max(1.0, rooms[t.line]), spacing);
     // A ring notes its fitting once, by its smallest font.
     if (c.lettering.fitted.size() > before) {
         FittedText worst{false, recordIndex, 100, 100};
@@ -187,8 +203,12 @@ std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spaci
         const double even = (walk.length() - upper.inkWidth() - lower.inkWidth()) / n;
         for (SetText& t : texts) {
             if (t.empty()) continue;
+            // Its half, or what the other text has left of the ring.
+            const double own =
+                both ? std::min(halves[t.line], walk.length() - texts[1 - t.line].span() - 2 * seam)
+                     : halves[t.line];
             const double spread =
-                (halves[t.line] + seam - t.inkWidth()) / static_cast<double>(t.glyphs.size());
+                (own + seam - t.inkWidth()) / static_cast<double>(t.glyphs.size());
             t.gap = std::max(t.gap, both ? std::min(even, spread) : spread);
         }
     }

@@ -107,35 +107,50 @@ TEST_F(CentredLettering, TheTextsStandOnTheTopAndBottomOfEveryOutlineHoweverDraw
 }
 
 // Too long for its half, a text is set tighter, then smaller, then narrower:
-// its letters never overlap, it stays on its half and the ring is noted.
+// its letters never overlap, it stays on its half and the ring is noted. On
+// an ellipse it first runs on into what a short other text leaves; on a
+// vertex outline it keeps to its half.
 TEST_F(CentredLettering, ATextTooLongForItsHalfIsFittedAndNoted) {
+    const ContourState circle = ellipseOutline(260, 260);
+    const ContourState octagon = regularOutline(8, 260, 22.5, true);
+    const std::string longLower(40, 'Z'); // fills its half
     const struct {
+        const char* what;
+        ContourState outline;
         std::size_t letters;
+        std::string lower;
         int leastFont, mostFont;
-        bool narrowed;
-    } cases[] = {{20, 100, 100, false}, {40, 60, 95, false}, {60, 60, 60, true}};
+        bool narrowed, ownHalf;
+    } cases[] = {
+        {"fits", circle, 20, longLower, 100, 100, false, true},
+        {"smaller", circle, 40, longLower, 60, 95, false, true},
+        {"narrower", circle, 60, longLower, 60, 60, true, true},
+        {"runs on past a short lower text", circle, 40, "XYZ", 100, 100, false, false},
+        {"keeps to its half on an octagon", octagon, 40, "XYZ", 60, 95, false, true},
+    };
     for (const auto& c : cases) {
-        const auto placed = set(ellipseOutline(260, 260), std::string(c.letters, 'A'), "XYZ");
+        const auto placed = set(c.outline, std::string(c.letters, 'A'), c.lower);
         const auto upper = line(placed, 0);
-        ASSERT_EQ(upper.size(), c.letters);
+        ASSERT_EQ(upper.size(), c.letters) << c.what;
         for (std::size_t q = 0; q + 1 < upper.size(); ++q)
             EXPECT_GE(upper[q + 1].along - upper[q].along -
                           (upper[q].width + upper[q + 1].width) / 2,
                       -0.01)
-                << c.letters << " " << q;
-        // Within the top half, less half the spacing at each seam.
-        EXPECT_LT(upper.front().y - upper.front().width / 2, 1) << c.letters;
-        EXPECT_LT(upper.back().y - upper.back().width / 2, 1) << c.letters;
+                << c.what << " " << q;
+        // Above the horizontal axis, or well below it when run on.
+        const bool inHalf = upper.front().y - upper.front().width / 2 < 1 &&
+                            upper.back().y - upper.back().width / 2 < 1;
+        EXPECT_EQ(inHalf, c.ownHalf) << c.what;
         const auto& fitted = context->lettering.fitted;
         if (c.mostFont == 100) {
-            EXPECT_TRUE(fitted.empty()) << c.letters;
+            EXPECT_TRUE(fitted.empty()) << c.what;
             continue;
         }
-        ASSERT_EQ(fitted.size(), 1u) << c.letters;
+        ASSERT_EQ(fitted.size(), 1u) << c.what;
         EXPECT_EQ(fitted[0].number, 1);
-        EXPECT_GE(fitted[0].fontPercent, c.leastFont) << c.letters;
-        EXPECT_LE(fitted[0].fontPercent, c.mostFont) << c.letters;
-        EXPECT_EQ(fitted[0].widthPercent < 100, c.narrowed) << c.letters;
+        EXPECT_GE(fitted[0].fontPercent, c.leastFont) << c.what;
+        EXPECT_LE(fitted[0].fontPercent, c.mostFont) << c.what;
+        EXPECT_EQ(fitted[0].widthPercent < 100, c.narrowed) << c.what;
     }
 }
 
