@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render/create_context.h"
-#include "render/ring_placement.h"
+#include "render/lettering_runs.h"
 
 #include <vector>
 
@@ -16,20 +16,6 @@ namespace orvello {
 // never overlap. On a vertex outline with corner stars a star stands at
 // each corner and the text flows past it.
 void letterCentred(CreateContext& c, int recordIndex, int spacing);
-
-// A glyph as the layout sets it: its place along the path and on the seal
-// (pixels from the centre), its angle in quarter degrees, and its font.
-struct PlacedGlyph {
-    Glyph glyph;
-    int line = 0; // 0 upper, 1 lower
-    int size = 0;
-    int stretch = 100;
-    double along = 0; // its middle, pixels along the path clockwise
-    double width = 0;
-    double x = 0, y = 0;
-    int angle = 0;
-    bool star = false; // a corner star
-};
 
 // The record's glyphs where `letterCentred` draws them, corner stars first.
 std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spacing);

@@ -6,6 +6,7 @@
 #include "render/centred_lettering.h"
 #include "render/ring_placement.h"
 #include "render/split_layout.h"
+#include "render/split_lettering.h"
 
 #include <algorithm>
 #include <array>
@@ -117,14 +118,16 @@ void drawRingRecord(CreateContext& c, int index) {
     c.ringInset += h;
 
     const bool hasText = !record.text[0].empty() || !record.text[1].empty();
-    const bool centred = !settings.classicLayout && (elliptic(c) || !settings.splitBySides);
     // A record without text places nothing: its path is not needed.
-    if (hasText && centred) {
+    if (hasText && !settings.classicLayout) {
         if (elliptic(c))
             buildEllipsePath(c.lettering.path, c.contour, c.ringInset);
         else
             buildPolygonPath(c.lettering.path, c.contour, c.ringInset);
-        letterCentred(c, index, m);
+        if (!elliptic(c) && settings.splitBySides)
+            letterSplit(c, index, m);
+        else
+            letterCentred(c, index, m);
         c.ringInset += pixels(c, record.indentBelowMm);
     } else if (hasText) {
         Placement placement{c, record, m};

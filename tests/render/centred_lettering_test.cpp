@@ -40,18 +40,9 @@ protected:
     std::vector<PlacedGlyph> set(const ContourState& contour, const std::string& upper,
                                  const std::string& lower, bool autoDistribute = false,
                                  bool stars = false) {
-        design.contour = contour;
-        design.rings.classicLayout = false;
         design.rings.autoDistribute = autoDistribute;
         design.rings.cornerStars = stars;
-        RingLine& r = design.lines.ringLines[1];
-        r.text = {upper, lower};
-        r.pointSize = {kPoints, kPoints}; // box letters kPoints pixels wide
-        freshContext();
-        if (contour.isEllipse != 0)
-            buildEllipsePath(context->lettering.path, contour, kInset);
-        else
-            buildPolygonPath(context->lettering.path, contour, kInset);
+        ringRecordOn(contour, upper, lower, kPoints, kInset); // box letters kPoints wide
         return setCentred(*context, 1, kSpacing);
     }
     static std::vector<PlacedGlyph> line(const std::vector<PlacedGlyph>& all, int which) {

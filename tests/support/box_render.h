@@ -1,9 +1,11 @@
 #pragma once
 
 #include "render/create_context.h"
+#include "render/ring_path.h"
 #include "support/fakes.h"
 
 #include <memory>
+#include <string>
 
 namespace orvello::testing {
 
@@ -13,6 +15,22 @@ struct BoxRender {
     CreateContext& freshContext() {
         context = std::make_unique<CreateContext>(design, seal, glyphs, progress);
         return *context;
+    }
+    // Ring record 1 holding the texts in box letters `points` wide, in
+    // today's layout, on the outline's path at `depth`.
+    CreateContext& ringRecordOn(const ContourState& contour, const std::string& upper,
+                                const std::string& lower, int points, int depth) {
+        design.contour = contour;
+        design.rings.classicLayout = false;
+        RingLine& r = design.lines.ringLines[1];
+        r.text = {upper, lower};
+        r.pointSize = {points, points};
+        CreateContext& c = freshContext();
+        if (contour.isEllipse != 0)
+            buildEllipsePath(c.lettering.path, contour, depth);
+        else
+            buildPolygonPath(c.lettering.path, contour, depth);
+        return c;
     }
 
     Design design;

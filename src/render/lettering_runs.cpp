@@ -1,0 +1,168 @@
+#include "render/lettering_runs.h"
+
+#include "render/text_fitting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvello {
+
+namespace {
+
+void useFont(CreateContext& c, const RingLine& record, const SetText& t, const Glyph& g) {
+    c.glyphs.setGlyphFont(t.size, g.face, lineStyle(record, t.line), c.geometry.sealPx, t.stretch);
+}
+
+// Where the glyphs' middles go, from `start` along the walk in `sense` (+1
+// clockwise, -1 back), each letter past any zone it would enter. Returns
+// the length used.
+double placeRun(const PathWalk& walk, const SetText& t, const std::vector<Zone>& zones,
+                double start, int sense, std::vector<double>& middles) {
+    middles.clear();
+    double u = 0; // along the run from its start
+    const double length = walk.length();
+    for (std::size_t q = 0; q < t.glyphs.size(); ++q) {
+        const double w = t.widths[q];
+        for (const Zone& z : zones) {
+            // The zone's middle along the run, within half a turn.
+            double zu = std::fmod(sense * (z.at - start), length);
+            if (zu < -length / 2) zu += length;
+            if (zu >= length / 2) zu -= length;
+            if (u < zu + z.half && u + w > zu - z.half) u = zu + z.half;
+        }
+        middles.push_back(start + sense * (u + w / 2));
+        u += w + t.gap;
+    }
+    return t.glyphs.empty() ? 0 : u - t.gap;
+}
+
+// The run centred on `centre`: placed again from where its last placing
+// says it should start, as the zones it passes move with it.
+void centreRun(const PathWalk& walk, const SetText& t, const std::vector<Zone>& zones,
+               double centre, int sense, std::vector<double>& middles) {
+    double used = t.span();
+    for (int round = 0; round < 4; ++round) {
+        const double next = placeRun(walk, t, zones, centre - sense * used / 2, sense, middles);
+        if (std::abs(next - used) < 0.25) break;
+        used = next;
+    }
+}
+
+// Along the travel, in quarter degrees counter-clockwise.
+int angleAlong(const PathWalk::Spot& spot) {
+    return -static_cast<int>(std::lround(spot.travelDeg * 4));
+}
+
+void place(const PathWalk& walk, const SetText& t, const std::vector<double>& middles,
+           std::vector<PlacedGlyph>& placed) {
+    for (std::size_t q = 0; q < t.glyphs.size(); ++q) {
+        // Turned to the path over the letter's width.
+        const PathWalk::Spot spot = walk.at(middles[q], t.widths[q] / 2);
+        placed.push_back({t.glyphs[q], t.line, t.size, t.stretch, middles[q], t.widths[q], spot.x,
+                          spot.y, angleAlong(spot)});
+    }
+}
+
+} // namespace
+
+SetText::SetText(const RingLine& record, int which, std::string_view text) : line(which) {
+    for (const char ch : text)
+        glyphs.push_back(glyphOf(record, ch, which));
+}
+
+double SetText::inkWidth() const {
+    double w = 0;
+    for (const double v : widths)
+        w += v;
+    return w;
+}
+
+double SetText::span() const {
+    return inkWidth() + gap * static_cast<double>(std::max<std::size_t>(glyphs.size(), 1) - 1);
+}
+
+void measure(CreateContext& c, const RingLine& record, SetText& t) {
+    t.widths.clear();
+    for (const Glyph& g : t.glyphs) {
+        useFont(c, record, t, g);
+        t.widths.push_back(c.glyphs.width(g.text));
+    }
+}
+
+void fit(CreateContext& c, const RingLine& record, SetText& t, double room, int spacing) {
+    const Fitting f = fitToRoom(record.pointSize[static_cast<std::size_t>(t.line)], room,
+                                [&](int size, int stretch) {
+                                    t.size = size;
+                                    t.stretch = stretch;
+                                    measure(c, record, t);
+                                    return t.inkWidth();
+                                });
+    if (t.size != f.size || t.stretch != f.stretch) {
+        t.size = f.size;
+        t.stretch = f.stretch;
+        measure(c, record, t);
+    }
+    const auto gaps = static_cast<double>(std::max<std::size_t>(t.glyphs.size(), 1) - 1);
+    t.gap = gaps == 0 ? 0.0 : std::clamp((room - t.inkWidth()) / gaps, 0.0, double(spacing));
+    if (f.reduced()) c.lettering.fitted.push_back({false, 0, f.fontPercent, f.stretch});
+}
+
+void noteRing(CreateContext& c, int recordIndex, std::size_t before) {
+    auto& fitted = c.lettering.fitted;
+    if (fitted.size() <= before) return;
+    FittedText worst{false, recordIndex, 100, 100};
+    for (std::size_t i = before; i < fitted.size(); ++i) {
+        worst.fontPercent = std::min(worst.fontPercent, fitted[i].fontPercent);
+        worst.widthPercent = std::min(worst.widthPercent, fitted[i].widthPercent);
+    }
+    fitted.resize(before);
+    fitted.push_back(worst);
+}
+
+std::vector<Zone> starZones(CreateContext& c, const RingLine& record, const PathWalk& walk,
+                            int spacing, std::vector<PlacedGlyph>& placed) {
+    std::vector<Zone> zones;
+    const Glyph star = glyphOf(record, '*', 0);
+    c.glyphs.setGlyphFont(record.pointSize[0], star.face, lineStyle(record, 0), c.geometry.sealPx);
+    const double width = c.glyphs.width(star.text);
+    for (const double at : walk.corners()) {
+        zones.push_back({at, width / 2 + spacing});
+        const PathWalk::Spot spot = walk.at(at);
+        placed.push_back(
+            {star, 0, record.pointSize[0], 100, at, width, spot.x, spot.y, angleAlong(spot), true});
+    }
+    return zones;
+}
+
+void setRun(const PathWalk& walk, const SetText& t, const std::vector<Zone>& zones, double centre,
+            int sense, std::vector<PlacedGlyph>& placed) {
+    std::vector<double> middles;
+    centreRun(walk, t, zones, centre, sense, middles);
+    place(walk, t, middles, placed);
+}
+
+void drawPlaced(CreateContext& c, const RingLine& record, const std::vector<PlacedGlyph>& placed) {
+    const int centre = c.geometry.centre();
+    for (const PlacedGlyph& g : placed) {
+        if (!g.star) countCharacter(c);
+        c.glyphs.setGlyphFont(g.size, g.glyph.face, lineStyle(record, g.line), c.geometry.sealPx,
+                              g.stretch);
+        // The lower text turns half a turn more and hangs from the path.
+        c.glyphs.drawGlyph(g.glyph.text, g.angle, static_cast<int>(std::lround(g.x)) + centre,
+                           static_cast<int>(std::lround(g.y)) + centre, g.line == 1 && !g.star,
+                           record.inverted, c.work, c.ink, c.trig);
+    }
+    // Characters left out (the spaces round a side's words, or all of them
+    // on a path too short to hold any) count as laid.
+    std::size_t letters = 0;
+    for (const PlacedGlyph& g : placed)
+        letters += g.star ? 0 : 1;
+    for (const std::string& text : record.text)
+        for (std::size_t q = text.size(); q > 0; --q)
+            if (letters > 0)
+                --letters;
+            else
+                countCharacter(c);
+}
+
+} // namespace orvello
