@@ -60,20 +60,24 @@ void BM_CreateStartDesign(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateStartDesign);
 
-// The two rings over the start design: frame, inner outline ring, emblem.
-void BM_CreateTwoRings(benchmark::State& state) {
+// The two rings over the start design: frame, inner outline ring, emblem;
+// in the classic layout and in today's.
+void BM_CreateTwoRings(benchmark::State& state, bool classic) {
     StartForm start;
     addTwoRings(start.form);
+    start.form.ringParamsPage.ringClassicLayoutCheck.setChecked(classic);
     pressCreate(state, start.form);
 }
-BENCHMARK(BM_CreateTwoRings);
+BENCHMARK_CAPTURE(BM_CreateTwoRings, classic, true);
+BENCHMARK_CAPTURE(BM_CreateTwoRings, today, false);
 
 // The two rings with three centre lines and the emblem at autosize:
 // everything Create draws.
-void BM_CreateFullDesign(benchmark::State& state) {
+void BM_CreateFullDesign(benchmark::State& state, bool classic) {
     StartForm start;
     MainWindow& f = start.form;
     addTwoRings(f);
+    f.ringParamsPage.ringClassicLayoutCheck.setChecked(classic);
     const char* centre[] = {"ОГРН 1027700132195", "ИНН 7701234567", "для документов"};
     for (int i = 0; i < 3; ++i) {
         f.design.lines.centreLines[i + 1].text = toCp1251(centre[i]);
@@ -81,7 +85,8 @@ void BM_CreateFullDesign(benchmark::State& state) {
     }
     pressCreate(state, f);
 }
-BENCHMARK(BM_CreateFullDesign);
+BENCHMARK_CAPTURE(BM_CreateFullDesign, classic, true);
+BENCHMARK_CAPTURE(BM_CreateFullDesign, today, false);
 
 // The frame pass alone: the start frame (a circle, 10 pictures of r1.bmp,
 // 1 mm), and preset 3 (r3.bmp, convex, 40 pictures, 1,5 mm) on a rectangle.
@@ -114,15 +119,23 @@ BENCHMARK(BM_FramePreset3Rectangle);
 
 // The slowest legal designs found by fuzzing: 999 zigzag sides under a frame,
 // and every ring and centre line full at 200 points on them.
-void BM_CreateHostileDesign(benchmark::State& state, const char* name) {
+// Both saved classic; set again in today's layout, every text is fitted.
+void BM_CreateHostileDesign(benchmark::State& state, const char* name, bool classic) {
     StartForm start;
     start.form.readDesignFile(std::string(ORVELLO_HOSTILE_DESIGNS) + "/" + name);
+    start.form.ringParamsPage.ringClassicLayoutCheck.setChecked(classic);
     pressCreate(state, start.form);
 }
-BENCHMARK_CAPTURE(BM_CreateHostileDesign, zigzag999, "legal_zigzag999.o70")
+BENCHMARK_CAPTURE(BM_CreateHostileDesign, zigzag999, "legal_zigzag999.o70", true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_CreateHostileDesign, allTexts200, "legal_all_texts_size200.o70")
+BENCHMARK_CAPTURE(BM_CreateHostileDesign, allTexts200, "legal_all_texts_size200.o70", true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_CreateHostileDesign, zigzag999Today, "legal_zigzag999.o70", false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_CreateHostileDesign, allTexts200Today, "legal_all_texts_size200.o70", false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
