@@ -49,19 +49,18 @@ std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spaci
         if (!t.empty()) fit(c, record, t, std::max(1.0, rooms[t.line]), spacing);
     noteRing(c, recordIndex, before);
     if (c.design.rings.autoDistribute) {
-        // Spread: each text over its own half at most, and two texts at most
-        // as far apart as one gap round the whole ring would set them.
+        // Two texts spread to one gap all round the ring, the seams
+        // included, as far as each text's room allows; a text alone over its
+        // own half, half a gap in from each end.
         const double n = static_cast<double>(upper.glyphs.size() + lower.glyphs.size());
         const double even = (walk.length() - upper.inkWidth() - lower.inkWidth()) / n;
         for (SetText& t : texts) {
-            if (t.empty()) continue;
-            // Its half, or what the other text has left of the ring.
-            const double own =
-                both ? std::min(halves[t.line], walk.length() - texts[1 - t.line].span() - 2 * seam)
-                     : halves[t.line];
-            const double spread =
-                (own + seam - t.inkWidth()) / static_cast<double>(t.glyphs.size());
-            t.gap = std::max(t.gap, both ? std::min(even, spread) : spread);
+            const auto letters = static_cast<double>(t.glyphs.size());
+            if (both && letters > 1)
+                t.gap =
+                    std::max(t.gap, std::min(even, (rooms[t.line] - t.inkWidth()) / (letters - 1)));
+            else if (!both && !t.empty())
+                t.gap = std::max(t.gap, (halves[t.line] - t.inkWidth()) / letters);
         }
     }
     // The ring's angle turns both texts clockwise along the path.

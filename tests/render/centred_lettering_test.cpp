@@ -2,6 +2,7 @@
 // every outline whichever way it was drawn, their spacing, fitting and the
 // corner stars.
 #include "render/centred_lettering.h"
+#include "render/path_walk.h"
 #include "render/ring_path.h"
 #include "support/box_render.h"
 #include "support/outlines.h"
@@ -163,6 +164,28 @@ TEST_F(CentredLettering, CornerStarsStandOnTheCornersAndTheTextFlowsPast) {
             EXPECT_GE(apart, star.width / 2 + kSpacing + g.width / 2 - 0.5) << g.glyph.text;
         }
     }
+}
+
+// With auto-distribution two texts that fill the ring between them stand one
+// gap apart all round, the two seams included.
+TEST_F(CentredLettering, AutoDistributedTextsAreEvenlySpacedAcrossTheSeams) {
+    const auto placed = set(ellipseOutline(300, 300), "ABCDEFGHIJKL", "MNOPQRSTUVW", true);
+    const auto upper = line(placed, 0);
+    const auto lower = line(placed, 1);
+    const double length = PathWalk(context->lettering.path, false).length();
+    // Clockwise from one letter's far edge to the next one's near edge.
+    const auto gap = [&](const PlacedGlyph& a, const PlacedGlyph& b) {
+        const double apart = std::fmod(b.along - a.along + 2 * length, length);
+        return apart - (a.width + b.width) / 2;
+    };
+    const double even = gap(upper[0], upper[1]);
+    EXPECT_GT(even, 3 * kSpacing); // spread well beyond the letter spacing
+    for (std::size_t q = 0; q + 1 < upper.size(); ++q)
+        EXPECT_NEAR(gap(upper[q], upper[q + 1]), even, 1) << q;
+    for (std::size_t q = 0; q + 1 < lower.size(); ++q)
+        EXPECT_NEAR(gap(lower[q + 1], lower[q]), even, 1) << q; // the lower reads anticlockwise
+    EXPECT_NEAR(gap(upper.back(), lower.back()), even, 1) << "the right seam";
+    EXPECT_NEAR(gap(lower.front(), upper.front()), even, 1) << "the left seam";
 }
 
 // A text alone with auto-distribution spreads over its own half only.
