@@ -7,6 +7,72 @@
 
 namespace orvello {
 
+namespace {
+
+// The stretch of path each text is set on: where its middle goes, its own
+// part, and the room it may take when too long for that part.
+struct Stretches {
+    double centre[2] = {0, 0};
+    double own[2] = {0, 0};
+    double room[2] = {0, 0};
+};
+
+// The room the corner zones between `from` and `to` take.
+double zoneRoom(const PathWalk& walk, const std::vector<Zone>& zones, double from, double to) {
+    double taken = 0;
+    for (const Zone& z : zones)
+        if (walk.arc(from, z.at) < walk.arc(from, to)) taken += 2 * z.half;
+    return taken;
+}
+
+// On a ring each text has its half, the upper over the top and the lower
+// under the bottom, less half a gap at each seam when the other text is
+// there; the ring's angle turns both clockwise. On an ellipse a text may run
+// on into what the other leaves of its half, as a long name runs down the
+// sides above a short town, or round the ring alone, a gap short of its own
+// start; on a vertex outline it would turn a corner upside down, so each
+// text keeps to its half.
+Stretches onRing(const PathWalk& walk, const std::vector<Zone>& zones, const double natural[2],
+                 bool both, double spacing, bool runOn, double angleDeg) {
+    Stretches s;
+    const double seam = both ? spacing : 0;
+    const double ends[2][2] = {{walk.left(), walk.right()}, {walk.right(), walk.left()}};
+    for (int line = 0; line < 2; ++line) {
+        const auto [from, to] = ends[line];
+        s.own[line] = walk.arc(from, to) - seam - zoneRoom(walk, zones, from, to);
+    }
+    for (int line = 0; line < 2; ++line) {
+        const int other = 1 - line;
+        const double left = s.own[other] - (both ? natural[other] : spacing);
+        s.room[line] = s.own[line] + (runOn ? std::max(0.0, left) : 0);
+    }
+    const double turn = angleDeg * walk.length() / 360;
+    s.centre[0] = walk.top() + turn;
+    s.centre[1] = walk.bottom() + turn;
+    return s;
+}
+
+// A line that does not close has no top or bottom: it is cut where the
+// texts' natural lengths share it, the upper text along the first part and
+// the lower along the rest, as on a ring cut at its left seam.
+Stretches onLine(const PathWalk& walk, const std::vector<Zone>& zones, const double natural[2],
+                 bool both, double spacing) {
+    Stretches s;
+    const double length = walk.length();
+    const double total = natural[0] + natural[1];
+    const double cut = total > 0 ? length * natural[0] / total : length / 2;
+    const double seam = both ? spacing / 2 : 0;
+    const double parts[2][2] = {{0, cut}, {cut, length}};
+    for (int line = 0; line < 2; ++line) {
+        const auto [from, to] = parts[line];
+        s.own[line] = s.room[line] = to - from - seam - zoneRoom(walk, zones, from, to);
+        s.centre[line] = (from + to) / 2;
+    }
+    return s;
+}
+
+} // namespace
+
 std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spacing) {
     const RingLine& record = c.lines.ringLines[recordIndex];
     std::vector<PlacedGlyph> placed;
@@ -19,19 +85,6 @@ std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spaci
     const bool stars = c.contour.isEllipse == 0 && c.design.rings.cornerStars;
     const std::vector<Zone> zones =
         stars ? starZones(c, record, walk, spacing, placed) : std::vector<Zone>{};
-    // Each text has its half of the path, less half a gap at each seam when
-    // the other text is there.
-    const double seam = both ? spacing : 0;
-    double halves[2] = {walk.arc(walk.left(), walk.right()) - seam,
-                        walk.arc(walk.right(), walk.left()) - seam};
-    // The corner stars in a half take their room from it.
-    for (const Zone& z : zones)
-        halves[walk.arc(walk.left(), z.at) < walk.arc(walk.left(), walk.right()) ? 0 : 1] -=
-            2 * z.half;
-    // On an ellipse a text may run on into what the other leaves of its
-    // half, as a long name runs down the sides above a short town, or round
-    // the ring alone, a gap short of its own start. On a vertex outline it
-    // would turn a corner upside down: each text keeps to its half.
     double natural[2] = {0, 0};
     for (SetText& t : texts) {
         if (t.empty()) continue;
@@ -40,33 +93,30 @@ std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spaci
         t.gap = spacing;
         natural[t.line] = t.span();
     }
-    const double runOn = c.contour.isEllipse != 0 ? 1 : 0;
-    const double rooms[2] = {
-        halves[0] + runOn * std::max(0.0, halves[1] - (both ? natural[1] : spacing)),
-        halves[1] + runOn * std::max(0.0, halves[0] - (both ? natural[0] : spacing))};
+    const Stretches s = walk.closed() ? onRing(walk, zones, natural, both, spacing,
+                                               c.contour.isEllipse != 0, record.angleDeg)
+                                      : onLine(walk, zones, natural, both, spacing);
     const std::size_t before = c.lettering.fitted.size();
     for (SetText& t : texts)
-        if (!t.empty()) fit(c, record, t, std::max(1.0, rooms[t.line]), spacing);
+        if (!t.empty()) fit(c, record, t, std::max(1.0, s.room[t.line]), spacing);
     noteRing(c, recordIndex, before);
     if (c.design.rings.autoDistribute) {
         // Two texts spread to one gap all round the ring, the seams
         // included, as far as each text's room allows; a text alone over its
-        // own half, half a gap in from each end.
+        // own part, half a gap in from each end.
         const double n = static_cast<double>(upper.glyphs.size() + lower.glyphs.size());
         const double even = (walk.length() - upper.inkWidth() - lower.inkWidth()) / n;
         for (SetText& t : texts) {
             const auto letters = static_cast<double>(t.glyphs.size());
             if (both && letters > 1)
-                t.gap =
-                    std::max(t.gap, std::min(even, (rooms[t.line] - t.inkWidth()) / (letters - 1)));
+                t.gap = std::max(t.gap,
+                                 std::min(even, (s.room[t.line] - t.inkWidth()) / (letters - 1)));
             else if (!both && !t.empty())
-                t.gap = std::max(t.gap, (halves[t.line] - t.inkWidth()) / letters);
+                t.gap = std::max(t.gap, (s.own[t.line] - t.inkWidth()) / letters);
         }
     }
-    // The ring's angle turns both texts clockwise along the path.
-    const double turn = record.angleDeg * walk.length() / 360;
-    setRun(walk, upper, zones, walk.top() + turn, 1, placed);
-    setRun(walk, lower, zones, walk.bottom() + turn, -1, placed);
+    setRun(walk, upper, zones, s.centre[0], 1, placed);
+    setRun(walk, lower, zones, s.centre[1], -1, placed);
     return placed;
 }
 

@@ -188,6 +188,25 @@ TEST_F(CentredLettering, AutoDistributedTextsAreEvenlySpacedAcrossTheSeams) {
     EXPECT_NEAR(gap(lower.front(), upper.front()), even, 1) << "the left seam";
 }
 
+// A line that does not close is shared by the two texts in turn, the upper
+// along its first part and the lower along the rest, neither off its ends.
+TEST_F(CentredLettering, AnOpenLineCarriesTheTextsInTurn) {
+    const ContourState open = testing::vertexOutline({{-300, -200}, {300, -200}, {300, 300}});
+    const auto placed = set(open, "ABCDEFGH", "XYZ");
+    const auto upper = line(placed, 0);
+    const auto lower = line(placed, 1);
+    ASSERT_EQ(upper.size(), 8u);
+    ASSERT_EQ(lower.size(), 3u);
+    const double length = PathWalk(context->lettering.path, false).length();
+    for (const auto* text : {&upper, &lower})
+        for (const PlacedGlyph& g : *text) {
+            EXPECT_GE(g.along - g.width / 2, -0.5) << g.glyph.text;
+            EXPECT_LE(g.along + g.width / 2, length + 0.5) << g.glyph.text;
+        }
+    EXPECT_LT(upper.back().along, lower.back().along); // the lower reads back towards the cut
+    EXPECT_LT(lower.back().along, lower.front().along);
+}
+
 // A text alone with auto-distribution spreads over its own half only.
 TEST_F(CentredLettering, ATextAloneSpreadsOverItsOwnHalf) {
     for (const bool upperAlone : {true, false}) {
