@@ -323,12 +323,11 @@ int main(int argc, char* argv[]) {
             form->writeDesignFile(name + ".o70");
             form->writeSealBmp(name + ".bmp");
             (classic ? row.classic : row.today) = orvello::qt::toQImage(form->sealBitmap);
-            if (!classic) continue;
             const double agreement = dieAgreement(*form);
             worst = std::min(worst, agreement);
-            std::printf("%s: the 1200 dpi die agrees with the seal on %.2f %% of pixels\n",
-                        entry.name, agreement * 100);
-            if (entry.aged) {
+            std::printf("%s%s: the 1200 dpi die agrees with the seal on %.2f %% of pixels\n",
+                        entry.name, classic ? "" : " (today)", agreement * 100);
+            if (classic && entry.aged) {
                 age(*form);
                 form->writeSealBmp(base + "-aged.bmp");
             }

@@ -56,7 +56,10 @@ EmblemBox fittedEmblemBox(CreateContext& c) {
     const double above = room.squareFrom(top, true);
     const double below = room.squareFrom(bottom, false);
     if (std::max(above, below) < whole / 3) return {whole, 0, true};
-    if (above >= below) return {above, top - above, false};
+    // Above unless below is plainly larger: a die, its lengths rounded on
+    // a finer grid, must choose as the window did.
+    const double plainly = 2 * c.geometry.dieScale;
+    if (above + plainly >= below) return {above, top - above, false};
     return {below, bottom + below, false};
 }
 
