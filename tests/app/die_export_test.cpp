@@ -105,6 +105,12 @@ TEST_F(DieExport, ShrunkBackItAgreesWithTheWindowsSeal) {
              drawOutline(f, f.shapePage.polygonToolButton, 66, 8);
          }},
         {"ellipse", [](MainWindow& f) { drawOutline(f, f.shapePage.ellipseToolButton, 120, 90); }},
+        {"emblem beside centre lines",
+         [](MainWindow& f) {
+             f.centrePage.centreText1Edit.setText("ДЛЯ");
+             f.centrePage.centreText2Edit.setText("ДОКУМЕНТОВ");
+             f.centrePage.centreText3Edit.setText("№ 1");
+         }},
     };
     for (const auto& o : outlines) {
         MainWindow& f = form();
