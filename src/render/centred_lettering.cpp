@@ -9,11 +9,10 @@ namespace orvello {
 
 namespace {
 
-// The stretch of path each text is set on: where its middle goes, its own
-// part, and the room it may take when too long for that part.
+// The stretch of path each text is set on: where its middle goes and the
+// room it has there.
 struct Stretches {
     double centre[2] = {0, 0};
-    double own[2] = {0, 0};
     double room[2] = {0, 0};
 };
 
@@ -27,24 +26,15 @@ double zoneRoom(const PathWalk& walk, const std::vector<Zone>& zones, double fro
 
 // On a ring each text has its half, the upper over the top and the lower
 // under the bottom, less half a gap at each seam when the other text is
-// there; the ring's angle turns both clockwise. On an ellipse a text may run
-// on into what the other leaves of its half, as a long name runs down the
-// sides above a short town, or round the ring alone, a gap short of its own
-// start; on a vertex outline it would turn a corner upside down, so each
-// text keeps to its half.
-Stretches onRing(const PathWalk& walk, const std::vector<Zone>& zones, const double natural[2],
-                 bool both, double spacing, bool runOn, double angleDeg) {
+// there; the ring's angle turns both clockwise.
+Stretches onRing(const PathWalk& walk, const std::vector<Zone>& zones, bool both, double spacing,
+                 double angleDeg) {
     Stretches s;
     const double seam = both ? spacing : 0;
     const double ends[2][2] = {{walk.left(), walk.right()}, {walk.right(), walk.left()}};
     for (int line = 0; line < 2; ++line) {
         const auto [from, to] = ends[line];
-        s.own[line] = walk.arc(from, to) - seam - zoneRoom(walk, zones, from, to);
-    }
-    for (int line = 0; line < 2; ++line) {
-        const int other = 1 - line;
-        const double left = s.own[other] - (both ? natural[other] : spacing);
-        s.room[line] = s.own[line] + (runOn ? std::max(0.0, left) : 0);
+        s.room[line] = walk.arc(from, to) - seam - zoneRoom(walk, zones, from, to);
     }
     const double turn = angleDeg * walk.length() / 360;
     s.centre[0] = walk.top() + turn;
@@ -65,7 +55,7 @@ Stretches onLine(const PathWalk& walk, const std::vector<Zone>& zones, const dou
     const double parts[2][2] = {{0, cut}, {cut, length}};
     for (int line = 0; line < 2; ++line) {
         const auto [from, to] = parts[line];
-        s.own[line] = s.room[line] = to - from - seam - zoneRoom(walk, zones, from, to);
+        s.room[line] = to - from - seam - zoneRoom(walk, zones, from, to);
         s.centre[line] = (from + to) / 2;
     }
     return s;
@@ -85,6 +75,7 @@ std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spaci
     const bool stars = c.contour.isEllipse == 0 && c.design.rings.cornerStars;
     const std::vector<Zone> zones =
         stars ? starZones(c, record, walk, spacing, placed) : std::vector<Zone>{};
+    // Their lengths as asked share out a line that does not close.
     double natural[2] = {0, 0};
     for (SetText& t : texts) {
         if (t.empty()) continue;
@@ -93,8 +84,7 @@ std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spaci
         t.gap = spacing;
         natural[t.line] = t.span();
     }
-    const Stretches s = walk.closed() ? onRing(walk, zones, natural, both, spacing,
-                                               c.contour.isEllipse != 0, record.angleDeg)
+    const Stretches s = walk.closed() ? onRing(walk, zones, both, spacing, record.angleDeg)
                                       : onLine(walk, zones, natural, both, spacing);
     const std::size_t before = c.lettering.fitted.size();
     for (SetText& t : texts)
@@ -112,7 +102,7 @@ std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spaci
                 t.gap = std::max(t.gap,
                                  std::min(even, (s.room[t.line] - t.inkWidth()) / (letters - 1)));
             else if (!both && !t.empty())
-                t.gap = std::max(t.gap, (s.own[t.line] - t.inkWidth()) / letters);
+                t.gap = std::max(t.gap, (s.room[t.line] - t.inkWidth()) / letters);
         }
     }
     setRun(walk, upper, zones, s.centre[0], 1, placed);

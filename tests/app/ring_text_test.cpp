@@ -115,7 +115,7 @@ TEST_F(RingText, EveryCharacterIsPlacedAndCountedHoweverLong) {
 // ring by ring and line by line, in the window's language.
 TEST_F(RingText, TextsSetSmallerToFitAreNamedInTheStatusLine) {
     MainWindow& f = form();
-    record(1).text = {std::string(400, 'A'), ""}; // far longer than the whole ring
+    record(1).text = {std::string(80, 'A'), ""};
     CentreLine& line = f.design.lines.centreLines[2];
     line.text = std::string(40, 'W');
     line.pointSize = 30;

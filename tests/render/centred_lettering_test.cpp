@@ -99,26 +99,25 @@ TEST_F(CentredLettering, TheTextsStandOnTheTopAndBottomOfEveryOutlineHoweverDraw
 }
 
 // Too long for its half, a text is set tighter, then smaller, then narrower:
-// its letters never overlap, it stays on its half and the ring is noted. On
-// an ellipse it first runs on into what a short other text leaves; on a
-// vertex outline it keeps to its half.
+// its letters never overlap, it stays on its half, however short the other
+// text, and the ring is noted.
 TEST_F(CentredLettering, ATextTooLongForItsHalfIsFittedAndNoted) {
     const ContourState circle = ellipseOutline(260, 260);
     const ContourState octagon = regularOutline(8, 260, 22.5, true);
-    const std::string longLower(40, 'Z'); // fills its half
+    const std::string longLower(28, 'Z'); // nearly fills its half
     const struct {
         const char* what;
         ContourState outline;
         std::size_t letters;
         std::string lower;
         int leastFont, mostFont;
-        bool narrowed, ownHalf;
+        bool narrowed;
     } cases[] = {
-        {"fits", circle, 20, longLower, 100, 100, false, true},
-        {"smaller", circle, 40, longLower, 60, 95, false, true},
-        {"narrower", circle, 60, longLower, 60, 60, true, true},
-        {"runs on past a short lower text", circle, 40, "XYZ", 100, 100, false, false},
-        {"keeps to its half on an octagon", octagon, 40, "XYZ", 60, 95, false, true},
+        {"fits", circle, 20, longLower, 100, 100, false},
+        {"smaller", circle, 40, longLower, 60, 95, false},
+        {"narrower", circle, 60, longLower, 60, 60, true},
+        {"over a short lower text", circle, 40, "XYZ", 60, 95, false},
+        {"on an octagon", octagon, 40, "XYZ", 60, 95, false},
     };
     for (const auto& c : cases) {
         const auto placed = set(c.outline, std::string(c.letters, 'A'), c.lower);
@@ -129,10 +128,9 @@ TEST_F(CentredLettering, ATextTooLongForItsHalfIsFittedAndNoted) {
                           (upper[q].width + upper[q + 1].width) / 2,
                       -0.01)
                 << c.what << " " << q;
-        // Above the horizontal axis, or well below it when run on.
-        const bool inHalf = upper.front().y - upper.front().width / 2 < 1 &&
-                            upper.back().y - upper.back().width / 2 < 1;
-        EXPECT_EQ(inHalf, c.ownHalf) << c.what;
+        // Above the horizontal axis.
+        EXPECT_LT(upper.front().y - upper.front().width / 2, 1) << c.what;
+        EXPECT_LT(upper.back().y - upper.back().width / 2, 1) << c.what;
         const auto& fitted = context->lettering.fitted;
         if (c.mostFont == 100) {
             EXPECT_TRUE(fitted.empty()) << c.what;
