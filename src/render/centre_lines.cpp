@@ -3,15 +3,14 @@
 #include "platform/numbers.h"
 #include "render/inner_room.h"
 #include "render/letter_halo.h"
-#include "render/text_fitting.h"
 
 namespace orvello {
 
 namespace {
 
-void useFont(CreateContext& c, const CentreLine& line, const SetCentreLine& set) {
-    c.glyphs.setGlyphFont(set.size, line.font, fontStyle(line.bold, line.italic), c.geometry.sealPx,
-                          set.stretch);
+void useFont(CreateContext& c, const CentreLine& line, const Fitting& font) {
+    c.glyphs.setGlyphFont(font.size, line.font, fontStyle(line.bold, line.italic),
+                          c.geometry.sealPx, font.stretch);
 }
 
 int indent(const CreateContext& c, int i) {
@@ -20,22 +19,21 @@ int indent(const CreateContext& c, int i) {
 
 // Stacks the cells in their fonts, the block centred on the seal.
 void stack(CreateContext& c, CentreBlock& block) {
+    std::array<int, kLineRecords + 1> heights{};
     block.height = 0;
     for (int i = 1; i <= kLineRecords; ++i) {
         const CentreLine& line = c.lines.centreLines[i];
-        SetCentreLine& set = block.lines[static_cast<std::size_t>(i)];
-        useFont(c, line, set);
-        const int h = line.text.empty() ? 0 : c.glyphs.height("Q");
-        set.halfWidth = c.glyphs.width(line.text) / 2;
-        set.top = h; // for now, the height
-        block.height += h + indent(c, i);
+        const auto k = static_cast<std::size_t>(i);
+        useFont(c, line, block.lines[k].font);
+        heights[k] = line.text.empty() ? 0 : c.glyphs.height("Q");
+        block.lines[k].halfWidth = c.glyphs.width(line.text) / 2;
+        block.height += heights[k] + indent(c, i);
     }
     long long y = block.top();
     for (int i = 1; i <= kLineRecords; ++i) {
         SetCentreLine& set = block.lines[static_cast<std::size_t>(i)];
-        const long long h = set.top;
         set.top = y;
-        set.bottom = y += h;
+        set.bottom = y += heights[static_cast<std::size_t>(i)];
         y += indent(c, i);
     }
 }
@@ -55,7 +53,7 @@ long long CentreBlock::bottom() const {
 CentreBlock setCentreLines(CreateContext& c) {
     CentreBlock block;
     for (int i = 1; i <= kLineRecords; ++i)
-        block.lines[static_cast<std::size_t>(i)].size = c.lines.centreLines[i].pointSize;
+        block.lines[static_cast<std::size_t>(i)].font.size = c.lines.centreLines[i].pointSize;
     stack(c, block);
     if (c.design.rings.classicLayout || block.empty()) return block;
     const InnerRoom room(c);
@@ -65,39 +63,37 @@ CentreBlock setCentreLines(CreateContext& c) {
         if (line.text.empty()) continue;
         const double width =
             2 * room.halfWidth(static_cast<double>(set.top), static_cast<double>(set.bottom));
-        const Fitting f = fitToRoom(line.pointSize, width, [&](int size, int stretch) {
-            set.size = size;
-            set.stretch = stretch;
-            useFont(c, line, set);
+        set.font = fitToRoom(line.pointSize, width, [&](int size, int stretch) {
+            useFont(c, line, {size, stretch});
             return c.glyphs.width(line.text);
         });
-        set.size = f.size;
-        set.stretch = f.stretch;
-        set.fontPercent = f.fontPercent;
     }
     // Smaller lines make a lower block, which only brings them inward.
     stack(c, block);
     return block;
 }
 
-void drawCentreLines(CreateContext& c) {
-    const CentreBlock block = setCentreLines(c);
+void drawCentreLine(CreateContext& c, const CentreBlock& block, int i, Bitmap& target,
+                    long long centreY, Colour ink) {
+    useFont(c, c.lines.centreLines[i], block.lines[static_cast<std::size_t>(i)].font);
+    // The middle of the line's bottom edge on the seal's vertical axis.
+    c.glyphs.drawGlyph(c.lines.centreLines[i].text, 0, c.geometry.centre(),
+                       static_cast<int>(centreY + block.lines[static_cast<std::size_t>(i)].bottom),
+                       false, false, target, ink, c.trig);
+}
+
+void drawCentreLines(CreateContext& c, const CentreBlock& block, bool emblemBehind) {
     const long long T = block.height;
-    const int centre = c.geometry.centre();
     auto progress = [&](long long y) {
         if (T > 0) c.progress.write(Stage::CentreLines, static_cast<int>((T / 2 + y) * 100 / T));
     };
-    if (c.emblemBehindLines) clearRoundLetters(c, block);
+    if (emblemBehind) clearRoundLetters(c, block);
     for (int i = 1; i <= kLineRecords; ++i) {
-        const CentreLine& line = c.lines.centreLines[i];
         const SetCentreLine& set = block.lines[static_cast<std::size_t>(i)];
-        if (set.fontPercent != 100 || set.stretch != 100)
-            c.lettering.fitted.push_back({true, i, set.fontPercent, set.stretch});
+        if (set.font.reduced())
+            c.lettering.fitted.push_back({true, i, set.font.fontPercent, set.font.stretch});
         progress(set.top);
-        useFont(c, line, set);
-        // The middle of the line's bottom edge on the seal's vertical axis.
-        c.glyphs.drawGlyph(line.text, 0, centre, static_cast<int>(centre + set.bottom), false,
-                           false, c.work, c.ink, c.trig);
+        drawCentreLine(c, block, i, c.work, c.geometry.centre(), c.ink);
         progress(set.bottom + indent(c, i));
     }
 }

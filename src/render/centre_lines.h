@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/create_context.h"
+#include "render/text_fitting.h"
 
 #include <array>
 
@@ -9,9 +10,7 @@ namespace orvello {
 // A centre line as it is set: its font, and its cell's top and bottom in
 // pixels from the seal's centre (y down); it is drawn on its bottom edge.
 struct SetCentreLine {
-    int size = 0;
-    int stretch = 100;     // letters' width, percent of their own
-    int fontPercent = 100; // of the size asked
+    Fitting font;
     long long top = 0, bottom = 0;
     int halfWidth = 0;
 };
@@ -29,8 +28,13 @@ struct CentreBlock {
 
 CentreBlock setCentreLines(CreateContext& context);
 
+// Draws line `i` of the block into `target`, the seal's centre `centreY`
+// pixels down it.
+void drawCentreLine(CreateContext& context, const CentreBlock& block, int i, Bitmap& target,
+                    long long centreY, Colour ink);
+
 // Draws the block; with the emblem behind it, each letter is cleared of the
 // emblem's ink round it first.
-void drawCentreLines(CreateContext& context);
+void drawCentreLines(CreateContext& context, const CentreBlock& block, bool emblemBehind);
 
 } // namespace orvello

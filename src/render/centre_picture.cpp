@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace orvello {
@@ -45,10 +44,9 @@ struct EmblemBox {
     bool behind = false;
 };
 
-EmblemBox fittedEmblemBox(CreateContext& c) {
+EmblemBox fittedEmblemBox(CreateContext& c, const CentreBlock& block) {
     const InnerRoom room(c);
     const double whole = room.centredSquare();
-    const CentreBlock block = setCentreLines(c);
     if (block.empty()) return {whole, 0, false};
     const double gap = c.geometry.pixels(kClearanceMm);
     const double top = static_cast<double>(block.top()) - gap;
@@ -69,9 +67,36 @@ int source(long long t, long long r, long long n) {
     return static_cast<int>(s > n - 1 ? s - 1 : s);
 }
 
+// The picture's pixels darker than 384 - brightness, row by row. Pure white
+// (765) is paper at every brightness.
+std::vector<std::uint8_t> thresholded(const Bitmap& picture, int brightness) {
+    constexpr int kWhiteLightness = 765;
+    const int threshold = std::min(kWhiteLightness, 384 - brightness);
+    const int w = picture.width();
+    std::vector<std::uint8_t> dark(static_cast<std::size_t>(w) * picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < w; ++x)
+            dark[static_cast<std::size_t>(y) * w + x] = lightness(picture.at(x, y)) < threshold;
+    return dark;
+}
+
+// The picture resampled to the emblem's rows and the seal's columns first,
+// then its greys diffused into dots.
+std::vector<std::uint8_t> dotted(const Bitmap& picture, const std::vector<int>& columns,
+                                 long long ry, int brightness) {
+    const auto rows = static_cast<std::size_t>(2 * ry + 1);
+    std::vector<float> grey(rows * columns.size());
+    for (std::size_t r = 0; r < rows; ++r) {
+        const int y = source(static_cast<long long>(r) - ry, ry, picture.height());
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            grey[r * columns.size() + k] = static_cast<float>(lightness(picture.at(columns[k], y)));
+    }
+    return diffuseToInk(std::move(grey), static_cast<int>(columns.size()), brightness);
+}
+
 } // namespace
 
-void imposeEmblem(CreateContext& c) {
+bool imposeEmblem(CreateContext& c, const CentreBlock& lines) {
     const EmblemSettings& settings = c.design.emblem;
     const Bitmap& picture = c.design.emblemBitmap;
     const int w = picture.width();
@@ -79,22 +104,21 @@ void imposeEmblem(CreateContext& c) {
     // The picture at its own size on the window's seal.
     long long rx = std::llround(static_cast<double>(w / 2) * c.geometry.dieScale);
     long long ry = std::llround(static_cast<double>(h / 2) * c.geometry.dieScale);
-    long long boxY = 0;
+    EmblemBox box;
     if (settings.autosize && c.design.rings.classicLayout) {
         rx = ry = autosizeHalf(c);
     } else if (settings.autosize) {
-        const EmblemBox box = fittedEmblemBox(c);
+        box = fittedEmblemBox(c, lines);
         rx = ry = std::llround(box.half);
-        boxY = std::llround(box.centreY);
-        c.emblemBehindLines = box.behind;
     }
     rx = rx * settings.scaleXPercent / 100;
     ry = ry * settings.scaleYPercent / 100;
     if (rx == 0) rx = 1;
     if (ry == 0) ry = 1;
     const long long cx = c.geometry.pixels(settings.offsetXMm) + c.geometry.centre();
-    const long long cy = c.geometry.pixels(settings.offsetYMm) + c.geometry.centre() + boxY;
-    if (w == 0 || h == 0 || rx < 0 || ry < 0) return; // an empty picture imposes nothing
+    const long long cy =
+        c.geometry.pixels(settings.offsetYMm) + c.geometry.centre() + std::llround(box.centreY);
+    if (w == 0 || h == 0 || rx < 0 || ry < 0) return false; // an empty picture imposes nothing
 
     // Columns that land on the bitmap, and the picture column each reads.
     const long long firstI = std::max(-rx, -cx);
@@ -102,34 +126,15 @@ void imposeEmblem(CreateContext& c) {
     std::vector<int> columns;
     for (long long i = firstI; i <= lastI; ++i)
         columns.push_back(source(i, rx, w));
-    const auto rows = static_cast<std::size_t>(2 * ry + 1);
-    // Ink row by row as laid: a picture pixel darker than 384 - brightness
-    // (read once), or with halftone the picture resampled first and its
-    // greys diffused into dots. Pure white (765) is paper at every brightness.
-    std::vector<std::uint8_t> dark;
-    std::function<const std::uint8_t*(long long)> inkRow;
-    if (settings.halftone) {
-        std::vector<float> grey(rows * columns.size());
-        for (std::size_t r = 0; r < rows; ++r)
-            for (std::size_t k = 0; k < columns.size(); ++k)
-                grey[r * columns.size() + k] = static_cast<float>(lightness(
-                    picture.at(columns[k], source(static_cast<long long>(r) - ry, ry, h))));
-        dark = diffuseToInk(std::move(grey), static_cast<int>(columns.size()), settings.brightness);
-        // The dots already stand at the seal's columns.
-        inkRow = [&](long long j) { return dark.data() + (j + ry) * std::ssize(columns); };
-        for (std::size_t k = 0; k < columns.size(); ++k)
-            columns[k] = static_cast<int>(k);
-    } else {
-        constexpr int kWhiteLightness = 765;
-        const int threshold = std::min(kWhiteLightness, 384 - settings.brightness);
-        dark.resize(static_cast<std::size_t>(w) * h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                dark[static_cast<std::size_t>(y) * w + x] = lightness(picture.at(x, y)) < threshold;
-        inkRow = [&](long long j) {
-            return dark.data() + static_cast<std::size_t>(source(j, ry, h)) * w;
-        };
-    }
+    // With halftone the dots already stand at the seal's columns, a row for
+    // each of the emblem's.
+    const std::vector<std::uint8_t> dark = settings.halftone
+                                               ? dotted(picture, columns, ry, settings.brightness)
+                                               : thresholded(picture, settings.brightness);
+    std::vector<int> reads = columns;
+    if (settings.halftone)
+        for (std::size_t k = 0; k < reads.size(); ++k)
+            reads[k] = static_cast<int>(k);
     // Progress by the rows laid, written when the percentage changes.
     int shown = -1;
     const Colour ink = c.ink & kColourMask;
@@ -138,11 +143,14 @@ void imposeEmblem(CreateContext& c) {
         if (pct != shown) c.progress.write(Stage::CentrePicture, shown = pct);
         const long long y = cy + j;
         if (y < 0 || y >= c.work.height()) continue;
-        const std::uint8_t* row = inkRow(j);
+        const std::uint8_t* row =
+            settings.halftone ? dark.data() + (j + ry) * std::ssize(columns)
+                              : dark.data() + static_cast<std::size_t>(source(j, ry, h)) * w;
         Colour* out = c.work.row(static_cast<int>(y)).data() + (cx + firstI);
-        for (std::size_t k = 0; k < columns.size(); ++k)
-            if (row[columns[k]] != 0) out[k] = ink;
+        for (std::size_t k = 0; k < reads.size(); ++k)
+            if (row[reads[k]] != 0) out[k] = ink;
     }
+    return box.behind;
 }
 
 } // namespace orvello

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "render/centre_lines.h"
 #include "render/create_context.h"
 
 namespace orvello {
 
 // The centre picture imposed in ink inside the innermost ring: every
 // picture pixel darker than the brightness threshold becomes an ink pixel,
-// the picture resampled to the chosen size around the chosen centre.
-void imposeEmblem(CreateContext& context);
+// the picture resampled to the chosen size around the chosen centre. In
+// today's layout an autosized emblem keeps clear of the centre `lines`, or
+// stands behind them: then it says so.
+bool imposeEmblem(CreateContext& context, const CentreBlock& lines);
 
 } // namespace orvello

@@ -77,19 +77,16 @@ std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spaci
         stars ? starZones(c, record, walk, spacing, placed) : std::vector<Zone>{};
     // Their lengths as asked share out a line that does not close.
     double natural[2] = {0, 0};
-    for (SetText& t : texts) {
-        if (t.empty()) continue;
-        t.size = record.pointSize[static_cast<std::size_t>(t.line)];
-        measure(c, record, t);
-        t.gap = spacing;
-        natural[t.line] = t.span();
-    }
+    if (!walk.closed())
+        for (SetText& t : texts)
+            if (!t.empty()) natural[t.line] = spanAsAsked(c, record, t, spacing);
     const Stretches s = walk.closed() ? onRing(walk, zones, both, spacing, record.angleDeg)
                                       : onLine(walk, zones, natural, both, spacing);
-    const std::size_t before = c.lettering.fitted.size();
+    std::vector<Fitting> fittings;
     for (SetText& t : texts)
-        if (!t.empty()) fit(c, record, t, std::max(1.0, s.room[t.line]), spacing);
-    noteRing(c, recordIndex, before);
+        if (!t.empty())
+            fittings.push_back(fit(c, record, t, std::max(1.0, s.room[t.line]), spacing));
+    noteRing(c, recordIndex, fittings);
     if (c.design.rings.autoDistribute) {
         // Two texts spread to one gap all round the ring, the seams
         // included, as far as each text's room allows; a text alone over its

@@ -2,6 +2,7 @@
 
 #include "platform/raster.h"
 #include "render/centre_lines.h"
+#include "render/centre_picture.h"
 #include "render/frame_pass.h"
 #include "render/ring_pass.h"
 
@@ -35,7 +36,11 @@ RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyph
     RenderOutcome outcome;
     outcome.frameWalkedVertices = drawFrame(context);
     drawRingText(context);
-    drawCentreLines(context);
+    // The emblem stands inside the innermost ring, clear of the centre lines
+    // or behind them.
+    const CentreBlock lines = setCentreLines(context);
+    const bool emblemBehind = context.design.emblem.enabled && imposeEmblem(context, lines);
+    drawCentreLines(context, lines, emblemBehind);
     outcome.ringInset = context.ringInset;
     outcome.ringCharTotal = context.lettering.ringCharTotal;
     outcome.ringCharsPlaced = context.lettering.ringCharsPlaced;

@@ -54,8 +54,6 @@ struct CreateContext {
     // Depth in pixels, from the outline inwards, at which the next ring band
     // starts: the frame sets it, every ring record adds to it.
     int ringInset = 0;
-    // The emblem stands behind the centre lines, whose letters clear it.
-    bool emblemBehindLines = false;
 };
 
 } // namespace orvello

@@ -25,22 +25,14 @@ template <typename Fits> double largest(double high, Fits fits) {
 } // namespace
 
 InnerRoom::InnerRoom(CreateContext& c) {
+    // The ring's inner edge, the clearance further in.
     RingPath& path = c.lettering.outer;
-    if (c.contour.isEllipse != 0)
-        buildEllipsePath(path, c.contour, c.ringInset);
-    else
-        buildPolygonPath(path, c.contour, c.ringInset);
-    const int clearance = c.geometry.pixels(kClearanceMm);
+    buildRingPath(path, c.contour, c.ringInset + c.geometry.pixels(kClearanceMm));
     for (int i = 0; i <= path.L; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double x = path.x[k];
-        const double y = path.y[k];
-        // Moved toward the centre by the clearance.
-        const double r = std::hypot(x, y);
-        const double kept = r > clearance ? (r - clearance) / r : 0;
-        xs_.push_back(x * kept);
-        ys_.push_back(y * kept);
-        extent_ = std::max({extent_, std::abs(x), std::abs(y)});
+        xs_.push_back(path.x[k]);
+        ys_.push_back(path.y[k]);
+        extent_ = std::max({extent_, std::abs(xs_.back()), std::abs(ys_.back())});
     }
 }
 

@@ -38,31 +38,29 @@ void clearRoundLetters(CreateContext& c, const CentreBlock& block) {
     if (last < first) return;
     // The letters alone, on a strip of the seal's width.
     Bitmap letters(c.work.width(), last - first + 1);
-    for (int i = 1; i <= kLineRecords; ++i) {
-        const CentreLine& line = c.lines.centreLines[i];
-        const SetCentreLine& set = block.lines[static_cast<std::size_t>(i)];
-        c.glyphs.setGlyphFont(set.size, line.font, fontStyle(line.bold, line.italic),
-                              c.geometry.sealPx, set.stretch);
-        c.glyphs.drawGlyph(line.text, 0, centre, static_cast<int>(centre + set.bottom - first),
-                           false, false, letters, kBlack, c.trig);
-    }
+    for (int i = 1; i <= kLineRecords; ++i)
+        drawCentreLine(c, block, i, letters, centre - first, kBlack);
     std::vector<std::vector<int>> across;
     for (int y = 0; y < letters.height(); ++y)
         across.push_back(rowDistances(letters.row(y), r + 1));
-    // A pixel is in the halo when ink lies within r of it: some row within r
-    // holds ink within the rest of the reach across.
+    // How far across ink may lie in a row `dy` away and still be within r.
+    std::vector<int> reach;
+    for (int dy = -r; dy <= r; ++dy)
+        reach.push_back(static_cast<int>(std::sqrt(double(r * r - dy * dy))));
+    const auto nearInk = [&](int x, int y) {
+        for (int dy = -r; dy <= r; ++dy) {
+            const int row = y + dy;
+            if (row >= 0 && row < letters.height() &&
+                across[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)] <=
+                    reach[static_cast<std::size_t>(dy + r)])
+                return true;
+        }
+        return false;
+    };
     for (int y = 0; y < letters.height(); ++y) {
         std::span<Colour> out = c.work.row(first + y);
         for (int x = 0; x < letters.width(); ++x)
-            for (int dy = -r; dy <= r; ++dy) {
-                const int row = y + dy;
-                if (row < 0 || row >= letters.height()) continue;
-                const int reach = static_cast<int>(std::sqrt(double(r * r - dy * dy)));
-                if (across[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)] <= reach) {
-                    out[static_cast<std::size_t>(x)] = kWhite;
-                    break;
-                }
-            }
+            if (nearInk(x, y)) out[static_cast<std::size_t>(x)] = kWhite;
     }
 }
 

@@ -1,7 +1,5 @@
 #include "render/lettering_runs.h"
 
-#include "render/text_fitting.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -63,6 +61,14 @@ void place(const PathWalk& walk, const SetText& t, const std::vector<double>& mi
     }
 }
 
+void measure(CreateContext& c, const RingLine& record, SetText& t) {
+    t.widths.clear();
+    for (const Glyph& g : t.glyphs) {
+        useFont(c, record, t, g);
+        t.widths.push_back(c.glyphs.width(g.text));
+    }
+}
+
 } // namespace
 
 SetText::SetText(const RingLine& record, int which, std::string_view text) : line(which) {
@@ -81,15 +87,15 @@ double SetText::span() const {
     return inkWidth() + gap * static_cast<double>(std::max<std::size_t>(glyphs.size(), 1) - 1);
 }
 
-void measure(CreateContext& c, const RingLine& record, SetText& t) {
-    t.widths.clear();
-    for (const Glyph& g : t.glyphs) {
-        useFont(c, record, t, g);
-        t.widths.push_back(c.glyphs.width(g.text));
-    }
+double spanAsAsked(CreateContext& c, const RingLine& record, SetText& t, int spacing) {
+    t.size = record.pointSize[static_cast<std::size_t>(t.line)];
+    t.stretch = 100;
+    measure(c, record, t);
+    t.gap = spacing;
+    return t.span();
 }
 
-void fit(CreateContext& c, const RingLine& record, SetText& t, double room, int spacing) {
+Fitting fit(CreateContext& c, const RingLine& record, SetText& t, double room, int spacing) {
     const Fitting f = fitToRoom(record.pointSize[static_cast<std::size_t>(t.line)], room,
                                 [&](int size, int stretch) {
                                     t.size = size;
@@ -104,19 +110,16 @@ void fit(CreateContext& c, const RingLine& record, SetText& t, double room, int 
     }
     const auto gaps = static_cast<double>(std::max<std::size_t>(t.glyphs.size(), 1) - 1);
     t.gap = gaps == 0 ? 0.0 : std::clamp((room - t.inkWidth()) / gaps, 0.0, double(spacing));
-    if (f.reduced()) c.lettering.fitted.push_back({false, 0, f.fontPercent, f.stretch});
+    return f;
 }
 
-void noteRing(CreateContext& c, int recordIndex, std::size_t before) {
-    auto& fitted = c.lettering.fitted;
-    if (fitted.size() <= before) return;
+void noteRing(CreateContext& c, int recordIndex, const std::vector<Fitting>& fittings) {
     FittedText worst{false, recordIndex, 100, 100};
-    for (std::size_t i = before; i < fitted.size(); ++i) {
-        worst.fontPercent = std::min(worst.fontPercent, fitted[i].fontPercent);
-        worst.widthPercent = std::min(worst.widthPercent, fitted[i].widthPercent);
+    for (const Fitting& f : fittings) {
+        worst.fontPercent = std::min(worst.fontPercent, f.fontPercent);
+        worst.widthPercent = std::min(worst.widthPercent, f.stretch);
     }
-    fitted.resize(before);
-    fitted.push_back(worst);
+    if (worst.fontPercent != 100 || worst.widthPercent != 100) c.lettering.fitted.push_back(worst);
 }
 
 std::vector<Zone> starZones(CreateContext& c, const RingLine& record, const PathWalk& walk,
@@ -154,15 +157,13 @@ void drawPlaced(CreateContext& c, const RingLine& record, const std::vector<Plac
     }
     // Characters left out (the spaces round a side's words, or all of them
     // on a path too short to hold any) count as laid.
-    std::size_t letters = 0;
-    for (const PlacedGlyph& g : placed)
-        letters += g.star ? 0 : 1;
+    std::size_t total = 0;
     for (const std::string& text : record.text)
-        for (std::size_t q = text.size(); q > 0; --q)
-            if (letters > 0)
-                --letters;
-            else
-                countCharacter(c);
+        total += text.size();
+    const auto letters = static_cast<std::size_t>(
+        std::count_if(placed.begin(), placed.end(), [](const PlacedGlyph& g) { return !g.star; }));
+    for (std::size_t q = letters; q < total; ++q)
+        countCharacter(c);
 }
 
 } // namespace orvello

@@ -3,6 +3,7 @@
 #include "render/create_context.h"
 #include "render/path_walk.h"
 #include "render/ring_placement.h"
+#include "render/text_fitting.h"
 
 #include <vector>
 
@@ -43,16 +44,17 @@ struct SetText {
     [[nodiscard]] double span() const;
 };
 
-// The widths of the text's glyphs in its font.
-void measure(CreateContext& c, const RingLine& record, SetText& t);
+// Sets the text as asked, at its line's size with the letter spacing, and
+// returns its length.
+double spanAsAsked(CreateContext& c, const RingLine& record, SetText& t, int spacing);
 
 // Sets the text into `room` pixels of path: its own spacing when it fits,
 // tighter down to none, then a smaller font, then narrower letters.
-void fit(CreateContext& c, const RingLine& record, SetText& t, double room, int spacing);
+Fitting fit(CreateContext& c, const RingLine& record, SetText& t, double room, int spacing);
 
-// A record's fittings, noted since `before`, become one note for the ring,
-// by its smallest font.
-void noteRing(CreateContext& c, int recordIndex, std::size_t before);
+// The ring's texts made smaller to fit, noted once for the ring by its
+// smallest font and narrowest letters.
+void noteRing(CreateContext& c, int recordIndex, const std::vector<Fitting>& fittings);
 
 // The corner zones a text flows past: from the corner, half the star and a
 // gap each way.

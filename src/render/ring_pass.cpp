@@ -2,7 +2,6 @@
 
 #include "platform/numbers.h"
 #include "platform/raster.h"
-#include "render/centre_picture.h"
 #include "render/centred_lettering.h"
 #include "render/ring_placement.h"
 #include "render/split_layout.h"
@@ -100,7 +99,6 @@ void drawRingText(CreateContext& context) {
     for (int record = 1; record <= kRingRecords; ++record)
         drawRingRecord(context, record);
     innerOutlineRing(context);
-    if (context.design.emblem.enabled) imposeEmblem(context);
 }
 
 void drawRingRecord(CreateContext& c, int index) {
@@ -120,10 +118,7 @@ void drawRingRecord(CreateContext& c, int index) {
     const bool hasText = !record.text[0].empty() || !record.text[1].empty();
     // A record without text places nothing: its path is not needed.
     if (hasText && !settings.classicLayout) {
-        if (elliptic(c))
-            buildEllipsePath(c.lettering.path, c.contour, c.ringInset);
-        else
-            buildPolygonPath(c.lettering.path, c.contour, c.ringInset);
+        buildRingPath(c.lettering.path, c.contour, c.ringInset);
         if (!elliptic(c) && settings.splitBySides)
             letterSplit(c, index, m);
         else

@@ -9,8 +9,7 @@ namespace orvello {
 inline constexpr int kRingRecords = 50;
 
 // The ring records 1..50 in order, each a band of text along the outline;
-// after the last one the inner outline ring, then, when asked for, the
-// centre picture inside it.
+// after the last one the inner outline ring.
 void drawRingText(CreateContext& context);
 
 // One ring record's band of text.

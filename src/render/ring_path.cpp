@@ -93,4 +93,11 @@ void buildEllipsePath(RingPath& path, const ContourState& contour, int depth) {
     } while (theta < kEnd);
 }
 
+void buildRingPath(RingPath& path, const ContourState& contour, int depth) {
+    if (contour.isEllipse != 0)
+        buildEllipsePath(path, contour, depth);
+    else
+        buildPolygonPath(path, contour, depth);
+}
+
 } // namespace orvello

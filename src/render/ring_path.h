@@ -48,4 +48,7 @@ void buildSidePath(RingPath& path, const ContourState& contour, int k, int depth
 // the bottom of the seal clockwise on screen.
 void buildEllipsePath(RingPath& path, const ContourState& contour, int depth);
 
+// The outline moved inward by `depth`, an ellipse or the vertex outline.
+void buildRingPath(RingPath& path, const ContourState& contour, int depth);
+
 } // namespace orvello

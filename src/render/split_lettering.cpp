@@ -17,6 +17,7 @@ struct Side {
     double from = 0;
     double length = 0;
     double x = 0, y = 0;
+    double room = 0; // its length less the corner zones at its ends
     [[nodiscard]] double middle() const { return from + length / 2; }
 };
 
@@ -58,18 +59,18 @@ std::string trimmed(const std::string& text) {
 // The text's words shared over its sides, each side's share fitted to it
 // and centred on it.
 void setOnSides(CreateContext& c, const RingLine& record, int line, const PathWalk& walk,
-                const std::vector<Zone>& zones, const std::vector<Side>& sides,
-                const std::vector<double>& rooms, int spacing, std::vector<PlacedGlyph>& placed) {
+                const std::vector<Zone>& zones, const std::vector<Side>& sides, int spacing,
+                std::vector<PlacedGlyph>& placed, std::vector<Fitting>& fittings) {
     if (sides.empty()) return;
     const std::vector<std::string> words = splitWords(record.text[static_cast<std::size_t>(line)]);
     std::vector<int> widths;
     for (const std::string& word : words) {
         SetText t(record, line, trimmed(word));
-        t.size = record.pointSize[static_cast<std::size_t>(line)];
-        measure(c, record, t);
-        t.gap = spacing;
-        widths.push_back(static_cast<int>(std::lround(t.span())));
+        widths.push_back(static_cast<int>(std::lround(spanAsAsked(c, record, t, spacing))));
     }
+    std::vector<double> rooms;
+    for (const Side& s : sides)
+        rooms.push_back(s.room);
     const std::vector<int> first = assignWordsToSides(rooms, widths);
     // Each side takes the words up to the next side's first; a side after
     // which none has words takes all that are left.
@@ -81,7 +82,7 @@ void setOnSides(CreateContext& c, const RingLine& record, int line, const PathWa
             share += words[static_cast<std::size_t>(w - 1)] + " ";
         SetText t(record, line, trimmed(share));
         if (!t.empty()) {
-            fit(c, record, t, std::max(1.0, rooms[s]), spacing);
+            fittings.push_back(fit(c, record, t, std::max(1.0, sides[s].room), spacing));
             setRun(walk, t, zones, sides[s].middle(), line == 0 ? 1 : -1, placed);
         }
         if (!nextHasWords) break;
@@ -103,38 +104,34 @@ std::vector<PlacedGlyph> setSplit(CreateContext& c, int recordIndex, int spacing
     const double level = 0.01 * walk.length();
     std::vector<Side> upright;
     std::vector<Side> halves[2];
-    for (const Side& s : sidesOf(walk))
+    for (Side s : sidesOf(walk)) {
+        s.room = s.length - 2 * zoneHalf;
         (s.y < -level ? halves[0] : s.y > level ? halves[1] : upright).push_back(s);
+    }
     // The upright sides go to a text too long for its own sides, the one
     // longer for its room when both are; else they stay clear.
     double need[2] = {0, 0};
     for (int line = 0; line < 2; ++line) {
         SetText t(record, line, record.text[static_cast<std::size_t>(line)]);
         if (t.empty()) continue;
-        t.size = record.pointSize[static_cast<std::size_t>(line)];
-        measure(c, record, t);
-        t.gap = spacing;
         double room = 0;
         for (const Side& s : halves[line])
-            room += s.length - 2 * zoneHalf;
-        need[line] = t.span() / std::max(room, 1.0);
+            room += s.room;
+        need[line] = spanAsAsked(c, record, t, spacing) / std::max(room, 1.0);
     }
     if (std::max(need[0], need[1]) > 1) {
         auto& taker = halves[need[0] >= need[1] ? 0 : 1];
         taker.insert(taker.end(), upright.begin(), upright.end());
     }
-    const std::size_t before = c.lettering.fitted.size();
+    std::vector<Fitting> fittings;
     for (int line = 0; line < 2; ++line) {
         std::vector<Side>& sides = halves[line];
         std::sort(sides.begin(), sides.end(), [&](const Side& a, const Side& b) {
             return readingOrder(a, line) < readingOrder(b, line);
         });
-        std::vector<double> rooms;
-        for (const Side& s : sides)
-            rooms.push_back(s.length - 2 * zoneHalf);
-        setOnSides(c, record, line, walk, zones, sides, rooms, spacing, placed);
+        setOnSides(c, record, line, walk, zones, sides, spacing, placed, fittings);
     }
-    noteRing(c, recordIndex, before);
+    noteRing(c, recordIndex, fittings);
     return placed;
 }
 

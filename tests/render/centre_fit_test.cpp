@@ -70,14 +70,14 @@ TEST_F(CentreFit, LinesAreFittedInsideTheInnermostRing) {
                 << t.letters << " line " << i;
         }
         const SetCentreLine& wide = block.lines[2];
-        EXPECT_EQ(wide.fontPercent, t.fontPercent) << t.letters;
-        EXPECT_EQ(wide.stretch < 100, t.narrowed) << t.letters;
-        drawCentreLines(ctx);
+        EXPECT_EQ(wide.font.fontPercent, t.fontPercent) << t.letters;
+        EXPECT_EQ(wide.font.stretch < 100, t.narrowed) << t.letters;
+        drawCentreLines(ctx, block, false);
         const bool noted = !ctx.lettering.fitted.empty();
         EXPECT_EQ(noted, t.fontPercent != 100) << t.letters;
         if (noted) {
             EXPECT_EQ(ctx.lettering.fitted.front(),
-                      (FittedText{true, 2, t.fontPercent, wide.stretch}));
+                      (FittedText{true, 2, t.fontPercent, wide.font.stretch}));
         }
     }
 }
@@ -87,7 +87,7 @@ TEST_F(CentreFit, TheClassicLayoutLeavesTheLinesAsAsked) {
     design.rings.classicLayout = true;
     lines({std::string(60, 'W')});
     const CentreBlock block = setCentreLines(freshContext());
-    EXPECT_EQ(block.lines[1].size, 30);
+    EXPECT_EQ(block.lines[1].font.size, 30);
     EXPECT_EQ(block.lines[1].halfWidth, 900);
 }
 
@@ -110,14 +110,14 @@ TEST_F(CentreFit, TheEmblemStaysInsideTheRingAndClearOfTheLines) {
         lines(t.texts);
         seal = Bitmap(768, 768);
         CreateContext& ctx = freshContext();
-        imposeEmblem(ctx);
+        const CentreBlock block = setCentreLines(ctx);
+        const bool behind = imposeEmblem(ctx, block);
         const Box emblem = inkBox();
-        EXPECT_EQ(ctx.emblemBehindLines, t.behind) << t.what;
+        EXPECT_EQ(behind, t.behind) << t.what;
         // Every corner of the emblem inside the ring.
         for (const int x : {emblem.left, emblem.right})
             for (const int y : {emblem.top, emblem.bottom})
                 EXPECT_LE(std::hypot(x, y), kRoom + 1.5) << t.what;
-        const CentreBlock block = setCentreLines(ctx);
         if (!t.behind && !block.empty()) {
             EXPECT_TRUE(emblem.bottom < block.top() - kClearance + 1 ||
                         emblem.top > block.bottom() + kClearance - 1)
@@ -128,7 +128,7 @@ TEST_F(CentreFit, TheEmblemStaysInsideTheRingAndClearOfTheLines) {
         }
         if (!t.behind) continue;
         // Behind: a ring of white round each letter, ink beyond it.
-        drawCentreLines(ctx);
+        drawCentreLines(ctx, block, behind);
         const SetCentreLine& line = block.lines[3]; // "ABCDEF", 180 wide
         const int y = static_cast<int>(line.top + line.bottom) / 2 + 384;
         EXPECT_NE(seal.at(384 + 90 - 2, y), kWhite) << "the letter";
@@ -144,7 +144,8 @@ TEST_F(CentreFit, WithHalftoneAnEmblemsGreysAreDotted) {
     for (const bool halftone : {false, true}) {
         design.emblem.halftone = halftone;
         seal = Bitmap(768, 768);
-        imposeEmblem(freshContext());
+        CreateContext& ctx = freshContext();
+        imposeEmblem(ctx, setCentreLines(ctx));
         const Box box = inkBox();
         double inked = 0;
         for (int y = -100; y < 100; ++y)

@@ -26,10 +26,7 @@ struct BoxRender {
         r.text = {upper, lower};
         r.pointSize = {points, points};
         CreateContext& c = freshContext();
-        if (contour.isEllipse != 0)
-            buildEllipsePath(c.lettering.path, contour, depth);
-        else
-            buildPolygonPath(c.lettering.path, contour, depth);
+        buildRingPath(c.lettering.path, contour, depth);
         return c;
     }
 
