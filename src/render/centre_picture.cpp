@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace orvello {
@@ -80,20 +81,6 @@ std::vector<std::uint8_t> thresholded(const Bitmap& picture, int brightness) {
     return dark;
 }
 
-// The picture resampled to the emblem's rows and the seal's columns first,
-// then its greys diffused into dots.
-std::vector<std::uint8_t> dotted(const Bitmap& picture, const std::vector<int>& columns,
-                                 long long ry, int brightness) {
-    const auto rows = static_cast<std::size_t>(2 * ry + 1);
-    std::vector<float> grey(rows * columns.size());
-    for (std::size_t r = 0; r < rows; ++r) {
-        const int y = source(static_cast<long long>(r) - ry, ry, picture.height());
-        for (std::size_t k = 0; k < columns.size(); ++k)
-            grey[r * columns.size() + k] = static_cast<float>(lightness(picture.at(columns[k], y)));
-    }
-    return diffuseToInk(std::move(grey), static_cast<int>(columns.size()), brightness);
-}
-
 } // namespace
 
 bool imposeEmblem(CreateContext& c, const CentreBlock& lines) {
@@ -126,30 +113,45 @@ bool imposeEmblem(CreateContext& c, const CentreBlock& lines) {
     std::vector<int> columns;
     for (long long i = firstI; i <= lastI; ++i)
         columns.push_back(source(i, rx, w));
-    // With halftone the dots already stand at the seal's columns, a row for
-    // each of the emblem's.
-    const std::vector<std::uint8_t> dark = settings.halftone
-                                               ? dotted(picture, columns, ry, settings.brightness)
-                                               : thresholded(picture, settings.brightness);
-    std::vector<int> reads = columns;
-    if (settings.halftone)
-        for (std::size_t k = 0; k < reads.size(); ++k)
-            reads[k] = static_cast<int>(k);
     // Progress by the rows laid, written when the percentage changes.
     int shown = -1;
     const Colour ink = c.ink & kColourMask;
-    for (long long j = -ry; j <= ry; ++j) {
+    // Row j of the emblem onto the seal, `dark` holding 1 where the picture
+    // column `reads[k]` inks seal column cx + firstI + k.
+    auto lay = [&](long long j, const std::uint8_t* dark, std::span<const int> reads) {
         const auto pct = static_cast<int>((j + ry) * 100 / (2 * ry));
         if (pct != shown) c.progress.write(Stage::CentrePicture, shown = pct);
         const long long y = cy + j;
-        if (y < 0 || y >= c.work.height()) continue;
-        const std::uint8_t* row =
-            settings.halftone ? dark.data() + (j + ry) * std::ssize(columns)
-                              : dark.data() + static_cast<std::size_t>(source(j, ry, h)) * w;
+        if (y < 0 || y >= c.work.height()) return;
         Colour* out = c.work.row(static_cast<int>(y)).data() + (cx + firstI);
         for (std::size_t k = 0; k < reads.size(); ++k)
-            if (row[reads[k]] != 0) out[k] = ink;
+            if (dark[reads[k]] != 0) out[k] = ink;
+    };
+    const long long lastRow = std::min(ry, c.work.height() - 1 - cy);
+    if (!settings.halftone) {
+        const std::vector<std::uint8_t> dark = thresholded(picture, settings.brightness);
+        for (long long j = std::max(-ry, -cy); j <= lastRow; ++j)
+            lay(j, dark.data() + static_cast<std::size_t>(source(j, ry, h)) * w, columns);
+        return box.behind;
     }
+    // With halftone the dots stand at the seal's columns, a row for each of
+    // the emblem's. Rows just above the seal still pass their error down (a
+    // seal's height of them: an emblem grown far past the seal would cost
+    // seconds for dots nobody sees); rows below it are not needed.
+    const long long firstRow = std::max(-ry, -cy - c.work.height());
+    std::vector<int> inOrder(columns.size());
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    diffuseRows(
+        static_cast<int>(std::max(0LL, lastRow - firstRow + 1)), static_cast<int>(columns.size()),
+        settings.brightness,
+        [&](int r, std::span<float> grey) {
+            const int y = source(firstRow + r, ry, h);
+            for (std::size_t k = 0; k < columns.size(); ++k)
+                grey[k] = static_cast<float>(lightness(picture.at(columns[k], y)));
+        },
+        [&](int r, std::span<const std::uint8_t> dots) {
+            lay(firstRow + r, dots.data(), inOrder);
+        });
     return box.behind;
 }
 

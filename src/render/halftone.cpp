@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace orvello {
 
@@ -10,42 +12,65 @@ namespace {
 constexpr float kWhiteLightness = 765;
 constexpr float kMiddle = 384; // as the threshold at brightness 0
 
-} // namespace
+// One row's lightness, brightened, and which of its pixels are paper: paper
+// neither takes ink nor passes error on.
+struct GreyRow {
+    std::vector<float> lightness;
+    std::vector<std::uint8_t> paper;
 
-std::vector<std::uint8_t> diffuseToInk(std::vector<float> lightness, int width, int brightness) {
-    std::vector<std::uint8_t> ink(lightness.size(), 0);
-    if (width <= 0) return ink;
-    const auto w = static_cast<std::ptrdiff_t>(width);
-    const auto rows = static_cast<std::ptrdiff_t>(lightness.size()) / w;
-    // Paper is kept apart: it neither takes ink nor passes error on.
-    std::vector<std::uint8_t> paper(lightness.size());
-    for (std::size_t i = 0; i < lightness.size(); ++i) {
-        paper[i] = lightness[i] >= kWhiteLightness;
-        lightness[i] =
-            std::clamp(lightness[i] + static_cast<float>(brightness), 0.0F, kWhiteLightness);
-    }
-    const auto spread = [&](std::ptrdiff_t x, std::ptrdiff_t y, float error) {
-        if (x < 0 || x >= w || y >= rows) return;
-        const auto at = static_cast<std::size_t>(y * w + x);
-        if (paper[at] == 0) lightness[at] += error;
-    };
-    for (std::ptrdiff_t y = 0; y < rows; ++y) {
-        const bool leftward = (y % 2) != 0;
-        const std::ptrdiff_t step = leftward ? -1 : 1;
-        for (std::ptrdiff_t k = 0; k < w; ++k) {
-            const std::ptrdiff_t x = leftward ? w - 1 - k : k;
-            const auto at = static_cast<std::size_t>(y * w + x);
-            if (paper[at] != 0) continue;
-            const bool dark = lightness[at] < kMiddle;
-            ink[at] = dark ? 1 : 0;
-            const float error = lightness[at] - (dark ? 0 : kWhiteLightness);
-            spread(x + step, y, error * 7 / 16);
-            spread(x - step, y + 1, error * 3 / 16);
-            spread(x, y + 1, error * 5 / 16);
-            spread(x + step, y + 1, error * 1 / 16);
+    explicit GreyRow(std::size_t width) : lightness(width), paper(width) {}
+
+    void brighten(int brightness) {
+        for (std::size_t i = 0; i < lightness.size(); ++i) {
+            paper[i] = lightness[i] >= kWhiteLightness;
+            lightness[i] =
+                std::clamp(lightness[i] + static_cast<float>(brightness), 0.0F, kWhiteLightness);
         }
     }
-    return ink;
+    void take(std::ptrdiff_t x, float error) {
+        if (x < 0 || x >= std::ssize(lightness)) return;
+        const auto at = static_cast<std::size_t>(x);
+        if (paper[at] == 0) lightness[at] += error;
+    }
+};
+
+} // namespace
+
+void diffuseRows(int rows, int width, int brightness,
+                 const std::function<void(int row, std::span<float> lightness)>& readRow,
+                 const std::function<void(int row, std::span<const std::uint8_t> ink)>& takeRow) {
+    if (rows <= 0 || width <= 0) return;
+    const auto w = static_cast<std::size_t>(width);
+    GreyRow here(w);
+    GreyRow below(w);
+    std::vector<std::uint8_t> ink(w);
+    readRow(0, here.lightness);
+    here.brighten(brightness);
+    for (int y = 0; y < rows; ++y) {
+        const bool last = y + 1 == rows;
+        if (!last) {
+            readRow(y + 1, below.lightness);
+            below.brighten(brightness);
+        }
+        const bool leftward = (y % 2) != 0;
+        const std::ptrdiff_t step = leftward ? -1 : 1;
+        std::ranges::fill(ink, 0);
+        for (std::ptrdiff_t k = 0; k < width; ++k) {
+            const std::ptrdiff_t x = leftward ? width - 1 - k : k;
+            const auto at = static_cast<std::size_t>(x);
+            if (here.paper[at] != 0) continue;
+            const bool dark = here.lightness[at] < kMiddle;
+            ink[at] = dark ? 1 : 0;
+            const float error = here.lightness[at] - (dark ? 0 : kWhiteLightness);
+            here.take(x + step, error * 7 / 16);
+            if (last) continue;
+            below.take(x - step, error * 3 / 16);
+            below.take(x, error * 5 / 16);
+            below.take(x + step, error * 1 / 16);
+        }
+        takeRow(y, ink);
+        std::swap(here, below);
+    }
 }
 
 } // namespace orvello

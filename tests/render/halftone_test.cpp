@@ -1,10 +1,27 @@
 // Greys turned into dots of ink: as dense as the grey is dark.
 #include "render/halftone.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace orvello {
 namespace {
+
+// The whole picture diffused, row after row.
+std::vector<std::uint8_t> diffused(const std::vector<float>& picture, int width, int brightness) {
+    std::vector<std::uint8_t> ink;
+    const int rows = static_cast<int>(picture.size()) / width;
+    diffuseRows(
+        rows, width, brightness,
+        [&](int row, std::span<float> out) {
+            std::copy_n(picture.begin() + static_cast<std::ptrdiff_t>(row) * width, width,
+                        out.begin());
+        },
+        [&](int, std::span<const std::uint8_t> dots) {
+            ink.insert(ink.end(), dots.begin(), dots.end());
+        });
+    return ink;
+}
 
 double inkShare(const std::vector<std::uint8_t>& ink) {
     double n = 0;
@@ -25,7 +42,7 @@ TEST(Halftone, AGreyIsInkedInProportionToItsDarkness) {
     };
     for (const auto& c : cases) {
         const auto ink =
-            diffuseToInk(std::vector<float>(kSide * kSide, c.lightness), kSide, c.brightness);
+            diffused(std::vector<float>(kSide * kSide, c.lightness), kSide, c.brightness);
         EXPECT_NEAR(inkShare(ink), c.share, 0.02) << c.lightness << " " << c.brightness;
     }
 }
@@ -38,7 +55,7 @@ TEST(Halftone, PaperStaysPaper) {
     for (int y = 8; y < 24; ++y)
         for (int x = 8; x < 24; ++x)
             picture[static_cast<std::size_t>(y * kSide + x)] = 300;
-    const auto ink = diffuseToInk(picture, kSide, 0);
+    const auto ink = diffused(picture, kSide, 0);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
             if (x < 8 || x >= 24 || y < 8 || y >= 24) {
