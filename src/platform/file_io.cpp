@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -41,31 +43,57 @@ struct TemporaryFile {
 
 } // namespace
 
+namespace {
+
+[[noreturn]] void refuseIrregular(Doing doing, const std::string& path) {
+    static constexpr const char* kEnglish[] = {"open", "read", "save"};
+    static constexpr const char* kRussian[] = {"открыть", "прочитать", "сохранить"};
+    const auto i = static_cast<std::size_t>(doing);
+    throw FileError(std::string("Cannot ") + kEnglish[i] + " \"" + path +
+                        "\": it is not a regular file (a device, a pipe or a folder).",
+                    std::string("Не удалось ") + kRussian[i] + " «" + path +
+                        "»: это не обычный файл (устройство, канал или папка).");
+}
+
+} // namespace
+
+void checkNotIrregular(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        refuseIrregular(Doing::Open, path);
+}
+
 std::vector<std::uint8_t> readFile(const std::string& path, std::size_t limit) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) fail(Doing::Open, path, errno);
+    // Without O_NONBLOCK opening a pipe waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fail(Doing::Open, path, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) fail(Doing::Read, path, errno);
+    if (!S_ISREG(info.st_mode)) refuseIrregular(Doing::Open, path);
     auto tooLarge = [&] {
-        std::fclose(f);
         throw FileError("Cannot load \"" + path + "\": the file is larger than " +
                             std::to_string(limit) + " bytes.",
                         "Не удалось загрузить «" + path + "»: файл больше " +
                             std::to_string(limit) + " байт.");
     };
-    struct stat info {};
-    if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uintmax_t>(info.st_size) > limit)
-        tooLarge();
+    if (static_cast<std::uintmax_t>(info.st_size) > limit) tooLarge();
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        if (n > limit - bytes.size()) tooLarge();
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail(Doing::Read, path, errno);
+        }
+        // A file that grows while it is read is still held to the limit.
+        if (static_cast<std::size_t>(n) > limit - bytes.size()) tooLarge();
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
-    const bool failed = std::ferror(f) != 0;
-    const int error = errno;
-    std::fclose(f);
-    if (failed) fail(Doing::Read, path, error);
     return bytes;
 }
 
@@ -97,13 +125,56 @@ mode_t permissionsFor(const std::filesystem::path& target) {
 
 } // namespace
 
-void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+bool isReadOnlyFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    // Root may write anything; a file its owner marked read-only is still
+    // not to be replaced unasked.
+    return (info.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+namespace {
+
+// What the temporary files of a save of `target` begin with; the process
+// that writes one follows, so a later save can tell a dead one's leftovers.
+std::string temporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".orvello-";
+}
+
+// Removes the temporary files earlier saves of `target` left when their
+// process was killed mid-save.
+void removeStaleTemporaries(const std::filesystem::path& folder,
+                            const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    const std::string prefix = temporaryPrefix(target);
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const pid_t writer = static_cast<pid_t>(std::atol(name.c_str() + prefix.size()));
+        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+} // namespace
+
+void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ReadOnlyTarget readOnly) {
     namespace fs = std::filesystem;
     const fs::path target = savedFile(path);
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode)) refuseIrregular(Doing::Save, path);
+        if (readOnly == ReadOnlyTarget::Refuse && isReadOnlyFile(target.string()))
+            throw ReadOnlyFileError("Cannot save \"" + path + "\": the file is read-only.",
+                                    "Не удалось сохранить «" + path + "»: файл только для чтения.");
+    }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string hidden = ".";
-    hidden += target.filename().string();
-    hidden += ".XXXXXX";
+    removeStaleTemporaries(folder, target);
+    const std::string hidden = temporaryPrefix(target) + std::to_string(::getpid()) + "-XXXXXX";
     TemporaryFile temp{(folder / hidden).string()};
     temp.fd = ::mkstemp(temp.path.data());
     if (temp.fd < 0) {

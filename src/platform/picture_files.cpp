@@ -1,5 +1,7 @@
 #include "platform/picture_files.h"
 
+#include "platform/file_io.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -20,7 +22,9 @@ std::string PictureFiles::locate(const std::string& name) const {
 }
 
 Bitmap PictureFiles::load(const std::string& name) const {
-    return reader_.read(locate(name));
+    const std::string path = locate(name);
+    checkNotIrregular(path);
+    return reader_.read(path);
 }
 
 } // namespace orvello

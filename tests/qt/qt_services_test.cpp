@@ -136,12 +136,30 @@ TEST(QtImageReader, ReadsPicturesAndNamesTheFileItCannotRead) {
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("BM not really");
     damaged.close();
-    for (const QString& name : {dir.filePath("bad.bmp"), dir.filePath("none.bmp")}) {
+    // A PNG whose header asks for 20000 x 20000 pixels, said as too large.
+    static constexpr unsigned char kHugePng[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+        0x44, 0x52, 0x00, 0x00, 0x4e, 0x20, 0x00, 0x00, 0x4e, 0x20, 0x08, 0x02, 0x00, 0x00,
+        0x00, 0x6c, 0x12, 0xd1, 0x6e, 0x00, 0x00, 0x00, 0x0c, 0x49, 0x44, 0x41, 0x54, 0x78,
+        0x9c, 0x63, 0x60, 0xa0, 0x3d, 0x00, 0x00, 0x00, 0x64, 0x00, 0x01, 0x86, 0x64, 0x3c,
+        0x35, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    QFile huge(dir.filePath("huge.png"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(reinterpret_cast<const char*>(kHugePng), sizeof kHugePng);
+    huge.close();
+    const struct {
+        QString name;
+        const char* says;
+    } refused[] = {{dir.filePath("bad.bmp"), ""},
+                   {dir.filePath("none.bmp"), ""},
+                   {dir.filePath("huge.png"), "20000 × 20000 pixels, larger than"}};
+    for (const auto& r : refused) {
         try {
-            (void)reader.read(fromQ(name));
-            ADD_FAILURE() << "read " << fromQ(name);
+            (void)reader.read(fromQ(r.name));
+            ADD_FAILURE() << "read " << fromQ(r.name);
         } catch (const FileError& e) {
-            EXPECT_NE(std::string(e.what()).find(fromQ(name)), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(fromQ(r.name)), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(r.says), std::string::npos) << e.what();
         }
     }
 }
