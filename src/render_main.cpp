@@ -38,7 +38,8 @@ int main(int argc, char* argv[]) {
     try {
         job = orvello::parseRenderArguments(args);
     } catch (const orvello::UsageError& e) {
-        std::cerr << "orvello-render: " << e.what() << "\n\n" << orvello::kRenderUsage;
+        std::cerr << "orvello-render: " << orvello::oneLine(e.what()) << "\n\n"
+                  << orvello::kRenderUsage;
         return 2;
     }
     if (job.help) {
@@ -54,5 +55,5 @@ int main(int argc, char* argv[]) {
     orvello::Desktop desktop(images, fonts, text,
                              orvello::qt::fromQ(orvello::qt::defaultDataFolder()));
     desktop.withPngEncoder(png).withDieEncoder(dies);
-    return orvello::runRenderJob(job, desktop, std::cerr);
+    return orvello::runRenderJob(job, desktop, std::cout, std::cerr);
 }

@@ -321,7 +321,7 @@ int main(int argc, char* argv[]) {
             if (!classic) row.note = form->statusBar.text();
             const std::string name = classic ? base : base + "-today";
             form->writeDesignFile(name + ".o70");
-            form->writeSealBmp(name + ".bmp");
+            form->saveSeal(name + ".bmp");
             (classic ? row.classic : row.today) = orvello::qt::toQImage(form->sealBitmap);
             const double agreement = dieAgreement(*form);
             worst = std::min(worst, agreement);
@@ -329,7 +329,7 @@ int main(int argc, char* argv[]) {
                         entry.name, classic ? "" : " (today)", agreement * 100);
             if (classic && entry.aged) {
                 age(*form);
-                form->writeSealBmp(base + "-aged.bmp");
+                form->saveSeal(base + "-aged.bmp");
             }
         }
         sheet.push_back(std::move(row));

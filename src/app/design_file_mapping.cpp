@@ -159,15 +159,17 @@ void MainWindow::applyDesignFile(const DesignFile& d) {
     // end, each with the field it was meant for, on one line.
     std::string refused;
     std::string refusedRussian;
-    auto apply = [&](auto&& step, const std::string& field) {
+    // Each language's message names the field in its own words.
+    auto applyNamed = [&](auto&& step, const std::string& english, const std::string& russian) {
         try {
             step();
         } catch (const UserError& e) {
             const char* separator = refused.empty() ? "" : "; ";
-            refused += separator + field + ": " + oneLine(e.what());
-            refusedRussian += separator + field + ": " + oneLine(e.russian());
+            refused += separator + english + ": " + oneLine(e.what());
+            refusedRussian += separator + russian + ": " + oneLine(e.russian());
         }
     };
+    auto apply = [&](auto&& step, const std::string& field) { applyNamed(step, field, field); };
     const ControlStates& c = d.controls;
     // Each value through its control, so the handlers derive what they do on
     // a change; a value a control refuses is named by the control.
@@ -214,9 +216,9 @@ void MainWindow::applyDesignFile(const DesignFile& d) {
     // design's name for it stays, so saving again keeps the reference. A
     // design without a picture name has nothing to load.
     if (!design.emblemFile.empty())
-        apply([&] { centrePage.loadEmblem(design.emblemFile); }, said("эмблема", "emblem"));
+        applyNamed([&] { centrePage.loadEmblem(design.emblemFile); }, "emblem", "эмблема");
     if (!design.framePictureFile.empty())
-        apply([&] { shapePage.loadFramePicture(design.framePictureFile); }, said("рамка", "frame"));
+        applyNamed([&] { shapePage.loadFramePicture(design.framePictureFile); }, "frame", "рамка");
     if (!refused.empty()) throw DesignFileError(refused, refusedRussian);
 }
 

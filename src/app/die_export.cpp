@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "contour/shapes.h"
 #include "platform/file_io.h"
+#include "platform/numbers.h"
 #include "platform/user_error.h"
 #include "render/create.h"
 
@@ -27,13 +28,16 @@ void checkOptions(const DieOptions& o, const SealGeometry& g) {
     if (!(o.marginMm >= 0 && o.marginMm <= 50))
         throw UserError("The margin must lie between 0 and 50 mm.",
                         "Поля должны быть от 0 до 50 мм.");
-    // The outline is traced at 1.5 points per pixel into a list of fixed size.
-    const double side = g.sealMm * o.dpi / kMmPerInch;
-    if (side * std::numbers::pi * 1.5 >= kTraceSlots || side > 0xFFFF)
-        throw UserError("A seal of " + std::to_string(g.sealMm) + " mm is too large for " +
-                            std::to_string(o.dpi) + " dpi; choose a lower resolution.",
-                        "Печать " + std::to_string(g.sealMm) + " мм слишком велика для " +
-                            std::to_string(o.dpi) + " dpi; выберите разрешение меньше.");
+    // The outline is traced at 1.5 points per pixel into a list of fixed
+    // size; the whole die, its margins included, is held to the same side.
+    const double whole = (g.sealMm + 2 * o.marginMm) * o.dpi / kMmPerInch;
+    if (whole * std::numbers::pi * 1.5 >= kTraceSlots || whole > 0xFFFF)
+        throw UserError("A die of " + formatDecimal(roundTenth(g.sealMm + 2 * o.marginMm)) +
+                            " mm is too large for " + std::to_string(o.dpi) +
+                            " dpi; choose a lower resolution or a narrower margin.",
+                        "Штамп " + formatDecimal(roundTenth(g.sealMm + 2 * o.marginMm)) +
+                            " мм слишком велик для " + std::to_string(o.dpi) +
+                            " dpi; выберите разрешение меньше или поля уже.");
 }
 
 // Ink black and paper white, mirrored and inverted as asked, in the middle
@@ -145,12 +149,14 @@ void keepDieOptions(Settings& settings, const DieOptions& o) {
     settings.setText("die/finishing", o.finishing ? "1" : "0");
 }
 
-void writeDie(MainWindow& form, const std::string& path, const DieOptions& options) {
+std::vector<std::uint8_t> dieFile(MainWindow& form, bool pdf, const DieOptions& options) {
     const Bitmap die = renderDie(form, options);
     DieEncoder& encoder = form.desktop().dies();
-    writeFileAtomically(path, endsWithNoCase(path, ".pdf")
-                                  ? encoder.pdf(die, options.dpi)
-                                  : encoder.png(die, options.grey, options.dpi));
+    return pdf ? encoder.pdf(die, options.dpi) : encoder.png(die, options.grey, options.dpi);
+}
+
+void writeDie(MainWindow& form, const std::string& path, const DieOptions& options) {
+    form.writeUserFile(path, dieFile(form, endsWithNoCase(path, ".pdf"), options));
 }
 
 } // namespace orvello

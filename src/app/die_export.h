@@ -6,7 +6,9 @@
 #include "platform/settings.h"
 #include "render/design.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvello {
 
@@ -30,6 +32,9 @@ Bitmap renderDie(MainWindow& form, const DieOptions& options);
 // The options of the last die, kept between runs.
 DieOptions lastDieOptions(const Settings& settings);
 void keepDieOptions(Settings& settings, const DieOptions& options);
+
+// The die's file: one PDF page, or a PNG.
+std::vector<std::uint8_t> dieFile(MainWindow& form, bool pdf, const DieOptions& options);
 
 // The die written under `path`: one PDF page for ".pdf", a PNG otherwise.
 void writeDie(MainWindow& form, const std::string& path, const DieOptions& options);

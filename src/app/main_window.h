@@ -150,14 +150,20 @@ public:
     [[nodiscard]] DesignFile designFile();
     void applyDesignFile(const DesignFile& file);
     // Save and load under exactly this name; refused files change nothing.
-    // Both make the file the open design, unmodified.
-    void writeDesignFile(const std::string& path);
+    // Both make the file the open design, unmodified. The save returns false
+    // when the user kept a read-only file rather than replace it.
+    bool writeDesignFile(const std::string& path);
     void readDesignFile(const std::string& path);
+    // The bytes of the design's file, as writeDesignFile writes them.
+    [[nodiscard]] std::vector<std::uint8_t> designBytes();
     // The seal under the name as given: a transparent PNG for ".png", the
     // two-colour BMP for any other name.
     void saveSeal(const std::string& name);
-    void writeSealBmp(const std::string& name);
-    void saveTransparentPng(const std::string& name);
+    // The seal's file: the PNG whose white is transparent, or the BMP.
+    [[nodiscard]] std::vector<std::uint8_t> sealFile(bool png);
+    // Writes a file the user named; a read-only one is replaced only when
+    // the user says so. Returns false when the user kept it.
+    bool writeUserFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
     // --- state
     std::uint8_t englishUi = 0;

@@ -36,13 +36,23 @@ std::optional<std::string> MainWindow::withEnding(const std::string& name,
     return full;
 }
 
+bool MainWindow::writeUserFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (isReadOnlyFile(path)) {
+        const std::string shown = std::filesystem::path(path).filename().string();
+        const std::string question =
+            englishUi == 1 ? "\u201C" + shown + "\u201D is read-only. Do you want to replace it?"
+                           : "Файл «" + shown + "» только для чтения. Заменить его?";
+        if (!desktop_.questions().replaceFile(question)) return false;
+    }
+    writeFileAtomically(path, bytes, ReadOnlyTarget::Replace);
+    return true;
+}
+
 bool MainWindow::saveDesign() {
     const auto chosen = desktop_.dialogs().saveFile(saveDesignDialog.filter());
     if (!chosen || chosen->name.empty()) return false;
     const auto path = withEnding(chosen->name, ".o70");
-    if (!path) return false;
-    writeDesignFile(*path);
-    return true;
+    return path && writeDesignFile(*path);
 }
 
 void MainWindow::loadDesign() {
@@ -52,9 +62,13 @@ void MainWindow::loadDesign() {
     readDesignFile(*name);
 }
 
-void MainWindow::writeDesignFile(const std::string& path) {
+std::vector<std::uint8_t> MainWindow::designBytes() {
     storeAllLinePages();
-    writeFileAtomically(path, writeDesign(designFile()));
+    return writeDesign(designFile());
+}
+
+bool MainWindow::writeDesignFile(const std::string& path) {
+    if (!writeUserFile(path, designBytes())) return false;
     desktop_.pictures().setDesignFolder(folderOf(path));
     designPath_ = path;
     markSaved();
@@ -62,6 +76,7 @@ void MainWindow::writeDesignFile(const std::string& path) {
     recentDesigns.opened(path);
     showRecentDesigns();
     dropRecoveryCopy();
+    return true;
 }
 
 void MainWindow::readDesignFile(const std::string& path) {
@@ -112,10 +127,7 @@ void MainWindow::exportSealBmp() {
     // The filter chosen decides the type; a bare name gets its ending.
     const auto name = withTypeEnding(*chosen, kSealEndings);
     if (!name) return;
-    if (chosen->filter == 1)
-        saveTransparentPng(*name);
-    else
-        writeSealBmp(*name);
+    writeUserFile(*name, sealFile(chosen->filter == 1));
 }
 
 void MainWindow::exportDie() {
@@ -130,29 +142,22 @@ void MainWindow::exportDie() {
 }
 
 void MainWindow::saveSeal(const std::string& name) {
-    if (endsWithNoCase(name, ".png"))
-        saveTransparentPng(name);
-    else
-        writeSealBmp(name);
+    writeUserFile(name, sealFile(endsWithNoCase(name, ".png")));
 }
 
-void MainWindow::writeSealBmp(const std::string& name) {
+std::vector<std::uint8_t> MainWindow::sealFile(bool png) {
+    if (png) {
+        // sealPx pixels make sealMm millimetres.
+        const double pixelsPerMetre = design.geometry.sealPx * 1000.0 / design.geometry.sealMm;
+        return desktop_.png().transparentPng(sealBitmap, design.geometry.sealPx, pixelsPerMetre);
+    }
     struct ClearProgress {
         ProgressSink& p;
         ~ClearProgress() { p.clear(); }
     } clearAfterwards{progress};
     const CreatePage& ink = createPage;
-    const auto bytes =
-        sealBmp(sealBitmap, ink.inkRedSlider.position(), ink.inkGreenSlider.position(),
-                ink.inkBlueSlider.position(), progress);
-    writeFileAtomically(name, bytes);
-}
-
-void MainWindow::saveTransparentPng(const std::string& name) {
-    // sealPx pixels make sealMm millimetres.
-    const double pixelsPerMetre = design.geometry.sealPx * 1000.0 / design.geometry.sealMm;
-    writeFileAtomically(
-        name, desktop_.png().transparentPng(sealBitmap, design.geometry.sealPx, pixelsPerMetre));
+    return sealBmp(sealBitmap, ink.inkRedSlider.position(), ink.inkGreenSlider.position(),
+                   ink.inkBlueSlider.position(), progress);
 }
 
 } // namespace orvello

@@ -3,12 +3,16 @@
 #include "app/main_window.h"
 #include "platform/file_io.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <iostream>
+#include <new>
 
 namespace orvello {
 
 const char* const kRenderUsage =
-    "Usage: orvello-render [DESIGN.o70] [-o SEAL.bmp|SEAL.png] [--save COPY.o70]\n"
+    "Usage: orvello-render [DESIGN.o70] [-o SEAL.bmp|SEAL.png|-] [--save COPY.o70] [--force]\n"
     "       orvello-render [--format bmp|png] DESIGN.o70 DESIGN.o70 ...\n"
     "       orvello-render DESIGN.o70 -o DIE.png|DIE.pdf --dpi N [--mirror] [--negative]\n"
     "                      [--margin MM] [--grey]\n"
@@ -18,7 +22,9 @@ const char* const kRenderUsage =
     "whose white is transparent and which prints at the seal's true size.\n"
     "Without -o each seal is written beside its design (A.o70 -> A.bmp).\n"
     "With no design the start design is rendered (-o is then required).\n"
+    "-o - writes to standard output, in the type --format names (bmp by default).\n"
     "--save writes the loaded design back through the same writer.\n"
+    "Only regular files are written; a read-only file is replaced with --force.\n"
     "\n"
     "A die for the stamp maker is the seal drawn again at --dpi dots per inch\n"
     "(1200 when only other die options are given) at its true size: --mirror\n"
@@ -40,6 +46,31 @@ std::string besideDesign(const std::string& design, RenderJob::Format format) {
     return out.string();
 }
 
+// The type of seal or die a file name asks for by its ending.
+RenderJob::Format typeOf(const std::string& name) {
+    if (endsWithNoCase(name, ".png")) return RenderJob::Format::Png;
+    if (endsWithNoCase(name, ".pdf")) return RenderJob::Format::Pdf;
+    return RenderJob::Format::Bmp;
+}
+
+// The bytes under `path`, or on standard output for "-". A read-only file
+// is replaced only when forced.
+void writeOutput(const std::string& path, std::span<const std::uint8_t> bytes, bool force,
+                 std::ostream& out) {
+    if (path == kStandardOutput) {
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) throw FileError("Cannot write to standard output.");
+        return;
+    }
+    try {
+        writeFileAtomically(path, bytes, force ? ReadOnlyTarget::Replace : ReadOnlyTarget::Refuse);
+    } catch (const ReadOnlyFileError& e) {
+        throw FileError(std::string(e.what()) + " Give --force to replace it.");
+    }
+}
+
 // One line per refused design: the design, the field when one is to blame,
 // and a message whose own line breaks are shown, not followed.
 std::string reportLine(const std::string& design, const UserError& e) {
@@ -47,7 +78,7 @@ std::string reportLine(const std::string& design, const UserError& e) {
     const bool named = design.empty() || message.find(design) != std::string::npos;
     std::string line = named ? std::string() : design + ": ";
     if (const auto* field = dynamic_cast<const FieldError*>(&e)) line += field->field() + ": ";
-    return line + oneLine(message);
+    return oneLine(line + message);
 }
 
 // The number the whole of an option's value spells, if it spells one.
@@ -62,11 +93,21 @@ std::optional<Number> wholeNumber(const std::string& text, Parse parse) {
     return std::nullopt;
 }
 
+// Plain decimal millimetres ("2", "0.5"): no sign, exponent or hexadecimal,
+// so every value taken is one a person would type.
 double millimetres(const std::string& option, const std::string& text) {
-    const auto mm = wholeNumber<double>(
-        text, [](const std::string& t, std::size_t* used) { return std::stod(t, used); });
-    if (!mm || !(*mm >= 0)) throw UsageError(option + " takes millimetres, not " + text);
-    return *mm;
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    const auto digits = [](const std::string& t) {
+        return std::ranges::all_of(t, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || !digits(whole) || !digits(fraction) ||
+        (point != std::string::npos && fraction.empty()))
+        throw UsageError(option + " takes millimetres, not " + text);
+    double mm = 0;
+    std::from_chars(text.data(), text.data() + text.size(), mm); // the C locale's point
+    return mm;
 }
 
 int dotsPerInch(const std::string& text) {
@@ -113,6 +154,8 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
             die().negative = true;
         } else if (a == "--grey") {
             die().grey = true;
+        } else if (a == "--force") {
+            job.force = true;
         } else if (a == "--margin") {
             die().marginMm = millimetres(a, value());
         } else if (!a.empty() && a[0] == '-') {
@@ -128,38 +171,49 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
         throw UsageError("give a design, or -o for the start design");
     if (job.designs.empty() && !job.saveCopy.empty()) throw UsageError("--save needs a design");
     if (job.die) {
-        const bool dieOutput = job.output.empty() ? job.format != RenderJob::Format::Bmp
-                                                  : endsWithNoCase(job.output, ".png") ||
-                                                        endsWithNoCase(job.output, ".pdf");
-        if (!dieOutput) throw UsageError("a die is written as .png or .pdf");
+        const bool named = !job.output.empty() && job.output != kStandardOutput;
+        if ((named ? typeOf(job.output) : job.format) == RenderJob::Format::Bmp)
+            throw UsageError("a die is written as .png or .pdf");
     } else if (job.format == RenderJob::Format::Pdf) {
         throw UsageError("--format pdf is for dies: give --dpi");
     }
     return job;
 }
 
-int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& errors) {
+int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std::ostream& errors) {
     std::vector<std::string> designs = job.designs;
     if (designs.empty()) designs.emplace_back(); // the start design
     int failures = 0;
     for (const std::string& design : designs) {
+        auto refused = [&](const std::string& line) {
+            ++failures;
+            errors << "orvello-render: " << line << '\n';
+        };
         try {
             MainWindow form(desktop);
             for (const std::string& failure : form.startupFailures())
-                errors << "orvello-render: " << failure << '\n';
+                errors << "orvello-render: " << oneLine(failure) << '\n';
             if (!design.empty()) form.readDesignFile(design);
             const std::string output =
                 job.output.empty() ? besideDesign(design, job.format) : job.output;
+            const RenderJob::Format type = output == kStandardOutput ? job.format : typeOf(output);
+            std::vector<std::uint8_t> bytes;
             if (job.die) {
-                writeDie(form, output, *job.die);
+                bytes = dieFile(form, type == RenderJob::Format::Pdf, *job.die);
             } else {
                 form.createPage.createSeal();
-                form.saveSeal(output);
+                bytes = form.sealFile(type == RenderJob::Format::Png);
             }
-            if (!job.saveCopy.empty()) form.writeDesignFile(job.saveCopy);
+            writeOutput(output, bytes, job.force, out);
+            if (!job.saveCopy.empty())
+                writeOutput(job.saveCopy, form.designBytes(), job.force, out);
         } catch (const UserError& e) {
-            ++failures;
-            errors << "orvello-render: " << reportLine(design, e) << '\n';
+            refused(reportLine(design, e));
+        } catch (const std::bad_alloc&) {
+            // One design too large for this machine's memory: the rest of
+            // the batch still renders.
+            refused(oneLine((design.empty() ? std::string("the start design") : design) +
+                            ": not enough memory to render it."));
         }
     }
     return failures == 0 ? 0 : 1;

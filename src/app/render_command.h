@@ -15,12 +15,16 @@ namespace orvello {
 struct RenderJob {
     enum class Format { Bmp, Png, Pdf };
     std::vector<std::string> designs; // none: the start design
-    std::string output;               // one design or none: where the seal goes
+    std::string output;               // one design or none: where the seal goes ("-": stdout)
     std::string saveCopy;             // one design: where the design is saved back
     Format format = Format::Bmp;      // for seals written beside their designs
     std::optional<DieOptions> die;    // a die for the stamp maker instead of the seal
+    bool force = false;               // read-only files are replaced
     bool help = false;
 };
+
+// The name of standard output for -o.
+inline constexpr const char* kStandardOutput = "-";
 
 class UsageError : public UserError {
 public:
@@ -33,9 +37,10 @@ extern const char* const kRenderUsage;
 RenderJob parseRenderArguments(const std::vector<std::string>& args);
 
 // Renders each design with a fresh form, as the window would after loading
-// it and pressing Create, and writes its seal. A design that fails is
-// reported on `errors` in one line and the others still render. Returns the
-// process's exit status: 0 when everything was written.
-int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& errors);
+// it and pressing Create, and writes its seal (to `out` for -o -). A design
+// that fails, for want of memory too, is reported on `errors` in one line
+// and the others still render. Returns the process's exit status: 0 when
+// everything was written.
+int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std::ostream& errors);
 
 } // namespace orvello

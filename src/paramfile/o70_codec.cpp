@@ -4,6 +4,8 @@
 #include "platform/file_io.h"
 
 #include <bit>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace orvello {
@@ -281,8 +283,58 @@ DesignFile readDesign(std::span<const std::uint8_t> bytes) {
     return d;
 }
 
+namespace {
+
+// A number a window's field could have held: a finite one. Infinities and
+// NaN come only from a damaged file and would poison every length.
+void checkFinite(const Named& what, double value) {
+    if (!std::isfinite(value))
+        throw DesignFileError("its " + what.english + " is not a number.",
+                              "в нём " + what.russian + " — не число.");
+}
+
+// The view scale a window makes: the seal's pixels over the outline view's
+// 132 or 133, for a seal of 20 mm at 1 dpi up to one of 160 mm at 4800 dpi.
+constexpr double kMmPerInch = 25.4;
+constexpr double kLeastViewScale = kSealMmRange.lowest * 1 / kMmPerInch / 133;
+constexpr double kMostViewScale = kSealMmRange.highest * 4800 / kMmPerInch / 132;
+
+void checkMillimetres(const DesignFile& d) {
+    for (std::size_t i = 0; i < d.rings.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        const RingLine& r = d.rings[i];
+        checkFinite({"ring line " + n + "'s underline", "толщина подчёркивания кольца " + n},
+                    r.underlineMm);
+        checkFinite({"ring line " + n + "'s upper indent", "отступ сверху кольца " + n},
+                    r.indentAboveMm);
+        checkFinite({"ring line " + n + "'s lower indent", "отступ снизу кольца " + n},
+                    r.indentBelowMm);
+    }
+    for (std::size_t i = 0; i < d.centres.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        checkFinite({"centre line " + n + "'s indent", "отступ строки центра " + n},
+                    d.centres[i].indentMm);
+    }
+}
+
+} // namespace
+
 void checkDesignReach(const DesignFile& d) {
     const DesignVariables& v = d.variables;
+    checkFinite({"view scale", "масштаб макета формы"}, v.viewScale);
+    if (v.viewScale < kLeastViewScale || v.viewScale > kMostViewScale) {
+        const auto shown = [](double x) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.4g", x);
+            return std::string(text);
+        };
+        throw DesignFileError("it holds " + shown(v.viewScale) + " as the view scale, where " +
+                                  shown(kLeastViewScale) + " to " + shown(kMostViewScale) + " fit.",
+                              "в нём масштаб макета формы " + shown(v.viewScale) +
+                                  ", а допустимо от " + shown(kLeastViewScale) + " до " +
+                                  shown(kMostViewScale) + ".");
+    }
+    checkMillimetres(d);
     checkCount({"as the seal size in mm", "размер печати в мм"}, v.sealMm, kSealMmRange.lowest,
                kSealMmRange.highest);
     checkCount({"as the seal size in pixels", "размер печати в пикселях"}, v.sealPx,

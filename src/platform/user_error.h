@@ -47,17 +47,25 @@ public:
     using UserError::UserError;
 };
 
-// A message that stays on its line however many lines its text had: line
-// breaks are shown as \n and \r, not followed.
+// A message that stays on its line and cannot steer a terminal, whatever a
+// file or a name put in it: line breaks are shown as \n and \r, every other
+// control character (an escape sequence's ESC included) as \x1b and the like.
 inline std::string oneLine(const std::string& message) {
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string line;
     for (const char c : message) {
-        if (c == '\n')
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
             line += "\\n";
-        else if (c == '\r')
+        } else if (c == '\r') {
             line += "\\r";
-        else
+        } else if (byte < 0x20 || byte == 0x7f) {
+            line += "\\x";
+            line += kHex[byte >> 4];
+            line += kHex[byte & 0xf];
+        } else {
             line += c;
+        }
     }
     return line;
 }

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <new>
 
 namespace orvello::qt {
 
@@ -43,6 +44,10 @@ void EventBoundary::run(const Action& action) {
     } catch (const UserError& e) {
         // Tell the user and go on; state already changed stays changed.
         message = toQ(e.in(english));
+    } catch (const std::bad_alloc&) {
+        // Values far too large for this machine: the user can take them back.
+        message = english ? QStringLiteral("There is not enough memory to do this.")
+                          : QStringLiteral("Не хватает памяти, чтобы это сделать.");
     } catch (const std::exception& e) {
         // Anything else is a fault of the program: the action ends here, the
         // fault is logged and counted, and the user is told it is not theirs.

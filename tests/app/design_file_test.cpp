@@ -5,7 +5,9 @@
 #include "platform/file_io.h"
 #include "support/temp_dir.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace orvello::testing {
 namespace {
@@ -285,6 +287,59 @@ TEST_F(DesignFiles, DamagedSizesAndCoordinatesAreRefusedNamingTheFileInBothLangu
     }
 }
 
+// Every real number of a design file at the ends of what a double holds:
+// the view scale only within what a window makes, lengths in millimetres as
+// any number a field takes (the seal then draws), never an infinity or NaN.
+TEST_F(DesignFiles, ExtremeRealNumbersAreHeldToWhatAWindowWrites) {
+    MainWindow& f = form();
+    f.ringLinesPage.ringUpperText1Edit.setText("ПЕЧАТЬ");
+    f.centrePage.centreText1Edit.setText("ЦЕНТР");
+    const DesignFile good = f.designFile();
+    const struct {
+        const char* field;
+        double& (*in)(DesignFile&);
+        bool anyFinite;
+    } fields[] = {
+        {"view scale", [](DesignFile& d) -> double& { return d.variables.viewScale; }, false},
+        {"underline", [](DesignFile& d) -> double& { return d.rings[0].underlineMm; }, true},
+        {"upper indent", [](DesignFile& d) -> double& { return d.rings[0].indentAboveMm; }, true},
+        {"lower indent", [](DesignFile& d) -> double& { return d.rings[49].indentBelowMm; }, true},
+        {"indent", [](DesignFile& d) -> double& { return d.centres[0].indentMm; }, true},
+    };
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double extremes[] = {std::numeric_limits<double>::denorm_min(),
+                               -std::numeric_limits<double>::denorm_min(),
+                               kInf,
+                               -kInf,
+                               std::numeric_limits<double>::quiet_NaN(),
+                               1e308,
+                               -1e308};
+    for (const auto& field : fields) {
+        for (const double x : extremes) {
+            DesignFile damaged = good;
+            field.in(damaged) = x;
+            writeFileAtomically(dir.file("real.o70"), writeDesign(damaged));
+            const bool taken = field.anyFinite && std::isfinite(x);
+            try {
+                f.readDesignFile(dir.file("real.o70"));
+                EXPECT_TRUE(taken) << field.field << " " << x;
+                f.createPage.createSeal();
+            } catch (const DesignFileError& e) {
+                EXPECT_FALSE(taken) << field.field << " " << x << ": " << e.what();
+                EXPECT_NE(std::string(e.what()).find(field.field), std::string::npos) << e.what();
+            }
+        }
+    }
+    // The ends of what a window makes are taken.
+    for (const double scale : {20 / 25.4 / 133 * 1.0001, 160 * 4800 / 25.4 / 132 * 0.9999}) {
+        DesignFile edge = good;
+        edge.variables.viewScale = scale;
+        writeFileAtomically(dir.file("edge.o70"), writeDesign(edge));
+        EXPECT_NO_THROW(f.readDesignFile(dir.file("edge.o70"))) << scale;
+        f.createPage.createSeal();
+    }
+}
+
 TEST_F(DesignFiles, RefusedValuesAreNamedByFieldOnOneLine) {
     MainWindow& f = form();
     DesignFile design = f.designFile();
@@ -332,6 +387,25 @@ TEST_F(DesignFiles, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
             << "a temporary file was left behind";
 }
 
+TEST_F(DesignFiles, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
+    desktop.withQuestions(questions);
+    MainWindow& f = form();
+    const std::string path = saveAs("kept.o70");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    const auto before = readFile(path);
+    f.ringLinesPage.ringUpperText1Edit.setText("ИЗМЕНЕНО");
+    questions.replaceAnswers = {false};
+    EXPECT_FALSE(f.writeDesignFile(path));
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_TRUE(f.modified());
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0], "Файл «kept.o70» только для чтения. Заменить его?");
+    questions.replaceAnswers = {true};
+    EXPECT_TRUE(f.writeDesignFile(path));
+    EXPECT_NE(readFile(path), before);
+    EXPECT_FALSE(f.modified());
+}
+
 TEST_F(DesignFiles, TheSealIsSavedInTheTypeChosen) {
     MainWindow& f = form();
     desktop.withQuestions(questions);
@@ -377,7 +451,7 @@ TEST_F(DesignFiles, TheSealIsSavedInTheTypeChosen) {
     EXPECT_DOUBLE_EQ(png.pixelsPerMetre, 768 * 1000.0 / 50);
 
     std::filesystem::create_directory(dir.file("taken"));
-    EXPECT_THROW(f.writeSealBmp(dir.file("taken")), FileError);
+    EXPECT_THROW(f.saveSeal(dir.file("taken")), FileError);
     EXPECT_EQ(f.statusBar.text(), "");
 }
 

@@ -1,5 +1,6 @@
 // orvello-render run as a user runs it: a separate process, no display.
 #include "app/main_window.h"
+#include "app/render_command.h"
 #include "paramfile/o70_codec.h"
 #include "platform/file_io.h"
 #include "platform/numbers.h"
@@ -12,14 +13,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <new>
+#include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace orvello::testing {
 namespace {
 
+// Stopped after a minute (status 124), as a renderer waiting on a pipe would be.
 int runRenderer(const std::string& args) {
-    const std::string command = std::string("env -u DISPLAY -u QT_QPA_PLATFORM LC_ALL=C LANG=C '") +
-                                ORVELLO_RENDER + "' " + args;
+    const std::string command =
+        std::string("env -u DISPLAY -u QT_QPA_PLATFORM LC_ALL=C LANG=C timeout 60 '") +
+        ORVELLO_RENDER + "' " + args;
     return WEXITSTATUS(std::system(command.c_str()));
 }
 
@@ -29,7 +36,8 @@ std::string quoted(const std::string& path) {
 
 // A design saved by the program itself, with its ink recoloured, under the
 // renderer's locale (numbers in the fields are written as the locale has them).
-std::string savedDesign(const TempDir& dir, const std::string& name) {
+std::string savedDesign(const TempDir& dir, const std::string& name,
+                        const std::string& upperText = "ОРВЕЛЛО") {
     struct CLocale {
         CLocale() { setDecimalSeparator('.'); }
         ~CLocale() { setDecimalSeparator(','); }
@@ -42,7 +50,7 @@ std::string savedDesign(const TempDir& dir, const std::string& name) {
     Desktop desktop(images, fonts, text);
     MainWindow form(desktop);
     form.createPage.inkRedSlider.setPosition(200);
-    form.ringLinesPage.ringUpperText1Edit.setText("ОРВЕЛЛО");
+    form.ringLinesPage.ringUpperText1Edit.setText(upperText);
     const std::string path = dir.file(name);
     form.writeDesignFile(path);
     return path;
@@ -183,6 +191,128 @@ TEST(RenderCommand, HostileDesignsRenderOrAreRefusedInOneLineNamingThem) {
         EXPECT_NE(text.find(name), std::string::npos) << text;
     }
     EXPECT_GE(seen, 21);
+}
+
+TEST(RenderCommand, WritesOnlyRegularFilesAndReadsOnlyRegularDesigns) {
+    TempDir dir;
+    const std::string good = savedDesign(dir, "good.o70");
+    const std::string pipe = dir.file("pipe.bmp");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::vector<std::string> outputs{pipe, dir.file("folder.bmp")};
+    std::filesystem::create_directory(outputs[1]);
+    // A device node of the test's own, where it may make one.
+    if (::mknod(dir.file("null.bmp").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        outputs.push_back(dir.file("null.bmp"));
+    for (const std::string& output : outputs) {
+        EXPECT_EQ(runRenderer(quoted(good) + " -o " + quoted(output) + " 2>" +
+                              quoted(dir.file("errors.txt"))),
+                  1)
+            << output;
+        const std::string text = errorsOf(dir);
+        EXPECT_NE(text.find("not a regular file"), std::string::npos) << text;
+        EXPECT_FALSE(std::filesystem::is_regular_file(output)) << output << " was replaced";
+    }
+    // A pipe given as a design is refused unopened, and the batch goes on.
+    const std::string pipeDesign = dir.file("pipe.o70");
+    ASSERT_EQ(::mkfifo(pipeDesign.c_str(), 0600), 0);
+    EXPECT_EQ(runRenderer(quoted(pipeDesign) + " " + quoted(good) + " 2>" +
+                          quoted(dir.file("errors.txt"))),
+              1);
+    EXPECT_NE(errorsOf(dir).find("pipe.o70"), std::string::npos) << errorsOf(dir);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("good.bmp")));
+}
+
+TEST(RenderCommand, WritesToStandardOutputWhenAskedWithADash) {
+    TempDir dir;
+    ASSERT_EQ(runRenderer("-o - >" + quoted(dir.file("seal.out"))), 0);
+    EXPECT_EQ(readFile(dir.file("seal.out")).size(), 590902u);
+    ASSERT_EQ(runRenderer("-o - --format png >" + quoted(dir.file("seal.out"))), 0);
+    const auto png = readFile(dir.file("seal.out"));
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    EXPECT_EQ(runRenderer("-o - --dpi 300 2>/dev/null >/dev/null"), 2); // a die is PNG or PDF
+    EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
+TEST(RenderCommand, AReadOnlyOutputIsReplacedOnlyWithForce) {
+    TempDir dir;
+    const std::string seal = dir.file("kept.bmp");
+    writeFileAtomically(seal, std::vector<std::uint8_t>{1, 2, 3});
+    std::filesystem::permissions(seal, std::filesystem::perms::owner_read);
+    EXPECT_EQ(runRenderer("-o " + quoted(seal) + " 2>" + quoted(dir.file("errors.txt"))), 1);
+    EXPECT_EQ(readFile(seal).size(), 3u);
+    EXPECT_NE(errorsOf(dir).find("--force"), std::string::npos) << errorsOf(dir);
+    EXPECT_EQ(runRenderer("-o " + quoted(seal) + " --force"), 0);
+    EXPECT_EQ(readFile(seal).size(), 590902u);
+}
+
+TEST(RenderCommand, ADiesMarginCountsInItsSizeAndMarginsAreDecimal) {
+    TempDir dir;
+    EXPECT_EQ(runRenderer("-o " + quoted(dir.file("die.png")) + " --dpi 4042 --margin 50 2>" +
+                          quoted(dir.file("errors.txt"))),
+              1);
+    EXPECT_NE(errorsOf(dir).find("too large"), std::string::npos) << errorsOf(dir);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("die.png")));
+    for (const char* margin : {"0x10", "1e-320", "-0", "2,5", ".5", "5.", "inf", "nan"})
+        EXPECT_EQ(runRenderer("-o " + quoted(dir.file("die.png")) + " --margin " + margin +
+                              " 2>/dev/null"),
+                  2)
+            << margin;
+    EXPECT_EQ(runRenderer("-o " + quoted(dir.file("die.png")) + " --dpi 300 --margin 2.5"), 0);
+    EXPECT_EQ(QImage(QString::fromStdString(dir.file("die.png"))).width(), 472 + 2 * 30);
+}
+
+// A design's text can hold any byte: what it puts in a refusal is shown
+// escaped, so it neither steers the terminal nor breaks the line, and the
+// line names the field in English.
+TEST(RenderCommand, ControlCharactersInARefusalAreShownEscaped) {
+    TempDir dir;
+    const std::string design = savedDesign(dir, "escape.o70");
+    DesignFile file = readDesign(readFile(design));
+    file.emblemFile = "\x1b]2;owned\x07\x1b[2J\tpic\x7f.bmp";
+    writeFileAtomically(design, writeDesign(file));
+    EXPECT_EQ(runRenderer(quoted(design) + " 2>" + quoted(dir.file("errors.txt"))), 1);
+    const std::string text = errorsOf(dir);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    for (const char c : text.substr(0, text.size() - 1))
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << text;
+    EXPECT_NE(text.find("\\x1b]2;owned\\x07\\x1b[2J\\x09pic\\x7f.bmp"), std::string::npos) << text;
+    EXPECT_NE(text.find("emblem: "), std::string::npos) << text;
+    EXPECT_EQ(text.find("эмблема"), std::string::npos) << text;
+}
+
+// A text engine that runs out of memory on one letter, as a real one would
+// on a design far too large for the machine.
+class ExhaustedTextEngine : public BoxTextEngine {
+public:
+    TextExtent measure(std::string_view text) override {
+        if (text.find('Q') != std::string_view::npos) throw std::bad_alloc();
+        return BoxTextEngine::measure(text);
+    }
+};
+
+TEST(RenderCommand, ADesignThatExhaustsMemoryIsReportedAndTheBatchGoesOn) {
+    TempDir dir;
+    const std::string exhausting = savedDesign(dir, "exhausting.o70", "QQQ");
+    const std::string good = savedDesign(dir, "good.o70");
+    MemoryImages images;
+    for (const char* picture : {"rusgerb.bmp", "r1.bmp", "banner-ru.bmp", "banner-en.bmp"})
+        images.files[picture] = Bitmap(8, 8, kBlack);
+    ListedFonts fonts;
+    ExhaustedTextEngine text;
+    Desktop desktop(images, fonts, text);
+    RecordingPng png;
+    desktop.withPngEncoder(png);
+    RenderJob job;
+    job.designs = {exhausting, good};
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(runRenderJob(job, desktop, out, errors), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("good.bmp")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("exhausting.bmp")));
+    const std::string lines = errors.str();
+    EXPECT_NE(lines.find("exhausting.o70: not enough memory"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("good.o70"), std::string::npos) << lines;
 }
 
 } // namespace
