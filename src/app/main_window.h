@@ -16,6 +16,7 @@
 #include "platform/controls/text_controls.h"
 #include "platform/desktop.h"
 #include "platform/progress_line.h"
+#include "platform/recovery_store.h"
 #include "render/create.h"
 #include "render/design.h"
 #include "render/glyph_painter.h"
@@ -276,6 +277,7 @@ private:
     DesignFile startDesign_;       // what "New" brings back
     std::string openWhenShown_;    // the design named on the command line
     bool recoveryCopyDue_ = false; // a copy is to be written within 30 s
+    std::optional<RecoveryClaim> recoveryCopy_; // this window's own, once it has one
     bool restoredUnsaved_ = false; // work brought back that no file holds yet
 };
 

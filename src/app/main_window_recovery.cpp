@@ -1,8 +1,9 @@
 // A copy of a design with unsaved changes, so that a crash or a killed
-// process does not take the work with it.
+// process does not take the work with it. Each window keeps its own copy
+// and removes only its own; copies that no living window holds are offered
+// at the next start.
 #include "app/main_window.h"
 #include "paramfile/o70_codec.h"
-#include "platform/file_io.h"
 #include "platform/user_error.h"
 
 #include <filesystem>
@@ -14,7 +15,7 @@ constexpr int kRecoveryDelayMs = 30'000;
 }
 
 void MainWindow::keepRecoveryCopy() {
-    if (desktop_.recoveryFile().empty() || recoveryCopyDue_) return;
+    if (desktop_.recoveryFolder().empty() || recoveryCopyDue_) return;
     recoveryCopyDue_ = true;
     later(kRecoveryDelayMs, [this] {
         recoveryCopyDue_ = false;
@@ -27,11 +28,9 @@ void MainWindow::writeRecoveryCopy() {
         dropRecoveryCopy();
         return;
     }
-    const std::filesystem::path path = desktop_.recoveryFile();
     try {
-        std::error_code error;
-        std::filesystem::create_directories(path.parent_path(), error);
-        writeFileAtomically(path.string(), writeDesign(designFile()));
+        if (!recoveryCopy_) recoveryCopy_ = RecoveryFolder(desktop_.recoveryFolder()).claimNew();
+        recoveryCopy_->write(writeDesign(designFile()), designPath_);
     } catch (const UserError&) {
         // The copy is a safety net behind the user's own saving: a full disk
         // or a folder that cannot be written keeps the work going, and the
@@ -40,32 +39,50 @@ void MainWindow::writeRecoveryCopy() {
 }
 
 void MainWindow::dropRecoveryCopy() {
-    if (desktop_.recoveryFile().empty()) return;
-    std::error_code error;
-    std::filesystem::remove(desktop_.recoveryFile(), error);
+    if (!recoveryCopy_) return;
+    recoveryCopy_->remove();
+    recoveryCopy_.reset();
 }
 
 void MainWindow::offerRecovery() {
-    const std::string& path = desktop_.recoveryFile();
-    std::error_code error;
-    if (path.empty() || !std::filesystem::exists(path, error)) return;
-    if (!desktop_.questions().restoreWork(
-            said("Orvello закрылся, не сохранив изменения в печати. Восстановить их?",
-                 "Orvello ended without saving the changes to your seal. Restore them?"))) {
+    if (desktop_.recoveryFolder().empty()) return;
+    // One window takes one design: the newest copy the user wants back is
+    // opened, and those after it wait for the next start.
+    for (OrphanCopy& orphan : RecoveryFolder(desktop_.recoveryFolder()).orphans()) {
+        const std::string name = orphan.claim.designName();
+        const std::string shown = std::filesystem::path(name).filename().string();
+        const std::string question =
+            name.empty()
+                ? said("Orvello закрылся, не сохранив изменения в печати. Восстановить их?",
+                       "Orvello ended without saving the changes to your seal. Restore "
+                       "them?")
+            : englishUi == 1
+                ? "Orvello ended without saving the changes to \u201C" + shown +
+                      "\u201D. Restore them?"
+                : "Orvello закрылся, не сохранив изменения в «" + shown + "». Восстановить их?";
+        if (!desktop_.questions().restoreWork(question)) {
+            orphan.claim.remove();
+            continue;
+        }
+        DesignFile design;
+        try {
+            design = readCheckedDesign(orphan.claim.copy().string());
+        } catch (const UserError& e) {
+            orphan.claim.remove();
+            throw UserError(std::string("The saved changes cannot be read: ") + e.what(),
+                            "Сохранённые изменения не читаются: " + e.russian());
+        }
+        // The work comes back unsaved, under the name it had; its copy stays
+        // this window's until the work is saved or given up.
         dropRecoveryCopy();
+        recoveryCopy_ = std::move(orphan.claim);
+        designPath_ = name;
+        if (!name.empty())
+            desktop_.pictures().setDesignFolder(
+                std::filesystem::absolute(name).parent_path().string());
+        openDesign(design, false);
         return;
     }
-    DesignFile design;
-    try {
-        design = readCheckedDesign(path);
-    } catch (const UserError& e) {
-        dropRecoveryCopy();
-        throw UserError(std::string("The saved changes cannot be read: ") + e.what(),
-                        "Сохранённые изменения не читаются: " + e.russian());
-    }
-    // The work comes back as it was: unsaved, under no name.
-    designPath_.clear();
-    openDesign(design, false);
 }
 
 } // namespace orvello

@@ -80,8 +80,8 @@ Desktop& Desktop::withSettings(Settings& settings) {
     return *this;
 }
 
-Desktop& Desktop::withRecoveryFile(std::string path) {
-    recoveryFile_ = std::move(path);
+Desktop& Desktop::withRecoveryFolder(std::string folder) {
+    recoveryFolder_ = std::move(folder);
     return *this;
 }
 

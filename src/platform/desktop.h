@@ -39,7 +39,7 @@ public:
     // Without these nothing is kept after the run, and no recovery copy of
     // an unsaved design is written.
     Desktop& withSettings(Settings& settings);
-    Desktop& withRecoveryFile(std::string path);
+    Desktop& withRecoveryFolder(std::string folder);
     // What ends the process at once: no question, nothing saved.
     Desktop& withEndProgram(std::function<void()> endProgram);
 
@@ -54,8 +54,8 @@ public:
     [[nodiscard]] Questions& questions() const { return *questions_; }
     [[nodiscard]] Scheduler& scheduler() const { return *scheduler_; }
     [[nodiscard]] Settings& settings() const { return *settings_; }
-    // Empty when no recovery copy is kept.
-    [[nodiscard]] const std::string& recoveryFile() const { return recoveryFile_; }
+    // Where each window keeps a copy of its unsaved work; empty when none is kept.
+    [[nodiscard]] const std::string& recoveryFolder() const { return recoveryFolder_; }
     void endProgram() const { endProgram_(); }
 
 private:
@@ -71,7 +71,7 @@ private:
     Scheduler* scheduler_;
     RunSettings runSettings_;
     Settings* settings_ = &runSettings_;
-    std::string recoveryFile_;
+    std::string recoveryFolder_;
     std::function<void()> endProgram_ = [] {};
 };
 

@@ -26,7 +26,7 @@ UserFiles UserFiles::ofThisUser() {
     return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                 QStringLiteral("/orvello/orvello.ini"),
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                QStringLiteral("/orvello/recovery.o70")};
+                QStringLiteral("/orvello")};
 }
 
 DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
@@ -36,7 +36,7 @@ DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
         desktop_.withSettings(*settings_);
         dialogs_.setSettings(*settings_);
     }
-    desktop_.withRecoveryFile(fromQ(userFiles.recovery));
+    desktop_.withRecoveryFolder(fromQ(userFiles.recovery));
     desktop_.withDialogs(dialogs_)
         .withPrinter(printer_)
         .withPngEncoder(png_)

@@ -32,8 +32,8 @@ void setWindowFont();
 // Where the program keeps what outlives a run; an empty name keeps nothing.
 struct UserFiles {
     QString settings;
-    QString recovery;
-    // ~/.config/orvello/orvello.ini and ~/.local/share/orvello/recovery.o70.
+    QString recovery; // the folder of the windows' recovery copies
+    // ~/.config/orvello/orvello.ini and ~/.local/share/orvello/.
     static UserFiles ofThisUser();
 };
 

@@ -1,38 +1,66 @@
-// Unsaved work outlives a crash: a copy is written while the design has
-// unsaved changes, offered back at the next start, and removed once the
-// work is saved or given up.
+// Unsaved work outlives a crash: each window writes a copy of its own while
+// its design has unsaved changes, copies no living window holds are offered
+// back at the next start, newest first, and a window removes only its own
+// copy once its work is saved or given up.
 #include "form_fixture.h"
 #include "platform/file_io.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace orvello::testing {
 namespace {
 
+namespace fs = std::filesystem;
+
 class Recovery : public FormTest {
 protected:
-    Recovery() { desktop.withQuestions(questions).withScheduler(later).withRecoveryFile(copy); }
-    bool copyExists() const { return std::filesystem::exists(copy); }
+    Recovery() { desktop.withQuestions(questions).withScheduler(later).withRecoveryFolder(folder); }
+    // The copies in the folder.
+    std::vector<fs::path> copies() const {
+        std::vector<fs::path> found;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(folder, error))
+            if (entry.path().extension() == ".o70") found.push_back(entry.path());
+        return found;
+    }
+    // A window with unsaved work in a process that then dies without a
+    // word: no destructor runs, its locks go with it.
+    void crashWith(const std::string& text, const std::string& savedAs = {}) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            MainWindow f(desktop);
+            if (!savedAs.empty()) f.writeDesignFile(dir.file(savedAs));
+            f.ringLinesPage.ringUpperText1Edit.setText(text);
+            later.runDue();
+            ::_exit(copies().empty() ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_EQ(status, 0) << "no copy was written";
+    }
 
     TempDir dir;
     ManualScheduler later;
-    const std::string copy = dir.file("data/orvello/recovery.o70");
+    const std::string folder = dir.file("data/orvello");
 };
 
-TEST_F(Recovery, ACrashedRunsWorkIsOfferedBackUnsavedAndUnnamed) {
+TEST_F(Recovery, ACrashedRunsWorkIsOfferedBackUnsaved) {
     std::vector<std::uint8_t> changed;
     std::vector<std::uint8_t> changedBesideTheView;
     {
-        MainWindow& f = form();
+        MainWindow f(desktop);
         f.ringLinesPage.ringUpperText1Edit.setText("НЕ ПОТЕРЯТЬ");
         later.runDue();
-        ASSERT_TRUE(copyExists());
+        ASSERT_EQ(copies().size(), 1u);
         EXPECT_NE(std::find(later.delays.begin(), later.delays.end(), 30'000), later.delays.end());
         changed = writeDesign(f.designFile());
         changedBesideTheView = bytesBesideTheView(f.designFile());
-        EXPECT_EQ(readFile(copy, kMaxDesignFileBytes), changed);
-    } // the process ends here without saving
+        EXPECT_EQ(readFile(copies()[0].string(), kMaxDesignFileBytes), changed);
+    } // the window goes without closing
 
     MainWindow next(desktop);
     StartDialog start(next);
@@ -43,43 +71,89 @@ TEST_F(Recovery, ACrashedRunsWorkIsOfferedBackUnsavedAndUnnamed) {
     EXPECT_EQ(bytesBesideTheView(next.designFile()), changedBesideTheView);
     EXPECT_EQ(next.ringLinesPage.ringUpperText1Edit.text(), "НЕ ПОТЕРЯТЬ");
     EXPECT_EQ(next.windowTitle(), "*Без имени — Orvello");
-    EXPECT_TRUE(copyExists()); // until the work is saved or given up
+    EXPECT_EQ(copies().size(), 1u); // until the work is saved or given up
     next.writeDesignFile(dir.file("kept.o70"));
-    EXPECT_FALSE(copyExists());
+    EXPECT_TRUE(copies().empty());
+}
+
+TEST_F(Recovery, CopiesOfTwoCrashedWindowsAreOfferedNewestFirstByTheirDesignsNames) {
+    crashWith("ПЕРВАЯ", "first.o70");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // a later write time
+    crashWith("ВТОРАЯ", "second.o70");
+    ASSERT_EQ(copies().size(), 2u);
+
+    MainWindow next(desktop);
+    questions.restoreAnswers = {false, true};
+    next.show();
+    later.runDue();
+    ASSERT_EQ(questions.asked.size(), 2u);
+    EXPECT_EQ(questions.asked[0],
+              "Orvello закрылся, не сохранив изменения в «second.o70». Восстановить их?");
+    EXPECT_EQ(questions.asked[1],
+              "Orvello закрылся, не сохранив изменения в «first.o70». Восстановить их?");
+    EXPECT_EQ(next.ringLinesPage.ringUpperText1Edit.text(), "ПЕРВАЯ");
+    EXPECT_EQ(next.windowTitle(), "*first.o70 — Orvello");
+    EXPECT_EQ(copies().size(), 1u); // the declined one is gone, the restored one kept
+    next.writeDesignFile(dir.file("first.o70"));
+    EXPECT_TRUE(copies().empty());
+}
+
+TEST_F(Recovery, TwoLivingWindowsKeepTheirOwnCopies) {
+    MainWindow first(desktop);
+    MainWindow second(desktop);
+    first.ringLinesPage.ringUpperText1Edit.setText("ПЕРВОЕ ОКНО");
+    second.ringLinesPage.ringUpperText1Edit.setText("ВТОРОЕ ОКНО");
+    later.runDue();
+    ASSERT_EQ(copies().size(), 2u);
+
+    // A window started meanwhile offers neither: both are in use.
+    MainWindow third(desktop);
+    third.show();
+    later.runDue();
+    EXPECT_TRUE(questions.asked.empty());
+
+    // Giving up the first window's work removes its copy only.
+    questions.saveAnswers = {SaveAnswer::Discard};
+    EXPECT_TRUE(first.onWindowClosed());
+    ASSERT_EQ(copies().size(), 1u);
+    DesignFile left = readCheckedDesign(copies()[0].string());
+    EXPECT_EQ(left.controls.edits[0], toCp1251("ВТОРОЕ ОКНО"));
 }
 
 TEST_F(Recovery, TheCopyGoesWhenTheWorkIsGivenUpOrUndone) {
     const struct {
         const char* what;
-        void (*end)(MainWindow&, ScriptedQuestions&, ManualScheduler&);
+        void (*end)(std::unique_ptr<MainWindow>&, ScriptedQuestions&, ManualScheduler&);
     } endings[] = {
         {"don't save on closing",
-         [](MainWindow& f, ScriptedQuestions& q, ManualScheduler&) {
+         [](std::unique_ptr<MainWindow>& f, ScriptedQuestions& q, ManualScheduler&) {
              q.saveAnswers = {SaveAnswer::Discard};
-             EXPECT_TRUE(f.onWindowClosed());
+             EXPECT_TRUE(f->onWindowClosed());
          }},
         {"the change undone",
-         [](MainWindow& f, ScriptedQuestions&, ManualScheduler& later) {
-             f.undoChange();
-             f.createPage.smudgeButton.click();
-             f.undoChange();
+         [](std::unique_ptr<MainWindow>& f, ScriptedQuestions&, ManualScheduler& later) {
+             f->undoChange();
+             f->createPage.smudgeButton.click();
+             f->undoChange();
              later.runDue();
          }},
         {"declined at the next start",
-         [](MainWindow& f, ScriptedQuestions& q, ManualScheduler& later) {
-             MainWindow next(f.desktop());
+         [](std::unique_ptr<MainWindow>& f, ScriptedQuestions& q, ManualScheduler& later) {
+             Desktop& desktop = f->desktop();
+             f.reset();
+             MainWindow next(desktop);
              q.restoreAnswers = {false};
              next.show();
              later.runDue();
          }},
     };
     for (const auto& e : endings) {
-        MainWindow f(desktop);
-        f.ringLinesPage.ringUpperText1Edit.setText("ЧЕРНОВИК");
+        auto f = std::make_unique<MainWindow>(desktop);
+        f->ringLinesPage.ringUpperText1Edit.setText("ЧЕРНОВИК");
         later.runDue();
-        ASSERT_TRUE(copyExists()) << e.what;
+        ASSERT_EQ(copies().size(), 1u) << e.what;
         e.end(f, questions, later);
-        EXPECT_FALSE(copyExists()) << e.what;
+        EXPECT_TRUE(copies().empty()) << e.what;
     }
 }
 
@@ -89,7 +163,7 @@ TEST_F(Recovery, NoCopyIsWrittenWhileNothingIsUnsaved) {
     f.createPage.smudgeButton.click();
     f.writeDesignFile(dir.file("saved.o70"));
     later.runDue();
-    EXPECT_FALSE(copyExists());
+    EXPECT_TRUE(copies().empty());
 }
 
 } // namespace
