@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace orvello {
 namespace {
@@ -57,6 +58,19 @@ TEST_F(PictureFilesTest, NamesWithAFolderAndMissingFilesAreUsedAsTheyStand) {
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find("missing.bmp"), std::string::npos);
     }
+}
+
+// A picture named in a design that is a pipe or a folder is refused before
+// any reader opens it, and so never waits on it.
+TEST_F(PictureFilesTest, APictureThatIsNotARegularFileIsRefusedUnopened) {
+    PictureFiles pictures(reader, (root / "data").string());
+    const fs::path pipe = root / "work" / "pipe.bmp";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(root / "work" / "folder.bmp");
+    reader.files[pipe.string()] = Bitmap(2, 2, kBlack);
+    reader.files["folder.bmp"] = Bitmap(2, 2, kBlack);
+    for (const std::string& name : {pipe.string(), std::string("folder.bmp")})
+        EXPECT_THROW((void)pictures.load(name), FileError) << name;
 }
 
 } // namespace
