@@ -40,6 +40,30 @@ void checkOptions(const DieOptions& o, const SealGeometry& g) {
                             " dpi; выберите разрешение меньше или поля уже.");
 }
 
+// A die that lost letters is never written: each ring must hold every glyph
+// the window's seal of the design holds, and grown with the die, at least
+// half their ink (letters set in a heap or shrunk to dots are lost too).
+void checkEveryGlyph(MainWindow& form, const Design& design, const Design& die,
+                     const RenderOutcome& drawn) {
+    Bitmap windowSeal(design.geometry.sealPx, design.geometry.sealPx);
+    GlyphPainter glyphs(form.desktop().text());
+    const RenderOutcome window = renderSeal(design, windowSeal, glyphs, form.progress);
+    const double area = die.geometry.dieScale * die.geometry.dieScale;
+    for (std::size_t ring = 1; ring < window.ringGlyphs.size(); ++ring) {
+        const RingGlyphs& shown = window.ringGlyphs[ring];
+        const RingGlyphs held =
+            ring < drawn.ringGlyphs.size() ? drawn.ringGlyphs[ring] : RingGlyphs{};
+        if (held.glyphs >= shown.glyphs &&
+            static_cast<double>(held.ink) >= 0.5 * area * static_cast<double>(shown.ink))
+            continue;
+        const std::string n = std::to_string(ring);
+        throw UserError("The die would not hold the letters of ring " + n +
+                            " as the seal shows them; it was not written.",
+                        "Штамп не передал бы знаки кольца " + n +
+                            " так, как их показывает печать; он не записан.");
+    }
+}
+
 // Ink black and paper white, mirrored and inverted as asked, in the middle
 // of a margin of paper. Without a margin the seal becomes the die in place:
 // at 2400 dpi a second bitmap is 57 MB more to clear and fill.
@@ -115,7 +139,8 @@ Bitmap renderDie(MainWindow& form, const DieOptions& options) {
         ProgressSink& p;
         ~ClearProgress() { p.clear(); }
     } clearAfterwards{form.progress};
-    renderSeal(die, seal, glyphs, form.progress);
+    const RenderOutcome drawn = renderSeal(die, seal, glyphs, form.progress);
+    checkEveryGlyph(form, design, die, drawn);
     if (options.finishing) finishAsTheWindow(form, seal, die.geometry.dieScale);
     return finishedDie(std::move(seal), options);
 }

@@ -66,7 +66,7 @@ Stretches onLine(const PathWalk& walk, const std::vector<Zone>& zones, const dou
 std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spacing) {
     const RingLine& record = c.lines.ringLines[recordIndex];
     std::vector<PlacedGlyph> placed;
-    const PathWalk walk(c.lettering.path, c.contour.isEllipse == 0);
+    const PathWalk walk(c.lettering.path, c.contour.isEllipse == 0, c.geometry.dieScale);
     SetText texts[2] = {{record, 0, record.text[0]}, {record, 1, record.text[1]}};
     SetText& upper = texts[0];
     SetText& lower = texts[1];

@@ -21,6 +21,9 @@ struct RenderOutcome {
     bool frameWalkedVertices = false;
     // The rings whose texts were made smaller to fit.
     std::vector<FittedText> fitted;
+    // What each ring record drew, by record number (0 unused): what any
+    // other drawing of the design must hold too.
+    std::vector<RingGlyphs> ringGlyphs;
 };
 
 // Renders the design into `seal` (its side is the design's seal size in

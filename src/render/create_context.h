@@ -25,11 +25,21 @@ struct FittedText {
     bool operator==(const FittedText&) const = default;
 };
 
+// The glyphs a ring record drew that put ink on the seal, stars included,
+// and the ink pixels they put there.
+struct RingGlyphs {
+    int glyphs = 0;
+    long long ink = 0;
+};
+
 // The ring lettering's working state: its counters and the paths it reuses
 // from record to record.
 struct LetteringState {
     std::uint16_t ringCharTotal = 0; // wrapping, as counted
     std::uint16_t ringCharsPlaced = 0;
+    int record = 0; // the ring record being lettered
+    // What each ring record drew, by record number.
+    std::vector<RingGlyphs> drawn;
     RingPath path;  // the current record's path
     RingPath outer; // a band's edges on vertex outlines
     RingPath inner;

@@ -48,9 +48,9 @@ int GlyphPainter::height(std::string_view text) const {
     return text.empty() ? 0 : measured(text).height;
 }
 
-void GlyphPainter::drawGlyph(std::string_view text, int angle, int x, int y, bool flip, bool invert,
-                             Bitmap& target, Colour ink, const TrigTables& trig) {
-    if (text.empty()) return;
+long long GlyphPainter::drawGlyph(std::string_view text, int angle, int x, int y, bool flip,
+                                  bool invert, Bitmap& target, Colour ink, const TrigTables& trig) {
+    if (text.empty()) return 0;
     const int a = normalised(flip ? angle + 720 : angle);
     const TextExtent cell = engine_.measure(text);
     const long long w = cell.width;
@@ -78,6 +78,8 @@ void GlyphPainter::drawGlyph(std::string_view text, int angle, int x, int y, boo
     mergeMask(target, static_cast<int>(x + dx - turned_.corner.x),
               static_cast<int>(y + dy - turned_.corner.y), turned_.mask,
               invert ? CopyMode::OrNotSrc : CopyMode::And, ink);
+    // The mask holds only what lands on the target.
+    return std::ranges::count_if(turned_.mask.ink, [](std::uint8_t on) { return on != 0; });
 }
 
 } // namespace orvello

@@ -32,9 +32,10 @@ public:
     // Draws `text` turned to `angle` (quarter degrees, counter-clockwise) with
     // the middle of its cell's bottom edge on (x, y), or, with `flip`, turned
     // half a turn further with the middle of its top edge there. Ink ANDs
-    // into the target; with `invert` it whitens ink instead.
-    void drawGlyph(std::string_view text, int angle, int x, int y, bool flip, bool invert,
-                   Bitmap& target, Colour ink, const TrigTables& trig);
+    // into the target; with `invert` it whitens ink instead. Returns how many
+    // of the glyph's ink pixels landed on the target.
+    long long drawGlyph(std::string_view text, int angle, int x, int y, bool flip, bool invert,
+                        Bitmap& target, Colour ink, const TrigTables& trig);
 
 private:
     [[nodiscard]] TextExtent measured(std::string_view text) const;

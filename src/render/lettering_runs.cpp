@@ -151,9 +151,10 @@ void drawPlaced(CreateContext& c, const RingLine& record, const std::vector<Plac
         c.glyphs.setGlyphFont(g.size, g.glyph.face, lineStyle(record, g.line), c.geometry.sealPx,
                               g.stretch);
         // The lower text turns half a turn more and hangs from the path.
-        c.glyphs.drawGlyph(g.glyph.text, g.angle, static_cast<int>(std::lround(g.x)) + centre,
-                           static_cast<int>(std::lround(g.y)) + centre, g.line == 1 && !g.star,
-                           record.inverted, c.work, c.ink, c.trig);
+        noteGlyphDrawn(c, c.glyphs.drawGlyph(
+                              g.glyph.text, g.angle, static_cast<int>(std::lround(g.x)) + centre,
+                              static_cast<int>(std::lround(g.y)) + centre, g.line == 1 && !g.star,
+                              record.inverted, c.work, c.ink, c.trig));
     }
     // Characters left out (the spaces round a side's words, or all of them
     // on a path too short to hold any) count as laid.

@@ -8,8 +8,9 @@ namespace orvello {
 
 namespace {
 
-constexpr double kJump = 3;             // pixels: farther apart is a gap in the path
-constexpr double kLeastTangentSpan = 6; // pixels each way the direction is taken over
+// On the window's seal, in its pixels.
+constexpr double kJump = 3;             // farther apart is a gap in the path
+constexpr double kLeastTangentSpan = 6; // each way the direction is taken over
 
 double degrees(double dx, double dy) {
     return std::atan2(dy, dx) * 180 / std::numbers::pi;
@@ -19,12 +20,12 @@ double degrees(double dx, double dy) {
 // curve it stands for (by 7 % round a circle). Twice averaged over five
 // points it is the curve within a fraction of a pixel; a gap (a jump) ends
 // the averaging on either side.
-void smooth(std::vector<double>& xs, std::vector<double>& ys, bool closed) {
+void smooth(std::vector<double>& xs, std::vector<double>& ys, bool closed, double jump) {
     constexpr int kReach = 2;
     const auto n = static_cast<long>(xs.size());
     const auto jumpAfter = [&](long i) {
         const long j = (i + 1) % n;
-        return std::hypot(xs[j] - xs[i], ys[j] - ys[i]) > kJump || (j == 0 && !closed);
+        return std::hypot(xs[j] - xs[i], ys[j] - ys[i]) > jump || (j == 0 && !closed);
     };
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<double> sx(xs.size()), sy(ys.size());
@@ -49,7 +50,8 @@ void smooth(std::vector<double>& xs, std::vector<double>& ys, bool closed) {
 
 } // namespace
 
-PathWalk::PathWalk(const RingPath& path, bool withCorners) {
+PathWalk::PathWalk(const RingPath& path, bool withCorners, double scale)
+    : jump_(kJump * scale), leastSpan_(kLeastTangentSpan * scale) {
     // A side's points share one direction code: where it changes, a side
     // ends and the next begins.
     std::vector<char> cornerHere;
@@ -86,12 +88,12 @@ PathWalk::PathWalk(const RingPath& path, bool withCorners) {
         std::reverse(ys_.begin(), ys_.end());
         std::reverse(cornerHere.begin(), cornerHere.end());
     }
-    closed_ = std::hypot(xs_.front() - xs_.back(), ys_.front() - ys_.back()) <= kJump;
-    smooth(xs_, ys_, closed_);
+    closed_ = std::hypot(xs_.front() - xs_.back(), ys_.front() - ys_.back()) <= jump_;
+    smooth(xs_, ys_, closed_, jump_);
     along_.assign(n, 0);
     for (std::size_t i = 1; i < n; ++i) {
         const double step = std::hypot(xs_[i] - xs_[i - 1], ys_[i] - ys_[i - 1]);
-        along_[i] = along_[i - 1] + (step > kJump ? 0 : step);
+        along_[i] = along_[i - 1] + (step > jump_ ? 0 : step);
     }
     length_ = along_.back() +
               (closed_ ? std::hypot(xs_.front() - xs_.back(), ys_.front() - ys_.back()) : 0);
@@ -133,8 +135,8 @@ PathWalk::Spot PathWalk::point(double s) const {
 
 PathWalk::Spot PathWalk::at(double s, double span) const {
     Spot p = point(s);
-    const Spot a = point(s - std::max(span, kLeastTangentSpan));
-    const Spot b = point(s + std::max(span, kLeastTangentSpan));
+    const Spot a = point(s - std::max(span, leastSpan_));
+    const Spot b = point(s + std::max(span, leastSpan_));
     p.travelDeg = degrees(b.x - a.x, b.y - a.y);
     return p;
 }

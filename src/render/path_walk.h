@@ -14,7 +14,11 @@ namespace orvello {
 class PathWalk {
 public:
     // With `withCorners`, the joins of a vertex outline's sides are noted.
-    PathWalk(const RingPath& path, bool withCorners);
+    // `scale` is the path's pixels per pixel of the window's seal: a die's
+    // path is sampled as sparsely as the window's, its steps grown with it,
+    // so what counts as a gap and the span a direction is taken over grow
+    // too.
+    PathWalk(const RingPath& path, bool withCorners, double scale = 1);
 
     [[nodiscard]] bool empty() const { return xs_.size() < 2; }
     [[nodiscard]] double length() const { return length_; }
@@ -47,6 +51,8 @@ private:
     [[nodiscard]] double wrapped(double s) const;
     [[nodiscard]] double crossing(int axis) const;
 
+    double jump_;      // farther apart than this is a gap in the path
+    double leastSpan_; // the least span a direction is taken over
     std::vector<double> xs_, ys_, along_;
     double length_ = 0;
     bool closed_ = false;

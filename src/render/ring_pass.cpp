@@ -61,7 +61,8 @@ void drawCornerStar(CreateContext& c, const RingLine& record) {
     if (distance2(phi) > distance2(phi + std::numbers::pi)) angle += 720;
     const Point at = onSeal(c, path, path.L);
     const char symbol[] = {static_cast<char>(starCode(star)), '\0'};
-    c.glyphs.drawGlyph(symbol, angle, at.x, at.y, false, record.inverted, c.work, c.ink, c.trig);
+    noteGlyphDrawn(c, c.glyphs.drawGlyph(symbol, angle, at.x, at.y, false, record.inverted, c.work,
+                                         c.ink, c.trig));
 }
 
 void fillRingBand(CreateContext& c, int h) {
@@ -96,8 +97,11 @@ void drawRingText(CreateContext& context) {
         for (const std::string& text : context.lines.ringLines[k].text)
             l.ringCharTotal = static_cast<std::uint16_t>(l.ringCharTotal + text.size());
     l.ringCharsPlaced = 0;
-    for (int record = 1; record <= kRingRecords; ++record)
+    l.drawn.assign(kRingRecords + 1, {});
+    for (int record = 1; record <= kRingRecords; ++record) {
+        l.record = record;
         drawRingRecord(context, record);
+    }
     innerOutlineRing(context);
 }
 

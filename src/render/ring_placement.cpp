@@ -32,6 +32,13 @@ void countCharacter(CreateContext& c) {
         c.progress.write(Stage::RingLines, l.ringCharsPlaced * 100 / l.ringCharTotal);
 }
 
+void noteGlyphDrawn(CreateContext& c, long long ink) {
+    if (ink == 0) return;
+    RingGlyphs& ring = c.lettering.drawn[static_cast<std::size_t>(c.lettering.record)];
+    ++ring.glyphs;
+    ring.ink += ink;
+}
+
 FontStyle lineStyle(const RingLine& record, int line) {
     const auto j = static_cast<std::size_t>(line);
     return fontStyle(record.bold[j], record.italic[j]);
@@ -112,8 +119,9 @@ void placeTextsOnPath(Placement& pl, std::string_view A, std::string_view B) {
             const Glyph& g = glyphs[line][q];
             c.glyphs.setGlyphFont(pl.record.pointSize[static_cast<std::size_t>(line)], g.face,
                                   lineStyle(pl.record, line), c.geometry.sealPx);
-            c.glyphs.drawGlyph(g.text, 1080 - path.dir[i], path.x[i] + half, path.y[i] + half,
-                               line == 1, pl.record.inverted, c.work, c.ink, c.trig);
+            noteGlyphDrawn(c, c.glyphs.drawGlyph(g.text, 1080 - path.dir[i], path.x[i] + half,
+                                                 path.y[i] + half, line == 1, pl.record.inverted,
+                                                 c.work, c.ink, c.trig));
         }
     }
 }

@@ -32,6 +32,9 @@ Glyph glyphOf(const RingLine& record, char ch, int line);
 
 // One more ring character placed, for the progress.
 void countCharacter(CreateContext& c);
+// Notes a glyph of the current ring and the ink it put on the seal, as
+// drawGlyph says: what another drawing of the design must hold too.
+void noteGlyphDrawn(CreateContext& c, long long ink);
 
 // The font style of a record's line: bold and italic as flagged.
 FontStyle lineStyle(const RingLine& record, int line);

@@ -94,7 +94,7 @@ void setOnSides(CreateContext& c, const RingLine& record, int line, const PathWa
 std::vector<PlacedGlyph> setSplit(CreateContext& c, int recordIndex, int spacing) {
     const RingLine& record = c.lines.ringLines[recordIndex];
     std::vector<PlacedGlyph> placed;
-    const PathWalk walk(c.lettering.path, true);
+    const PathWalk walk(c.lettering.path, true, c.geometry.dieScale);
     if (walk.empty()) return placed;
     const std::vector<Zone> zones = c.design.rings.cornerStars
                                         ? starZones(c, record, walk, spacing, placed)

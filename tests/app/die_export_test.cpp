@@ -121,6 +121,59 @@ TEST_F(DieExport, ShrunkBackItAgreesWithTheWindowsSeal) {
     }
 }
 
+// Today's layout sets the ring texts once for the window's grid and once
+// for the die's: at every resolution and on every outline the die holds
+// every glyph the window's seal does (a die that would not is refused, so
+// renderDie throwing is the fault here).
+TEST_F(DieExport, EveryGlyphOfTheWindowsSealIsOnTheDieAtEveryResolution) {
+    const struct {
+        const char* outline;
+        void (*shape)(MainWindow&);
+    } outlines[] = {
+        {"circle", [](MainWindow&) {}},
+        {"wide ellipse",
+         [](MainWindow& f) { drawOutline(f, f.shapePage.ellipseToolButton, 124, 96); }},
+        {"tall ellipse",
+         [](MainWindow& f) { drawOutline(f, f.shapePage.ellipseToolButton, 100, 124); }},
+        {"rectangle",
+         [](MainWindow& f) { drawOutline(f, f.shapePage.rectangleToolButton, 116, 100); }},
+        {"triangle",
+         [](MainWindow& f) {
+             f.shapePage.polygonSidesSpin.setValue(3);
+             drawOutline(f, f.shapePage.polygonToolButton, 66, 8);
+         }},
+        {"hexagon",
+         [](MainWindow& f) {
+             f.shapePage.polygonSidesSpin.setValue(6);
+             drawOutline(f, f.shapePage.polygonToolButton, 66, 8);
+         }},
+        {"broken line",
+         [](MainWindow& f) {
+             f.readDesignFile(std::string(ORVELLO_TEST_DESIGNS) + "/polyline-gap.o70");
+             f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
+             f.ringLinesPage.ringUpperText1Edit.setText("ОБЩЕСТВО С ОГРАНИЧЕННОЙ");
+             f.ringLinesPage.ringLowerText1Edit.setText("* МОСКВА *");
+         }},
+    };
+    for (const auto& o : outlines) {
+        MainWindow f(desktop);
+        f.centrePage.emblemEnabledCheck.setChecked(false);
+        f.ringLinesPage.ringUpperText1Edit.setText("ОБЩЕСТВО С ОГРАНИЧЕННОЙ");
+        f.ringLinesPage.ringLowerText1Edit.setText("* МОСКВА *");
+        f.ringLinesPage.ringUpperText2Edit.setText("ОГРН 1027700132195");
+        o.shape(f);
+        f.storeAllLinePages(); // as the live seal does after typing
+        ASSERT_FALSE(f.gatherDesign().rings.classicLayout) << o.outline;
+        for (const int dpi : {300, 600, 1200, 2400})
+            EXPECT_NO_THROW((void)renderDie(f, {.dpi = dpi})) << o.outline << " at " << dpi;
+    }
+    // The finest resolution, on a seal small enough for it.
+    MainWindow& f = form();
+    f.shapePage.sealSizeMmSpin.setValue(30);
+    f.storeAllLinePages();
+    EXPECT_NO_THROW((void)renderDie(f, {.dpi = 4800}));
+}
+
 // "With finishing" the window's steps are done again on the die, grown: the
 // same chords, the same turn, the same hollowing. Without, the die is the
 // design alone.
