@@ -30,7 +30,8 @@ public:
 
 // Writes a die for the stamp maker, one dot per pixel, with its true size:
 // a PNG of one bit (or eight bits of grey) whose physical resolution is
-// stored, or one PDF page as large as the die with the picture unresampled.
+// stored, or one PDF page exactly as large as the die holding it as a
+// lossless one-bit picture, unresampled.
 class DieEncoder {
 public:
     virtual ~DieEncoder() = default;

@@ -217,15 +217,54 @@ TEST(QtDieEncoder, WritesTheDieAtItsTrueSize) {
         EXPECT_EQ(png.pixelColor(10, 10), QColor(Qt::black));
         EXPECT_EQ(png.pixelColor(10, 11), QColor(Qt::white));
     }
-    const auto pdf = encoder.pdf(Bitmap(1984, 2079, kWhite), 1200); // 42.0 x 44.0 mm
+}
+
+// The die's PDF page is the die's size to a hundredth of a millimetre (not
+// rounded to whole points), and the die is on it dot for dot as a one-bit
+// picture, nothing lost to compression; qpdf finds the file sound.
+TEST(QtDieEncoder, APdfDieIsItsTrueSizeAndLosslessOneBit) {
+    Bitmap die(1984, 2079, kWhite); // 41.99 x 44.00 mm at 1200 dpi
+    for (int y = 0; y < die.height(); y += 3)
+        die.set((y * 7) % die.width(), y, kBlack);
+    const auto pdf = QtDieEncoder().pdf(die, 1200);
     const std::string text(pdf.begin(), pdf.end());
     const auto box = text.find("/MediaBox [");
     ASSERT_NE(box, std::string::npos);
     double left = 0, top = 0, width = 0, height = 0;
     std::sscanf(text.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &left, &top, &width, &height);
     constexpr double kMmPerPoint = 25.4 / 72;
-    EXPECT_NEAR(width * kMmPerPoint, 1984 * 25.4 / 1200, 0.1);
-    EXPECT_NEAR(height * kMmPerPoint, 2079 * 25.4 / 1200, 0.1);
+    EXPECT_NEAR(width * kMmPerPoint, 1984 * 25.4 / 1200, 0.01);
+    EXPECT_NEAR(height * kMmPerPoint, 2079 * 25.4 / 1200, 0.01);
+
+    EXPECT_NE(text.find("/BitsPerComponent 1"), std::string::npos);
+    EXPECT_EQ(text.find("/DCTDecode"), std::string::npos); // no JPEG
+    const auto image = text.find("/Subtype /Image");
+    ASSERT_NE(image, std::string::npos);
+    const auto start = text.find("stream\n", image) + 7;
+    const auto end = text.find("\nendstream", start);
+    QByteArray packed(4, '\0');
+    packed.append(text.substr(start, end - start).c_str(), static_cast<qsizetype>(end - start));
+    const int rowBytes = (die.width() + 7) / 8;
+    const qsizetype expected = qsizetype{rowBytes} * die.height();
+    for (int i = 0; i < 4; ++i)
+        packed[i] = static_cast<char>((expected >> (8 * (3 - i))) & 0xFF);
+    const QByteArray bits = qUncompress(packed);
+    ASSERT_EQ(bits.size(), expected);
+    for (int y = 0; y < die.height(); ++y)
+        for (int x = 0; x < die.width(); ++x) {
+            const bool paper =
+                (static_cast<unsigned char>(bits[y * rowBytes + x / 8]) & (0x80 >> (x % 8))) != 0;
+            ASSERT_EQ(paper, die.at(x, y) == kWhite) << x << "," << y;
+        }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("die.pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(pdf.data()), static_cast<qint64>(pdf.size()));
+    file.close();
+    if (std::system("command -v qpdf >/dev/null") != 0) GTEST_SKIP() << "qpdf is not installed";
+    EXPECT_EQ(std::system(("qpdf --check '" + fromQ(path) + "' >/dev/null").c_str()), 0);
 }
 
 TEST(PdfPrinter, PrintsOneA4PageAtItsResolution) {

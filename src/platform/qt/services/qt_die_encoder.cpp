@@ -1,13 +1,10 @@
 #include "platform/qt/services/qt_die_encoder.h"
 
+#include "platform/pdf_page.h"
 #include "platform/user_error.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <cmath>
 
 namespace orvello::qt {
@@ -53,22 +50,25 @@ std::vector<std::uint8_t> QtDieEncoder::png(const Bitmap& die, bool grey, int dp
 }
 
 std::vector<std::uint8_t> QtDieEncoder::pdf(const Bitmap& die, int dpi) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("Orvello"));
-        writer.setResolution(dpi);
-        const QSizeF mm(die.width() * kMmPerInch / dpi, die.height() * kMmPerInch / dpi);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(mm, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()));
-        QPainter painter(&writer);
-        if (!painter.isActive()) throw cannotWrite("PDF");
-        // One picture pixel on one device dot: nothing is resampled.
-        painter.drawImage(QPoint(0, 0), greyImage(die).convertToFormat(QImage::Format_Mono));
+    // Ink 0, paper 1, eight dots a byte, each row to a whole byte.
+    const auto rowBytes = static_cast<std::size_t>((die.width() + 7) / 8);
+    QByteArray bits(static_cast<qsizetype>(rowBytes * static_cast<std::size_t>(die.height())),
+                    '\0');
+    for (int y = 0; y < die.height(); ++y) {
+        const auto from = die.row(y);
+        auto* to = reinterpret_cast<std::uint8_t*>(bits.data()) + rowBytes * y;
+        for (int x = 0; x < die.width(); ++x)
+            if (from[static_cast<std::size_t>(x)] == kWhite)
+                to[x / 8] |= static_cast<std::uint8_t>(0x80U >> (x % 8));
     }
-    return bytesOf(data);
+    // qCompress puts the length before the zlib stream a PDF takes.
+    const QByteArray packed = qCompress(bits, 9);
+    if (packed.size() < 4) throw cannotWrite("PDF");
+    const std::span deflated(reinterpret_cast<const std::uint8_t*>(packed.constData()) + 4,
+                             static_cast<std::size_t>(packed.size() - 4));
+    constexpr double kPointsPerInch = 72;
+    return onePicturePdf(die.width() * kPointsPerInch / dpi, die.height() * kPointsPerInch / dpi,
+                         {die.width(), die.height(), deflated});
 }
 
 } // namespace orvello::qt

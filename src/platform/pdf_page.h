@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace orvello {
+
+// A one-bit picture for a PDF page: rows of `width` dots packed eight to a
+// byte, first dot in the high bit, each row padded to a whole byte; 1 is
+// white paper, 0 black ink. `deflated` is that data as a zlib stream.
+struct OneBitPicture {
+    int width = 0;
+    int height = 0;
+    std::span<const std::uint8_t> deflated;
+};
+
+// A PDF of one page `widthPt` x `heightPt` points (not rounded: a die's page
+// is its size to a hundredth of a millimetre), the picture filling it
+// losslessly, one picture dot to one device dot at the die's resolution.
+std::vector<std::uint8_t> onePicturePdf(double widthPt, double heightPt,
+                                        const OneBitPicture& picture);
+
+} // namespace orvello
