@@ -22,10 +22,11 @@
 namespace orvello::testing {
 namespace {
 
-// Stopped after a minute (status 124), as a renderer waiting on a pipe would be.
+// Stopped after ten minutes (status 124), as a renderer waiting on a pipe would
+// be; the heaviest hostile designs take a few minutes under the sanitizers.
 int runRenderer(const std::string& args) {
     const std::string command =
-        std::string("env -u DISPLAY -u QT_QPA_PLATFORM LC_ALL=C LANG=C timeout 60 '") +
+        std::string("env -u DISPLAY -u QT_QPA_PLATFORM LC_ALL=C LANG=C timeout 600 '") +
         ORVELLO_RENDER + "' " + args;
     return WEXITSTATUS(std::system(command.c_str()));
 }
