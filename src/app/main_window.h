@@ -274,11 +274,11 @@ private:
     // Dropped with the window, so work scheduled for it finds it gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<std::string> startupFailures_;
-    DesignFile startDesign_;       // what "New" brings back
-    std::string openWhenShown_;    // the design named on the command line
-    bool recoveryCopyDue_ = false; // a copy is to be written within 30 s
+    DesignFile startDesign_;                    // what "New" brings back
+    std::string openWhenShown_;                 // the design named on the command line
+    bool recoveryCopyDue_ = false;              // a copy is to be written within 30 s
     std::optional<RecoveryClaim> recoveryCopy_; // this window's own, once it has one
-    bool restoredUnsaved_ = false; // work brought back that no file holds yet
+    bool restoredUnsaved_ = false;              // work brought back that no file holds yet
 };
 
 } // namespace orvello

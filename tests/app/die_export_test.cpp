@@ -20,6 +20,17 @@ protected:
         f.shapePage.contourViewImage.mouseMove(x, y);
         f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
     }
+    // The outline kinds, each drawn in the outline view as a user draws it.
+    static void rectangle(MainWindow& f) {
+        drawOutline(f, f.shapePage.rectangleToolButton, 116, 100);
+    }
+    static void polygon(MainWindow& f, int sides) {
+        f.shapePage.polygonSidesSpin.setValue(sides);
+        drawOutline(f, f.shapePage.polygonToolButton, 66, 8);
+    }
+    static void ellipse(MainWindow& f, int x, int y) {
+        drawOutline(f, f.shapePage.ellipseToolButton, x, y);
+    }
     static Bitmap flipped(const Bitmap& b) {
         Bitmap f(b.width(), b.height());
         for (int y = 0; y < b.height(); ++y)
@@ -97,14 +108,9 @@ TEST_F(DieExport, ShrunkBackItAgreesWithTheWindowsSeal) {
         void (*shape)(MainWindow&);
     } outlines[] = {
         {"circle", [](MainWindow&) {}},
-        {"rectangle",
-         [](MainWindow& f) { drawOutline(f, f.shapePage.rectangleToolButton, 116, 100); }},
-        {"hexagon",
-         [](MainWindow& f) {
-             f.shapePage.polygonSidesSpin.setValue(6);
-             drawOutline(f, f.shapePage.polygonToolButton, 66, 8);
-         }},
-        {"ellipse", [](MainWindow& f) { drawOutline(f, f.shapePage.ellipseToolButton, 120, 90); }},
+        {"rectangle", rectangle},
+        {"hexagon", [](MainWindow& f) { polygon(f, 6); }},
+        {"ellipse", [](MainWindow& f) { ellipse(f, 120, 90); }},
         {"emblem beside centre lines",
          [](MainWindow& f) {
              f.centrePage.centreText1Edit.setText("ДЛЯ");
@@ -131,22 +137,11 @@ TEST_F(DieExport, EveryGlyphOfTheWindowsSealIsOnTheDieAtEveryResolution) {
         void (*shape)(MainWindow&);
     } outlines[] = {
         {"circle", [](MainWindow&) {}},
-        {"wide ellipse",
-         [](MainWindow& f) { drawOutline(f, f.shapePage.ellipseToolButton, 124, 96); }},
-        {"tall ellipse",
-         [](MainWindow& f) { drawOutline(f, f.shapePage.ellipseToolButton, 100, 124); }},
-        {"rectangle",
-         [](MainWindow& f) { drawOutline(f, f.shapePage.rectangleToolButton, 116, 100); }},
-        {"triangle",
-         [](MainWindow& f) {
-             f.shapePage.polygonSidesSpin.setValue(3);
-             drawOutline(f, f.shapePage.polygonToolButton, 66, 8);
-         }},
-        {"hexagon",
-         [](MainWindow& f) {
-             f.shapePage.polygonSidesSpin.setValue(6);
-             drawOutline(f, f.shapePage.polygonToolButton, 66, 8);
-         }},
+        {"wide ellipse", [](MainWindow& f) { ellipse(f, 124, 96); }},
+        {"tall ellipse", [](MainWindow& f) { ellipse(f, 100, 124); }},
+        {"rectangle", rectangle},
+        {"triangle", [](MainWindow& f) { polygon(f, 3); }},
+        {"hexagon", [](MainWindow& f) { polygon(f, 6); }},
         {"broken line",
          [](MainWindow& f) {
              f.readDesignFile(std::string(ORVELLO_TEST_DESIGNS) + "/polyline-gap.o70");
