@@ -203,7 +203,8 @@ public:
     ui::MenuItem createSealAction{this, "createSealAction", "Создать"};
     ui::MenuItem helpMenu{this, "helpMenu", "Справка"};
     ui::MenuItem helpAction{this, "helpAction", "Как работать с Orvello"};
-    ui::FileDialog openBmpDialog{this, "openBmpDialog", "Неупакованный BMP|*.bmp"};
+    ui::FileDialog openBmpDialog{this, "openBmpDialog",
+                                 "Картинки BMP, PNG, JPEG, SVG|*.bmp *.png *.jpg *.jpeg *.svg"};
     ui::FileDialog saveBmpDialog{this, "saveBmpDialog",
                                  "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png"};
     ui::FileDialog saveDesignDialog{this, "saveDesignDialog", "Файл параметров|*.o70"};

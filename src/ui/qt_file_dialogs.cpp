@@ -26,12 +26,13 @@ std::optional<std::string> chosen(const QString& name) {
 }
 
 // The kind of file a filter asks for, whatever the language of its
-// descriptions: "folders/bmp", "folders/bmp-png", "folders/o70".
+// descriptions, by the first pattern of each type: "folders/bmp" (pictures),
+// "folders/bmp-png", "folders/o70".
 std::string folderKey(const std::string& filter) {
     const QStringList parts = toQ(filter).split('|');
     QStringList kinds;
     for (qsizetype i = 1; i < parts.size(); i += 2)
-        kinds << QString(parts[i]).remove(QStringLiteral("*.")).toLower();
+        kinds << parts[i].section(' ', 0, 0).remove(QStringLiteral("*.")).toLower();
     return "folders/" + fromQ(kinds.join('-'));
 }
 

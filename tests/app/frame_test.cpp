@@ -211,7 +211,8 @@ TEST_F(Frame, PicturesFromTheDialogOnlyWhenOneIsChosen) {
     dialogs.answers.push_back("mine.bmp");
     f.shapePage.frameLoadButton.click();
     EXPECT_EQ(f.design.framePictureFile, "mine.bmp");
-    EXPECT_EQ(dialogs.filtersAsked.back(), "Неупакованный BMP|*.bmp");
+    EXPECT_EQ(dialogs.filtersAsked.back(),
+              "Картинки BMP, PNG, JPEG, SVG|*.bmp *.png *.jpg *.jpeg *.svg");
 }
 
 TEST_F(Frame, ManyPicturesOnShortRunsStillGetAStepEach) {

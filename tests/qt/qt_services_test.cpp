@@ -125,6 +125,34 @@ TEST(QtImageReader, ReadsALargePictureWhole) {
     EXPECT_EQ(read.at(5999, 5999), kBlack);
 }
 
+// Frame and emblem pictures may be PNG, JPEG or SVG as well as BMP; an SVG
+// is drawn on white at the size it gives itself.
+TEST(QtImageReader, ReadsPngJpegAndSvgPictures) {
+    QTemporaryDir dir;
+    QImage square(40, 20, QImage::Format_RGB32);
+    square.fill(Qt::white);
+    QPainter(&square).fillRect(0, 0, 20, 20, Qt::black);
+    QtImageReader reader;
+    for (const char* format : {"png", "jpg"}) {
+        const QString path = dir.filePath(QStringLiteral("square.") + format);
+        ASSERT_TRUE(square.save(path, nullptr, 100));
+        const Bitmap read = reader.read(fromQ(path));
+        EXPECT_EQ(read.width(), 40) << format;
+        EXPECT_LT(read.at(5, 10) & 0xFF, 0x20) << format;  // ink
+        EXPECT_GT(read.at(35, 10) & 0xFF, 0xE0) << format; // paper
+    }
+    QFile svg(dir.filePath("square.SVG"));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+              "<rect x='0' y='0' width='20' height='20' fill='black'/></svg>");
+    svg.close();
+    const Bitmap read = reader.read(fromQ(svg.fileName()));
+    EXPECT_EQ(read.width(), 40);
+    EXPECT_EQ(read.height(), 20);
+    EXPECT_EQ(read.at(5, 10), kBlack);
+    EXPECT_EQ(read.at(35, 10), kWhite);
+}
+
 TEST(QtImageReader, ReadsPicturesAndNamesTheFileItCannotRead) {
     QTemporaryDir dir;
     const QString path = savedPicture(dir, {3, 2}, {1, 1}, qRgb(10, 20, 30));
@@ -147,10 +175,15 @@ TEST(QtImageReader, ReadsPicturesAndNamesTheFileItCannotRead) {
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     huge.write(reinterpret_cast<const char*>(kHugePng), sizeof kHugePng);
     huge.close();
+    QFile badSvg(dir.filePath("bad.svg"));
+    ASSERT_TRUE(badSvg.open(QIODevice::WriteOnly));
+    badSvg.write("<svg not really");
+    badSvg.close();
     const struct {
         QString name;
         const char* says;
     } refused[] = {{dir.filePath("bad.bmp"), ""},
+                   {dir.filePath("bad.svg"), "It is not an SVG picture."},
                    {dir.filePath("none.bmp"), ""},
                    {dir.filePath("huge.png"), "20000 × 20000 pixels, larger than"}};
     for (const auto& r : refused) {

@@ -1,30 +1,57 @@
 #include "platform/qt/services/qt_image_reader.h"
 
+#include "platform/file_io.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/user_error.h"
 
+#include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
 
 namespace orvello::qt {
 
+namespace {
+
+constexpr int kAllocationLimitMb = 512;
+constexpr qint64 kMostPixels = qint64{kAllocationLimitMb} * 1024 * 1024 / 4;
+
+// Said as what it is, not as a damaged file.
+void refuseTooLarge(const std::string& path, QSize size) {
+    if (!size.isValid() || qint64{size.width()} * size.height() <= kMostPixels) return;
+    const std::string pixels = std::to_string(size.width()) + " × " + std::to_string(size.height());
+    const std::string most = std::to_string(kMostPixels / 1'000'000);
+    throw FileError("Cannot open file \"" + path + "\": the picture is " + pixels +
+                        " pixels, larger than the " + most + " million pixels taken.",
+                    "Не удалось открыть файл «" + path + "»: в картинке " + pixels +
+                        " точек, больше допустимых " + most + " миллионов.");
+}
+
+// An SVG picture drawn on white at the size it gives itself.
+Bitmap svgPicture(const std::string& path) {
+    QSvgRenderer svg(toQ(path));
+    const QSize size = svg.defaultSize();
+    if (!svg.isValid() || size.isEmpty())
+        throw FileError("Cannot open file \"" + path + "\". It is not an SVG picture.",
+                        "Не удалось открыть файл «" + path + "». Это не картинка SVG.");
+    refuseTooLarge(path, size);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    svg.render(&painter);
+    painter.end();
+    return fromQImage(image);
+}
+
+} // namespace
+
 Bitmap QtImageReader::read(const std::string& path) {
+    if (endsWithNoCase(path, ".svg")) return svgPicture(path);
     QImageReader reader(toQ(path));
     // The toolkit's default refuses pictures a scanner easily makes
     // (6000 x 6000); this still stops a damaged header from asking for more.
-    constexpr int kAllocationLimitMb = 512;
     reader.setAllocationLimit(kAllocationLimitMb);
-    // Said as what it is, not as a damaged file.
-    const QSize size = reader.size();
-    constexpr qint64 kMostPixels = qint64{kAllocationLimitMb} * 1024 * 1024 / 4;
-    if (size.isValid() && qint64{size.width()} * size.height() > kMostPixels) {
-        const std::string pixels =
-            std::to_string(size.width()) + " × " + std::to_string(size.height());
-        const std::string most = std::to_string(kMostPixels / 1'000'000);
-        throw FileError("Cannot open file \"" + path + "\": the picture is " + pixels +
-                            " pixels, larger than the " + most + " million pixels taken.",
-                        "Не удалось открыть файл «" + path + "»: в картинке " + pixels +
-                            " точек, больше допустимых " + most + " миллионов.");
-    }
+    refuseTooLarge(path, reader.size());
     const QImage image = reader.read();
     if (image.isNull())
         throw FileError("Cannot open file \"" + path + "\". " + fromQ(reader.errorString()),

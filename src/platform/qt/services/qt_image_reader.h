@@ -4,7 +4,8 @@
 
 namespace orvello::qt {
 
-// Decodes every format Qt's image plugins read (BMP of any depth, RLE, PNG, ...).
+// Decodes every format Qt's image plugins read (BMP of any depth, RLE, PNG,
+// JPEG, ...) and SVG pictures, drawn at their own size on white.
 class QtImageReader : public ImageReader {
 public:
     Bitmap read(const std::string& path) override;
