@@ -38,12 +38,16 @@ int main(int argc, char* argv[]) {
     try {
         job = orvello::parseRenderArguments(args);
     } catch (const orvello::UsageError& e) {
-        std::cerr << "orvello-render: " << orvello::oneLine(e.what()) << "\n\n"
-                  << orvello::kRenderUsage;
+        std::cerr << "orvello-render: " << orvello::oneLine(e.what())
+                  << "\nTry 'orvello-render --help'.\n";
         return 2;
     }
     if (job.help) {
         std::cout << orvello::kRenderUsage;
+        return 0;
+    }
+    if (job.version) {
+        std::cout << orvello::kRenderVersion << '\n';
         return 0;
     }
 

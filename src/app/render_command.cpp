@@ -21,7 +21,8 @@ const char* const kRenderUsage =
     "whose white is transparent and which prints at the seal's true size.\n"
     "Without -o each seal is written beside its design (A.o70 -> A.bmp).\n"
     "With no design the start design is rendered (-o is then required).\n"
-    "-o - writes to standard output, in the type --format names (bmp by default).\n"
+    "The type is the output's ending, or --format's for a name without one.\n"
+    "-o - writes to standard output, in the type --format names (png by default).\n"
     "--save writes the loaded design back through the same writer.\n"
     "Only regular files are written; a read-only file is replaced with --force.\n"
     "\n"
@@ -30,7 +31,11 @@ const char* const kRenderUsage =
     "for the die of the imprint, --negative for white on black, --margin in\n"
     "millimetres of paper round it; a one-bit PNG (eight bits of grey with\n"
     "--grey) or one PDF page. Batch mode takes --format png|pdf for dies.\n"
-    "Needs no display. Exits non-zero when any design could not be rendered.\n";
+    "Options take --opt VALUE or --opt=VALUE; -- ends the options.\n"
+    "Needs no display. Exits 1 when any design could not be rendered, 2 when the\n"
+    "arguments make no job; --version says which orvello-render this is.\n";
+
+const char* const kRenderVersion = "orvello-render " ORVELLO_VERSION;
 
 namespace {
 
@@ -46,10 +51,21 @@ std::string besideDesign(const std::string& design, RenderJob::Format format) {
 }
 
 // The type of seal or die a file name asks for by its ending.
-RenderJob::Format typeOf(const std::string& name) {
+std::optional<RenderJob::Format> endingType(const std::string& name) {
+    if (endsWithNoCase(name, ".bmp")) return RenderJob::Format::Bmp;
     if (endsWithNoCase(name, ".png")) return RenderJob::Format::Png;
     if (endsWithNoCase(name, ".pdf")) return RenderJob::Format::Pdf;
-    return RenderJob::Format::Bmp;
+    return std::nullopt;
+}
+
+// What -o asks for: standard output in --format's type (PNG when none),
+// a file by its ending or, when it has none, by --format.
+RenderJob::Format outputType(const RenderJob& job, const std::string& output) {
+    if (output == kStandardOutput) return job.formatGiven ? job.format : RenderJob::Format::Png;
+    if (const auto type = endingType(output)) return *type;
+    if (job.formatGiven && std::filesystem::path(output).extension().empty()) return job.format;
+    throw UsageError(output + " is neither .bmp, .png nor .pdf; give one of them, or --format "
+                              "for a name without an ending");
 }
 
 // The bytes under `path`, or on standard output for "-". A read-only file
@@ -124,14 +140,35 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
         if (!job.die) job.die.emplace();
         return *job.die;
     };
+    bool optionsEnd = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        if (optionsEnd || args[i].empty() || args[i][0] != '-' || args[i] == kStandardOutput) {
+            job.designs.push_back(args[i]);
+            continue;
+        }
+        // --opt=value is --opt value.
+        const std::size_t equals =
+            args[i].starts_with("--") ? args[i].find('=') : std::string::npos;
+        const std::string a = args[i].substr(0, equals);
+        std::optional<std::string> attached;
+        if (equals != std::string::npos) attached = args[i].substr(equals + 1);
         auto value = [&]() -> const std::string& {
+            if (attached) return *attached;
             if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
             return args[++i];
         };
-        if (a == "--help" || a == "-h") {
+        auto flag = [&] {
+            if (attached) throw UsageError(a + " takes no value");
+        };
+        if (a == "--") {
+            flag();
+            optionsEnd = true;
+        } else if (a == "--help" || a == "-h") {
+            flag();
             job.help = true;
+        } else if (a == "--version") {
+            flag();
+            job.version = true;
         } else if (a == "-o") {
             job.output = value();
             if (job.output.empty()) throw UsageError("-o needs a file name");
@@ -145,36 +182,38 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
             job.format = f == "png"   ? RenderJob::Format::Png
                          : f == "pdf" ? RenderJob::Format::Pdf
                                       : RenderJob::Format::Bmp;
+            job.formatGiven = true;
         } else if (a == "--dpi") {
             die().dpi = dotsPerInch(value());
         } else if (a == "--mirror") {
+            flag();
             die().mirror = true;
         } else if (a == "--negative") {
+            flag();
             die().negative = true;
         } else if (a == "--grey") {
+            flag();
             die().grey = true;
         } else if (a == "--force") {
+            flag();
             job.force = true;
         } else if (a == "--margin") {
             die().marginMm = millimetres(a, value());
-        } else if (!a.empty() && a[0] == '-') {
-            throw UsageError("unknown option " + a);
         } else {
-            job.designs.push_back(a);
+            throw UsageError("unknown option " + a);
         }
     }
-    if (job.help) return job;
+    if (job.help || job.version) return job;
     if (job.designs.size() > 1 && (!job.output.empty() || !job.saveCopy.empty()))
         throw UsageError("-o and --save take one design");
     if (job.designs.empty() && job.output.empty())
         throw UsageError("give a design, or -o for the start design");
     if (job.designs.empty() && !job.saveCopy.empty()) throw UsageError("--save needs a design");
+    const RenderJob::Format type = job.output.empty() ? job.format : outputType(job, job.output);
     if (job.die) {
-        const bool named = !job.output.empty() && job.output != kStandardOutput;
-        if ((named ? typeOf(job.output) : job.format) == RenderJob::Format::Bmp)
-            throw UsageError("a die is written as .png or .pdf");
-    } else if (job.format == RenderJob::Format::Pdf) {
-        throw UsageError("--format pdf is for dies: give --dpi");
+        if (type == RenderJob::Format::Bmp) throw UsageError("a die is written as .png or .pdf");
+    } else if (type == RenderJob::Format::Pdf) {
+        throw UsageError("a PDF is written for dies: give --dpi");
     }
     return job;
 }
@@ -195,7 +234,7 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std:
             if (!design.empty()) form.readDesignFile(design);
             const std::string output =
                 job.output.empty() ? besideDesign(design, job.format) : job.output;
-            const RenderJob::Format type = output == kStandardOutput ? job.format : typeOf(output);
+            const RenderJob::Format type = outputType(job, output);
             std::vector<std::uint8_t> bytes;
             if (job.die) {
                 bytes = dieFile(form, type == RenderJob::Format::Pdf, *job.die);

@@ -18,9 +18,11 @@ struct RenderJob {
     std::string output;               // one design or none: where the seal goes ("-": stdout)
     std::string saveCopy;             // one design: where the design is saved back
     Format format = Format::Bmp;      // for seals written beside their designs
+    bool formatGiven = false;         // --format was given
     std::optional<DieOptions> die;    // a die for the stamp maker instead of the seal
     bool force = false;               // read-only files are replaced
     bool help = false;
+    bool version = false;
 };
 
 // The name of standard output for -o.
@@ -32,6 +34,8 @@ public:
 };
 
 extern const char* const kRenderUsage;
+// "orvello-render 0.7".
+extern const char* const kRenderVersion;
 
 // Throws UsageError for arguments that do not make a job.
 RenderJob parseRenderArguments(const std::vector<std::string>& args);

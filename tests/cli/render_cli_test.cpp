@@ -226,13 +226,57 @@ TEST(RenderCommand, WritesOnlyRegularFilesAndReadsOnlyRegularDesigns) {
 TEST(RenderCommand, WritesToStandardOutputWhenAskedWithADash) {
     TempDir dir;
     ASSERT_EQ(runRenderer("-o - >" + quoted(dir.file("seal.out"))), 0);
-    EXPECT_EQ(readFile(dir.file("seal.out")).size(), 590902u);
-    ASSERT_EQ(runRenderer("-o - --format png >" + quoted(dir.file("seal.out"))), 0);
     const auto png = readFile(dir.file("seal.out"));
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
-    EXPECT_EQ(runRenderer("-o - --dpi 300 2>/dev/null >/dev/null"), 2); // a die is PNG or PDF
+    ASSERT_EQ(runRenderer("-o - --format bmp >" + quoted(dir.file("seal.out"))), 0);
+    EXPECT_EQ(readFile(dir.file("seal.out")).size(), 590902u);
+    EXPECT_EQ(runRenderer("-o - --format bmp --dpi 300 2>/dev/null >/dev/null"),
+              2); // a die is PNG or PDF
     EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
+// The command line's conventions: the type from the ending or --format,
+// --opt=value, -- before a design named like an option, --version, and a
+// usage error in one line with where to read more.
+TEST(RenderCommand, FollowsTheCommandLineConventions) {
+    TempDir dir;
+    const std::string design = savedDesign(dir, "-dash.o70");
+    const std::string errors = " 2>" + quoted(dir.file("errors.txt"));
+    const struct {
+        std::string args;
+        int status;
+        const char* wrote; // the file written, if any
+    } cases[] = {
+        {"-o " + quoted(dir.file("seal.jpg")), 2, nullptr},
+        {"-o " + quoted(dir.file("seal.jpg")) + " --format png", 2, nullptr},
+        {"-o " + quoted(dir.file("seal.pdf")), 2, nullptr},
+        {"-o " + quoted(dir.file("typed")) + " --format=png", 0, "typed"},
+        {"-o=" + quoted(dir.file("x.png")), 2, nullptr},
+        {"--dpi=300 --margin=1.5 -o " + quoted(dir.file("die.png")), 0, "die.png"},
+        {"--mirror=yes -o " + quoted(dir.file("m.png")), 2, nullptr},
+        {"-o " + quoted(dir.file("dash.bmp")) + " -- " + quoted(design), 0, "dash.bmp"},
+        {"--version", 0, nullptr},
+        {"--bogus", 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(runRenderer(c.args + errors + " >" + quoted(dir.file("out.txt"))), c.status)
+            << c.args;
+        if (c.wrote != nullptr) {
+            EXPECT_TRUE(std::filesystem::exists(dir.file(c.wrote))) << c.args;
+        }
+        const std::string text = errorsOf(dir);
+        if (c.status == 2) {
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+            EXPECT_NE(text.find("Try 'orvello-render --help'."), std::string::npos) << text;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("seal.jpg")));
+    runRenderer("--version >" + quoted(dir.file("out.txt")));
+    const auto said = readFile(dir.file("out.txt"));
+    EXPECT_EQ(std::string(said.begin(), said.end()), "orvello-render 0.7\n");
+    EXPECT_TRUE(QImage(QString::fromStdString(dir.file("typed"))).format() !=
+                QImage::Format_Invalid);
 }
 
 TEST(RenderCommand, AReadOnlyOutputIsReplacedOnlyWithForce) {
