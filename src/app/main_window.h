@@ -246,6 +246,9 @@ private:
     // seal it brings is drawn later and is no change, and it counts as saved
     // (a load, New) or not (work brought back after a crash).
     void openDesign(const DesignFile& design, bool saved);
+    // The file the open design is saved as (empty: none), where its bare
+    // picture names are looked for too.
+    void nameDesign(const std::string& path);
     void writeRecoveryCopy();
     void dropRecoveryCopy();
     // The name chosen in a save dialog, with the ending of the file type

@@ -10,10 +10,6 @@ namespace orvello {
 
 namespace {
 
-std::string folderOf(const std::string& path) {
-    return std::filesystem::absolute(path).parent_path().string();
-}
-
 // The seal's file types, in the order of the seal dialog's filter.
 constexpr const char* kSealEndings[] = {".bmp", ".png"};
 // The die's, in the order of the die dialog's filter.
@@ -48,6 +44,13 @@ bool MainWindow::writeUserFile(const std::string& path, std::span<const std::uin
     return true;
 }
 
+void MainWindow::nameDesign(const std::string& path) {
+    designPath_ = path;
+    // Pictures named bare are looked for beside the design too.
+    if (!path.empty())
+        desktop_.pictures().setDesignFolder(std::filesystem::absolute(path).parent_path().string());
+}
+
 bool MainWindow::saveDesign() {
     const auto chosen = desktop_.dialogs().saveFile(saveDesignDialog.filter());
     if (!chosen || chosen->name.empty()) return false;
@@ -69,8 +72,7 @@ std::vector<std::uint8_t> MainWindow::designBytes() {
 
 bool MainWindow::writeDesignFile(const std::string& path) {
     if (!writeUserFile(path, designBytes())) return false;
-    desktop_.pictures().setDesignFolder(folderOf(path));
-    designPath_ = path;
+    nameDesign(path);
     markSaved();
     restoredUnsaved_ = false;
     recentDesigns.opened(path);
@@ -86,8 +88,7 @@ void MainWindow::readDesignFile(const std::string& path) {
     };
     try {
         const DesignFile design = readCheckedDesign(path);
-        desktop_.pictures().setDesignFolder(folderOf(path));
-        designPath_ = path;
+        nameDesign(path);
         recentDesigns.opened(path);
         showRecentDesigns();
         openDesign(design, true);

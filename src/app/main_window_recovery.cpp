@@ -76,10 +76,7 @@ void MainWindow::offerRecovery() {
         // this window's until the work is saved or given up.
         dropRecoveryCopy();
         recoveryCopy_ = std::move(orphan.claim);
-        designPath_ = name;
-        if (!name.empty())
-            desktop_.pictures().setDesignFolder(
-                std::filesystem::absolute(name).parent_path().string());
+        nameDesign(name);
         openDesign(design, false);
         return;
     }

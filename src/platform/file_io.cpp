@@ -21,13 +21,20 @@ namespace {
 
 enum class Doing { Open, Read, Save };
 
-[[noreturn]] void fail(Doing doing, const std::string& path, int error) {
+// "Cannot save "x": <why>." in both languages.
+[[noreturn]] void failBecause(Doing doing, const std::string& path, const std::string& why,
+                              const std::string& whyRussian) {
     static constexpr const char* kEnglish[] = {"open", "read", "save"};
     static constexpr const char* kRussian[] = {"открыть", "прочитать", "сохранить"};
     const auto i = static_cast<std::size_t>(doing);
+    throw FileError(std::string("Cannot ") + kEnglish[i] + " \"" + path + "\": " + why + ".",
+                    std::string("Не удалось ") + kRussian[i] + " «" + path + "»: " + whyRussian +
+                        ".");
+}
+
+[[noreturn]] void fail(Doing doing, const std::string& path, int error) {
     const std::string reason = std::strerror(error);
-    throw FileError(std::string("Cannot ") + kEnglish[i] + " \"" + path + "\": " + reason + ".",
-                    std::string("Не удалось ") + kRussian[i] + " «" + path + "»: " + reason + ".");
+    failBecause(doing, path, reason, reason);
 }
 
 // Closes the descriptor and removes the temporary file unless kept.
@@ -46,13 +53,8 @@ struct TemporaryFile {
 namespace {
 
 [[noreturn]] void refuseIrregular(Doing doing, const std::string& path) {
-    static constexpr const char* kEnglish[] = {"open", "read", "save"};
-    static constexpr const char* kRussian[] = {"открыть", "прочитать", "сохранить"};
-    const auto i = static_cast<std::size_t>(doing);
-    throw FileError(std::string("Cannot ") + kEnglish[i] + " \"" + path +
-                        "\": it is not a regular file (a device, a pipe or a folder).",
-                    std::string("Не удалось ") + kRussian[i] + " «" + path +
-                        "»: это не обычный файл (устройство, канал или папка).");
+    failBecause(doing, path, "it is not a regular file (a device, a pipe or a folder)",
+                "это не обычный файл (устройство, канал или папка)");
 }
 
 } // namespace

@@ -73,9 +73,8 @@ std::string RecoveryClaim::designName() const {
 }
 
 void RecoveryClaim::write(std::span<const std::uint8_t> design, const std::string& designName) {
-    std::error_code error;
-    fs::create_directories(copy_.parent_path(), error);
-    // The name first: a copy is never seen beside another design's name.
+    // The folder was made when the copy was claimed. The name first: a copy is never seen beside
+    // another design's name.
     const std::vector<std::uint8_t> name(designName.begin(), designName.end());
     writeFileAtomically(besideCopy(copy_, ".name").string(), name);
     writeFileAtomically(copy_.string(), design);
