@@ -5,7 +5,8 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Debug
 PACKAGES := cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core \
-            qt6-translations-l10n desktop-file-utils shared-mime-info dpkg-dev qpdf qt6-svg-dev
+            qt6-translations-l10n desktop-file-utils shared-mime-info dpkg-dev qpdf qt6-svg-dev \
+            libpotrace-dev libxml2-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 
-void checkOptions(const DieOptions& o, const SealGeometry& g) {
+void checkDieOptions(const DieOptions& o, const SealGeometry& g) {
     if (o.dpi < kLeastDieDpi || o.dpi > kMostDieDpi)
         throw UserError("The resolution must lie between " + std::to_string(kLeastDieDpi) +
                             " and " + std::to_string(kMostDieDpi) + " dpi.",
@@ -42,9 +42,10 @@ void checkOptions(const DieOptions& o, const SealGeometry& g) {
 
 // A die that lost letters is never written: each ring must hold every glyph
 // the window's seal of the design holds, and grown with the die, at least
-// half their ink (letters set in a heap or shrunk to dots are lost too).
+// half their ink (letters set in a heap or shrunk to dots are lost too); a
+// drawing of the die must hold each of them as an outline.
 void checkEveryGlyph(MainWindow& form, const Design& design, const Design& die,
-                     const RenderOutcome& drawn) {
+                     const RenderOutcome& drawn, const SealDrawing* drawing) {
     Bitmap windowSeal(design.geometry.sealPx, design.geometry.sealPx);
     GlyphPainter glyphs(form.desktop().text());
     const RenderOutcome window = renderSeal(design, windowSeal, glyphs, form.progress);
@@ -53,7 +54,8 @@ void checkEveryGlyph(MainWindow& form, const Design& design, const Design& die,
         const RingGlyphs& shown = window.ringGlyphs[ring];
         const RingGlyphs held =
             ring < drawn.ringGlyphs.size() ? drawn.ringGlyphs[ring] : RingGlyphs{};
-        if (held.glyphs >= shown.glyphs &&
+        const int outlined = drawing == nullptr ? held.glyphs : drawing->ringGlyphs[ring];
+        if (held.glyphs >= shown.glyphs && outlined >= shown.glyphs &&
             static_cast<double>(held.ink) >= 0.5 * area * static_cast<double>(shown.ink))
             continue;
         const std::string n = std::to_string(ring);
@@ -128,21 +130,26 @@ Design scaledDesign(const Design& design, int sealPx, const TrigTables& trig) {
     return s;
 }
 
-Bitmap renderDie(MainWindow& form, const DieOptions& options) {
+DrawnDie drawDie(MainWindow& form, const DieOptions& options, SealDrawing* drawing) {
     const Design& design = form.gatherDesign();
-    checkOptions(options, design.geometry);
+    checkDieOptions(options, design.geometry);
     const int side = pixelsAt(design.geometry.sealMm, options.dpi);
     const Design die = scaledDesign(design, side, form.trig);
-    Bitmap seal(side, side);
+    DrawnDie drawn{Bitmap(side, side), die.geometry.dieScale};
     GlyphPainter glyphs(form.desktop().text());
     struct ClearProgress {
         ProgressSink& p;
         ~ClearProgress() { p.clear(); }
     } clearAfterwards{form.progress};
-    const RenderOutcome drawn = renderSeal(die, seal, glyphs, form.progress);
-    checkEveryGlyph(form, design, die, drawn);
-    if (options.finishing) finishAsTheWindow(form, seal, die.geometry.dieScale);
-    return finishedDie(std::move(seal), options);
+    const RenderOutcome outcome = renderSeal(die, drawn.seal, glyphs, form.progress, drawing);
+    checkEveryGlyph(form, design, die, outcome, drawing);
+    return drawn;
+}
+
+Bitmap renderDie(MainWindow& form, const DieOptions& options) {
+    DrawnDie drawn = drawDie(form, options, nullptr);
+    if (options.finishing) finishAsTheWindow(form, drawn.seal, drawn.dieScale);
+    return finishedDie(std::move(drawn.seal), options);
 }
 
 DieOptions lastDieOptions(const Settings& settings) {
@@ -174,14 +181,22 @@ void keepDieOptions(Settings& settings, const DieOptions& o) {
     settings.setText("die/finishing", o.finishing ? "1" : "0");
 }
 
-std::vector<std::uint8_t> dieFile(MainWindow& form, bool pdf, const DieOptions& options) {
-    const Bitmap die = renderDie(form, options);
-    DieEncoder& encoder = form.desktop().dies();
-    return pdf ? encoder.pdf(die, options.dpi) : encoder.png(die, options.grey, options.dpi);
+DieFile dieFileNamed(const std::string& path) {
+    if (endsWithNoCase(path, ".svg")) return DieFile::Svg;
+    return endsWithNoCase(path, ".pdf") ? DieFile::RasterPdf : DieFile::Png;
 }
 
-void writeDie(MainWindow& form, const std::string& path, const DieOptions& options) {
-    form.writeUserFile(path, dieFile(form, endsWithNoCase(path, ".pdf"), options));
+std::vector<std::uint8_t> dieFile(MainWindow& form, DieFile type, const DieOptions& options) {
+    if (type == DieFile::Svg || type == DieFile::VectorPdf)
+        return vectorDieFile(form, type == DieFile::Svg, options);
+    const Bitmap die = renderDie(form, options);
+    DieEncoder& encoder = form.desktop().dies();
+    return type == DieFile::RasterPdf ? encoder.pdf(die, options.dpi)
+                                      : encoder.png(die, options.grey, options.dpi);
+}
+
+void writeDie(MainWindow& form, const std::string& path, DieFile type, const DieOptions& options) {
+    form.writeUserFile(path, dieFile(form, type, options));
 }
 
 } // namespace orvello

@@ -4,6 +4,7 @@
 #include "platform/bitmap.h"
 #include "platform/die_encoder.h"
 #include "platform/settings.h"
+#include "render/create.h"
 #include "render/design.h"
 
 #include <cstdint>
@@ -33,10 +34,31 @@ Bitmap renderDie(MainWindow& form, const DieOptions& options);
 DieOptions lastDieOptions(const Settings& settings);
 void keepDieOptions(Settings& settings, const DieOptions& options);
 
-// The die's file: one PDF page, or a PNG.
-std::vector<std::uint8_t> dieFile(MainWindow& form, bool pdf, const DieOptions& options);
+// The die's seal drawn at the options' resolution, before it is finished,
+// mirrored or inverted, and the die's scale to the window's seal; with
+// `drawing`, kept as a drawing too. Throws UserError for options no die can
+// have and for a die that would lose letters.
+struct DrawnDie {
+    Bitmap seal;
+    double dieScale = 1;
+};
+DrawnDie drawDie(MainWindow& form, const DieOptions& options, SealDrawing* drawing);
 
-// The die written under `path`: one PDF page for ".pdf", a PNG otherwise.
-void writeDie(MainWindow& form, const std::string& path, const DieOptions& options);
+// The kinds of die file: the die's dots as a PNG or a PDF page, or its
+// drawing as vectors.
+enum class DieFile { Png, RasterPdf, VectorPdf, Svg };
+
+// The kind a file name asks for by its ending (a PDF of dots).
+DieFile dieFileNamed(const std::string& path);
+
+// The die's file.
+std::vector<std::uint8_t> dieFile(MainWindow& form, DieFile type, const DieOptions& options);
+
+// The die's drawing as SVG or a PDF page of paths, laid out at the options'
+// resolution, mirrored, inverted and with a margin as a die of dots would be.
+std::vector<std::uint8_t> vectorDieFile(MainWindow& form, bool svg, const DieOptions& options);
+
+// The die written under `path`.
+void writeDie(MainWindow& form, const std::string& path, DieFile type, const DieOptions& options);
 
 } // namespace orvello

@@ -100,7 +100,8 @@ constexpr std::array kTable = {
     EnglishText{"newDesignAction", P::Caption, "New"},
     EnglishText{"exportDieAction", P::Caption, "Export for production…"},
     EnglishText{"calibratePrinterAction", P::Caption, "Print calibration…"},
-    EnglishText{"saveDieDialog", P::Filter, "PNG for engraving|*.png|PDF|*.pdf"},
+    EnglishText{"saveDieDialog", P::Filter,
+                "PNG for engraving|*.png|PDF (raster)|*.pdf|PDF (vector)|*.pdf|SVG (vector)|*.svg"},
     EnglishText{"saveOpenDesignAction", P::Caption, "Save"},
     EnglishText{"recentDesignsMenu", P::Caption, "Recent"},
     EnglishText{"printSealAction", P::Caption, "Print…"},
@@ -110,7 +111,8 @@ constexpr std::array kTable = {
     EnglishText{"openBmpDialog", P::Filter,
                 "Pictures BMP, PNG, JPEG, SVG|*.bmp *.png *.jpg *.jpeg *.svg"},
     EnglishText{"saveBmpDialog", P::Filter,
-                "Unpacked BMP|*.bmp|PNG with transparent background|*.png"},
+                "Unpacked BMP|*.bmp|PNG with transparent background|*.png|SVG (vector)|*.svg|"
+                "PDF (vector)|*.pdf"},
     EnglishText{"saveDesignDialog", P::Filter, "File of parameters|*.o70"},
     EnglishText{"loadDesignDialog", P::Filter, "File of parameters|*.o70"},
 };

@@ -206,9 +206,12 @@ public:
     ui::FileDialog openBmpDialog{this, "openBmpDialog",
                                  "Картинки BMP, PNG, JPEG, SVG|*.bmp *.png *.jpg *.jpeg *.svg"};
     ui::FileDialog saveBmpDialog{this, "saveBmpDialog",
-                                 "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png"};
+                                 "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png|"
+                                 "SVG (вектор)|*.svg|PDF (вектор)|*.pdf"};
     ui::FileDialog saveDesignDialog{this, "saveDesignDialog", "Файл параметров|*.o70"};
-    ui::FileDialog saveDieDialog{this, "saveDieDialog", "PNG для гравировки|*.png|PDF|*.pdf"};
+    ui::FileDialog saveDieDialog{this, "saveDieDialog",
+                                 "PNG для гравировки|*.png|PDF (растр)|*.pdf|PDF (вектор)|*.pdf|"
+                                 "SVG (вектор)|*.svg"};
     ui::FileDialog loadDesignDialog{this, "loadDesignDialog", "Файл параметров|*.o70"};
     ui::PrintDialog printDialog{this, "printDialog"};
     ProgressLine progress{statusBar, englishUi};

@@ -11,9 +11,17 @@ namespace orvello {
 namespace {
 
 // The seal's file types, in the order of the seal dialog's filter.
-constexpr const char* kSealEndings[] = {".bmp", ".png"};
+constexpr const char* kSealEndings[] = {".bmp", ".png", ".svg", ".pdf"};
+constexpr int kSealDrawingFilter = 2; // SVG, then PDF
 // The die's, in the order of the die dialog's filter.
-constexpr const char* kDieEndings[] = {".png", ".pdf"};
+constexpr const char* kDieEndings[] = {".png", ".pdf", ".pdf", ".svg"};
+constexpr int kVectorPdfFilter = 2;
+
+// A PDF die is a drawing when its filter says so, dots otherwise.
+DieFile dieFileChosen(const std::string& name, int filter) {
+    const DieFile named = dieFileNamed(name);
+    return named == DieFile::RasterPdf && filter == kVectorPdfFilter ? DieFile::VectorPdf : named;
+}
 
 } // namespace
 
@@ -128,7 +136,11 @@ void MainWindow::exportSealBmp() {
     // The filter chosen decides the type; a bare name gets its ending.
     const auto name = withTypeEnding(*chosen, kSealEndings);
     if (!name) return;
-    writeUserFile(*name, sealFile(chosen->filter == 1));
+    // SVG and PDF hold the seal's drawing at its true size.
+    if (chosen->filter >= kSealDrawingFilter)
+        writeUserFile(*name, vectorDieFile(*this, chosen->filter == kSealDrawingFilter, {}));
+    else
+        writeUserFile(*name, sealFile(chosen->filter == 1));
 }
 
 void MainWindow::exportDie() {
@@ -139,7 +151,7 @@ void MainWindow::exportDie() {
     const auto chosen = desktop_.dialogs().saveFile(saveDieDialog.filter());
     if (!chosen || chosen->name.empty()) return;
     const auto name = withTypeEnding(*chosen, kDieEndings);
-    if (name) writeDie(*this, *name, *options);
+    if (name) writeDie(*this, *name, dieFileChosen(*name, chosen->filter), *options);
 }
 
 void MainWindow::saveSeal(const std::string& name) {

@@ -11,14 +11,16 @@
 namespace orvello {
 
 const char* const kRenderUsage =
-    "Usage: orvello-render [DESIGN.o70] [-o SEAL.bmp|SEAL.png|-] [--save COPY.o70] [--force]\n"
-    "       orvello-render [--format bmp|png] DESIGN.o70 DESIGN.o70 ...\n"
-    "       orvello-render DESIGN.o70 -o DIE.png|DIE.pdf --dpi N [--mirror] [--negative]\n"
-    "                      [--margin MM] [--grey]\n"
+    "Usage: orvello-render [DESIGN.o70] [-o SEAL.bmp|.png|.svg|.pdf|-] [--save COPY.o70]\n"
+    "                      [--force]\n"
+    "       orvello-render [--format bmp|png|svg|pdf] DESIGN.o70 DESIGN.o70 ...\n"
+    "       orvello-render DESIGN.o70 -o DIE.png|DIE.pdf|DIE.svg --dpi N [--mirror]\n"
+    "                      [--negative] [--margin MM] [--grey] [--vector]\n"
     "\n"
     "Loads each design as \"Load parameters\" does, presses Create and writes the\n"
     "seal: the 768 x 768 two-colour BMP of \"Save stamp\", or with .png a PNG\n"
-    "whose white is transparent and which prints at the seal's true size.\n"
+    "whose white is transparent and which prints at the seal's true size;\n"
+    "with .svg or .pdf its drawing at its true size, every letter an outline.\n"
     "Without -o each seal is written beside its design (A.o70 -> A.bmp).\n"
     "With no design the start design is rendered (-o is then required).\n"
     "The type is the output's ending, or --format's for a name without one.\n"
@@ -30,7 +32,9 @@ const char* const kRenderUsage =
     "(1200 when only other die options are given) at its true size: --mirror\n"
     "for the die of the imprint, --negative for white on black, --margin in\n"
     "millimetres of paper round it; a one-bit PNG (eight bits of grey with\n"
-    "--grey) or one PDF page. Batch mode takes --format png|pdf for dies.\n"
+    "--grey) or one PDF page of those dots. An SVG die, or a PDF die with\n"
+    "--vector, is the die's drawing instead, laid out at --dpi and its pictures\n"
+    "traced to outlines. Batch mode takes --format png|pdf|svg for dies.\n"
     "Options take --opt VALUE or --opt=VALUE; -- ends the options.\n"
     "Needs no display. Exits 1 when any design could not be rendered, 2 when the\n"
     "arguments make no job; --version says which orvello-render this is.\n";
@@ -42,6 +46,7 @@ namespace {
 std::string besideDesign(const std::string& design, RenderJob::Format format) {
     const char* ending = format == RenderJob::Format::Png   ? ".png"
                          : format == RenderJob::Format::Pdf ? ".pdf"
+                         : format == RenderJob::Format::Svg ? ".svg"
                                                             : ".bmp";
     std::filesystem::path out(design);
     out.replace_extension(ending);
@@ -55,6 +60,7 @@ std::optional<RenderJob::Format> endingType(const std::string& name) {
     if (endsWithNoCase(name, ".bmp")) return RenderJob::Format::Bmp;
     if (endsWithNoCase(name, ".png")) return RenderJob::Format::Png;
     if (endsWithNoCase(name, ".pdf")) return RenderJob::Format::Pdf;
+    if (endsWithNoCase(name, ".svg")) return RenderJob::Format::Svg;
     return std::nullopt;
 }
 
@@ -64,8 +70,8 @@ RenderJob::Format outputType(const RenderJob& job, const std::string& output) {
     if (output == kStandardOutput) return job.formatGiven ? job.format : RenderJob::Format::Png;
     if (const auto type = endingType(output)) return *type;
     if (job.formatGiven && std::filesystem::path(output).extension().empty()) return job.format;
-    throw UsageError(output + " is neither .bmp, .png nor .pdf; give one of them, or --format "
-                              "for a name without an ending");
+    throw UsageError(output + " is none of .bmp, .png, .pdf and .svg; give one of them, or "
+                              "--format for a name without an ending");
 }
 
 // The bytes under `path`, or on standard output for "-". A read-only file
@@ -132,6 +138,16 @@ int dotsPerInch(const std::string& text) {
     return *dpi;
 }
 
+// A seal's PDF or SVG is its drawing; a die is its dots unless it is SVG
+// or --vector asks for its drawing.
+std::optional<DieFile> dieFileOf(const RenderJob& job, RenderJob::Format type) {
+    if (type == RenderJob::Format::Svg) return DieFile::Svg;
+    if (type == RenderJob::Format::Pdf)
+        return job.die && !job.vector ? DieFile::RasterPdf : DieFile::VectorPdf;
+    if (job.die) return DieFile::Png;
+    return std::nullopt;
+}
+
 } // namespace
 
 RenderJob parseRenderArguments(const std::vector<std::string>& args) {
@@ -177,11 +193,10 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
             if (job.saveCopy.empty()) throw UsageError("--save needs a file name");
         } else if (a == "--format") {
             const std::string& f = value();
-            if (f != "bmp" && f != "png" && f != "pdf")
-                throw UsageError("--format takes bmp, png or pdf, not " + f);
-            job.format = f == "png"   ? RenderJob::Format::Png
-                         : f == "pdf" ? RenderJob::Format::Pdf
-                                      : RenderJob::Format::Bmp;
+            const auto type = endingType("." + f);
+            if (!type || f.find('.') != std::string::npos)
+                throw UsageError("--format takes bmp, png, pdf or svg, not " + f);
+            job.format = *type;
             job.formatGiven = true;
         } else if (a == "--dpi") {
             die().dpi = dotsPerInch(value());
@@ -191,6 +206,9 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
         } else if (a == "--negative") {
             flag();
             die().negative = true;
+        } else if (a == "--vector") {
+            flag();
+            job.vector = true;
         } else if (a == "--grey") {
             flag();
             die().grey = true;
@@ -210,11 +228,10 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
         throw UsageError("give a design, or -o for the start design");
     if (job.designs.empty() && !job.saveCopy.empty()) throw UsageError("--save needs a design");
     const RenderJob::Format type = job.output.empty() ? job.format : outputType(job, job.output);
-    if (job.die) {
-        if (type == RenderJob::Format::Bmp) throw UsageError("a die is written as .png or .pdf");
-    } else if (type == RenderJob::Format::Pdf) {
-        throw UsageError("a PDF is written for dies: give --dpi");
-    }
+    const bool drawing = type == RenderJob::Format::Pdf || type == RenderJob::Format::Svg;
+    if (job.vector && !drawing) throw UsageError("--vector is for .pdf and .svg");
+    if (job.die && type == RenderJob::Format::Bmp)
+        throw UsageError("a die is written as .png, .pdf or .svg");
     return job;
 }
 
@@ -236,8 +253,8 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std:
                 job.output.empty() ? besideDesign(design, job.format) : job.output;
             const RenderJob::Format type = outputType(job, output);
             std::vector<std::uint8_t> bytes;
-            if (job.die) {
-                bytes = dieFile(form, type == RenderJob::Format::Pdf, *job.die);
+            if (const auto kind = dieFileOf(job, type)) {
+                bytes = dieFile(form, *kind, job.die.value_or(DieOptions{}));
             } else {
                 form.createPage.createSeal();
                 bytes = form.sealFile(type == RenderJob::Format::Png);

@@ -13,13 +13,14 @@ namespace orvello {
 
 // What orvello-render is asked to do.
 struct RenderJob {
-    enum class Format { Bmp, Png, Pdf };
+    enum class Format { Bmp, Png, Pdf, Svg };
     std::vector<std::string> designs; // none: the start design
     std::string output;               // one design or none: where the seal goes ("-": stdout)
     std::string saveCopy;             // one design: where the design is saved back
     Format format = Format::Bmp;      // for seals written beside their designs
     bool formatGiven = false;         // --format was given
     std::optional<DieOptions> die;    // a die for the stamp maker instead of the seal
+    bool vector = false;              // a PDF of the die's drawing rather than its dots
     bool force = false;               // read-only files are replaced
     bool help = false;
     bool version = false;

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -141,6 +142,13 @@ std::string formatDecimal(double x) {
         }
     }
     return out;
+}
+
+std::string fixedPoint(double x, int decimals) {
+    char text[64];
+    const auto end =
+        std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, decimals).ptr;
+    return {text, end};
 }
 
 } // namespace orvello

@@ -34,6 +34,10 @@ std::int32_t parseIntegerOr(std::string_view text, std::int32_t fallback);
 // E5 / E-5 and the locale's separator: 0.1 -> "0,1", 100 -> "100".
 std::string formatDecimal(double x);
 
+// `x` with `decimals` digits after a point, whatever the locale: numbers in
+// PDF and SVG files.
+std::string fixedPoint(double x, int decimals);
+
 // Nearest integer, halves to even (0.5 -> 0, 1.5 -> 2, -2.5 -> -2).
 inline double roundHalfEvenReal(double x) {
     return std::nearbyint(x);

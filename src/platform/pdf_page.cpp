@@ -1,5 +1,7 @@
 #include "platform/pdf_page.h"
 
+#include "platform/numbers.h"
+
 #include <cstdio>
 #include <string>
 
@@ -10,9 +12,7 @@ namespace {
 // A length in points for the page's boxes and matrix: four decimals keep
 // a die to well under a hundredth of a millimetre.
 std::string points(double pt) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f", pt);
-    return text;
+    return fixedPoint(pt, 4);
 }
 
 class PdfWriter {
@@ -56,17 +56,37 @@ private:
     std::vector<std::size_t> offsets_;
 };
 
+std::vector<std::uint8_t> bytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+// Objects 1 to 3: the catalogue, the page tree and its one page.
+void pageTree(PdfWriter& pdf, double widthPt, double heightPt, const std::string& resources,
+              int contents) {
+    pdf.object(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    pdf.object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    pdf.object(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + points(widthPt) + " " +
+                      points(heightPt) + "] /Resources << " + resources + " >> /Contents " +
+                      std::to_string(contents) + " 0 R >>");
+}
+
 } // namespace
+
+std::vector<std::uint8_t> onePathPagePdf(double widthPt, double heightPt,
+                                         std::string_view content) {
+    PdfWriter pdf;
+    pageTree(pdf, widthPt, heightPt, "", 4);
+    pdf.streamObject(4, "", bytesOf(content));
+    pdf.object(5, "<< /Creator (Orvello) /Producer (Orvello) >>");
+    return pdf.finish(1, 5);
+}
 
 std::vector<std::uint8_t> onePicturePdf(double widthPt, double heightPt,
                                         const OneBitPicture& picture) {
     const std::string w = points(widthPt);
     const std::string h = points(heightPt);
     PdfWriter pdf;
-    pdf.object(1, "<< /Type /Catalog /Pages 2 0 R >>");
-    pdf.object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-    pdf.object(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + w + " " + h +
-                      "] /Resources << /XObject << /Die 4 0 R >> >> /Contents 5 0 R >>");
+    pageTree(pdf, widthPt, heightPt, "/XObject << /Die 4 0 R >>", 5);
     pdf.streamObject(4,
                      "/Type /XObject /Subtype /Image /Width " + std::to_string(picture.width) +
                          " /Height " + std::to_string(picture.height) +
@@ -74,8 +94,7 @@ std::vector<std::uint8_t> onePicturePdf(double widthPt, double heightPt,
                          " /Filter /FlateDecode",
                      picture.deflated);
     const std::string draw = "q " + w + " 0 0 " + h + " 0 0 cm /Die Do Q";
-    pdf.streamObject(5, "",
-                     std::span(reinterpret_cast<const std::uint8_t*>(draw.data()), draw.size()));
+    pdf.streamObject(5, "", bytesOf(draw));
     pdf.object(6, "<< /Creator (Orvello) /Producer (Orvello) >>");
     return pdf.finish(1, 6);
 }

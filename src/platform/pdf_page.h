@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvello {
@@ -20,5 +22,9 @@ struct OneBitPicture {
 // losslessly, one picture dot to one device dot at the die's resolution.
 std::vector<std::uint8_t> onePicturePdf(double widthPt, double heightPt,
                                         const OneBitPicture& picture);
+
+// A PDF of one page `widthPt` x `heightPt` points holding `content`, a
+// content stream of paths only (no fonts, no pictures).
+std::vector<std::uint8_t> onePathPagePdf(double widthPt, double heightPt, std::string_view content);
 
 } // namespace orvello

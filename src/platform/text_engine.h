@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/raster.h"
+#include "platform/vector_path.h"
 
 #include <climits>
 #include <string>
@@ -54,6 +55,10 @@ public:
     // degree about the top-left corner of its cell, into `out` (its buffers
     // are reused from call to call).
     virtual void drawTurned(std::string_view text, int tenths, TurnedText& out) = 0;
+    // The outline of the same text turned the same way, the top-left corner
+    // of its cell at `corner`, added to `out` (the font's curves, unhinted).
+    virtual void outlineTurned(std::string_view text, int tenths, PointF corner,
+                               VectorPath& out) = 0;
 };
 
 } // namespace orvello

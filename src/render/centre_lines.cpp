@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 #include "render/inner_room.h"
 #include "render/letter_halo.h"
+#include "render/painted_layer.h"
 
 namespace orvello {
 
@@ -87,7 +88,11 @@ void drawCentreLines(CreateContext& c, const CentreBlock& block, bool emblemBehi
     auto progress = [&](long long y) {
         if (T > 0) c.progress.write(Stage::CentreLines, static_cast<int>((T / 2 + y) * 100 / T));
     };
-    if (emblemBehind) clearRoundLetters(c, block);
+    if (emblemBehind) {
+        LayerCapture clearance(c);
+        clearRoundLetters(c, block);
+        clearance.keep();
+    }
     for (int i = 1; i <= kLineRecords; ++i) {
         const SetCentreLine& set = block.lines[static_cast<std::size_t>(i)];
         if (set.font.reduced())

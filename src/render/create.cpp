@@ -4,6 +4,7 @@
 #include "render/centre_lines.h"
 #include "render/centre_picture.h"
 #include "render/frame_pass.h"
+#include "render/painted_layer.h"
 #include "render/ring_pass.h"
 
 namespace orvello {
@@ -27,19 +28,32 @@ CreateContext::CreateContext(const Design& d, Bitmap& bitmap, GlyphPainter& pain
       work(bitmap), trig(sharedTrig()), glyphs(painter), progress(sink) {}
 
 RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyphs,
-                         ProgressSink& progress) {
+                         ProgressSink& progress, SealDrawing* drawing) {
     glyphs.setDieScale(design.geometry.dieScale);
     CreateContext context(design, seal, glyphs, progress);
     // The whole bitmap: ink left on its last row or column by an earlier
     // seal would otherwise survive into this one.
     fillRect(seal, {0, 0, seal.width(), seal.height()}, kWhite);
+    struct Recording {
+        GlyphPainter& glyphs;
+        ~Recording() { glyphs.recordInto(nullptr, nullptr); }
+    } recording{glyphs};
+    if (drawing != nullptr) {
+        *drawing = SealDrawing{seal.width(), {}, std::vector<int>(kRingRecords + 1, 0)};
+        context.drawing = drawing;
+        glyphs.recordInto(drawing, &seal);
+    }
     RenderOutcome outcome;
+    LayerCapture frame(context);
     outcome.frameWalkedVertices = drawFrame(context);
+    frame.keep();
     drawRingText(context);
     // The emblem stands inside the innermost ring, clear of the centre lines
     // or behind them.
     const CentreBlock lines = setCentreLines(context);
+    LayerCapture emblem(context);
     const bool emblemBehind = context.design.emblem.enabled && imposeEmblem(context, lines);
+    emblem.keep();
     drawCentreLines(context, lines, emblemBehind);
     outcome.ringInset = context.ringInset;
     outcome.ringCharTotal = context.lettering.ringCharTotal;

@@ -30,8 +30,9 @@ struct RenderOutcome {
 // pixels), pass after pass in the order the seal is built up: the frame,
 // the ring records, the inner ring and emblem, the centre lines. A pass that
 // throws ends the run with the seal half drawn; callers that show the seal
-// render into a spare bitmap.
+// render into a spare bitmap. With `drawing`, what is painted is kept there
+// as a drawing as well.
 RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyphs,
-                         ProgressSink& progress);
+                         ProgressSink& progress, SealDrawing* drawing = nullptr);
 
 } // namespace orvello

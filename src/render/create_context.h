@@ -8,6 +8,7 @@
 #include "render/design.h"
 #include "render/glyph_painter.h"
 #include "render/ring_path.h"
+#include "render/seal_drawing.h"
 
 #include <cstdint>
 #include <vector>
@@ -64,6 +65,8 @@ struct CreateContext {
     // Depth in pixels, from the outline inwards, at which the next ring band
     // starts: the frame sets it, every ring record adds to it.
     int ringInset = 0;
+    // The drawing Create keeps of what it paints, when one is asked for.
+    SealDrawing* drawing = nullptr;
 };
 
 } // namespace orvello

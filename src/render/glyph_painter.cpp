@@ -50,6 +50,7 @@ int GlyphPainter::height(std::string_view text) const {
 
 long long GlyphPainter::drawGlyph(std::string_view text, int angle, int x, int y, bool flip,
                                   bool invert, Bitmap& target, Colour ink, const TrigTables& trig) {
+    lastOutlined_ = false;
     if (text.empty()) return 0;
     const int a = normalised(flip ? angle + 720 : angle);
     const TextExtent cell = engine_.measure(text);
@@ -79,7 +80,18 @@ long long GlyphPainter::drawGlyph(std::string_view text, int angle, int x, int y
               static_cast<int>(y + dy - turned_.corner.y), turned_.mask,
               invert ? CopyMode::OrNotSrc : CopyMode::And, ink);
     // The mask holds only what lands on the target.
-    return std::ranges::count_if(turned_.mask.ink, [](std::uint8_t on) { return on != 0; });
+    const long long inked =
+        std::ranges::count_if(turned_.mask.ink, [](std::uint8_t on) { return on != 0; });
+    lastOutlined_ = false;
+    if (drawing_ != nullptr && &target == recordedSeal_ && inked > 0) {
+        DrawnShape glyph{{}, invert, 0};
+        engine_.outlineTurned(text, a * 10 / 4 + 1,
+                              {static_cast<double>(cornerX), static_cast<double>(cornerY)},
+                              glyph.path);
+        lastOutlined_ = !glyph.path.empty();
+        if (lastOutlined_) drawing_->items.emplace_back(std::move(glyph));
+    }
+    return inked;
 }
 
 } // namespace orvello

@@ -4,6 +4,7 @@
 #include "design/trig_tables.h"
 #include "platform/bitmap.h"
 #include "platform/text_engine.h"
+#include "render/seal_drawing.h"
 
 #include <string_view>
 
@@ -19,6 +20,14 @@ public:
     // Glyphs of a die are measured on the window's seal and the lengths grown
     // by `dieScale`, so that its letters stand where the window puts them.
     void setDieScale(double dieScale) { dieScale_ = dieScale; }
+    // While a drawing is set, each glyph drawn on `seal` that inks it is
+    // kept in the drawing as an outline as well.
+    void recordInto(SealDrawing* drawing, const Bitmap* seal) {
+        drawing_ = drawing;
+        recordedSeal_ = seal;
+    }
+    // Whether the last glyph drawn was kept as an outline.
+    [[nodiscard]] bool lastOutlined() const { return lastOutlined_; }
     // The glyph font: `size` points at a 768-pixel seal, scaled by the
     // bitmap's side (size x imagePx div 768), its letters `stretch` percent
     // as wide as their own.
@@ -45,6 +54,9 @@ private:
     FontSpec font_;       // the font glyphs are drawn in
     FontSpec windowFont_; // the font they are measured in
     TurnedText turned_;   // reused from glyph to glyph
+    SealDrawing* drawing_ = nullptr;
+    const Bitmap* recordedSeal_ = nullptr;
+    bool lastOutlined_ = false;
 };
 
 } // namespace orvello

@@ -39,6 +39,29 @@ int firstCharHeight(CreateContext& c, const RingLine& record, int line) {
                                   : c.glyphs.height(std::string_view(record.text[j]).substr(0, 1));
 }
 
+// The ellipse a filled ellipse of the bitmap covers: pixels `left` to
+// `right` - 1 and `top` to `bottom` - 1.
+void addEllipse(VectorPath& path, int left, int top, int right, int bottom) {
+    const double cx = (left + right) / 2.0;
+    const double cy = (top + bottom) / 2.0;
+    const double rx = (right - left) / 2.0;
+    const double ry = (bottom - top) / 2.0;
+    // Four quarter arcs, each a cubic with its control points this far along
+    // the tangents.
+    constexpr double k = 0.5522847498307936;
+    path.moveTo({cx + rx, cy});
+    path.cubicTo({cx + rx, cy + k * ry}, {cx + k * rx, cy + ry}, {cx, cy + ry});
+    path.cubicTo({cx - k * rx, cy + ry}, {cx - rx, cy + k * ry}, {cx - rx, cy});
+    path.cubicTo({cx - rx, cy - k * ry}, {cx - k * rx, cy - ry}, {cx, cy - ry});
+    path.cubicTo({cx + k * rx, cy - ry}, {cx + rx, cy - k * ry}, {cx + rx, cy});
+    path.close();
+}
+
+void keepShape(CreateContext& c, VectorPath path) {
+    if (c.drawing != nullptr && !path.empty())
+        c.drawing->items.emplace_back(DrawnShape{std::move(path), false, 0});
+}
+
 } // namespace
 
 // The record's star at the path's last point, standing on it with its top
@@ -77,6 +100,12 @@ void fillRingBand(CreateContext& c, int h) {
         canvas.brushColour = kWhite;
         canvas.ellipse(-rx + d + h + half, -ry + d + h + half, rx - d - h + half,
                        ry - d - h + half);
+        VectorPath band;
+        band.evenOdd = true;
+        addEllipse(band, -rx + d + half, -ry + d + half, rx - d + half, ry - d + half);
+        addEllipse(band, -rx + d + h + half, -ry + d + h + half, rx - d - h + half,
+                   ry - d - h + half);
+        keepShape(c, std::move(band));
         return;
     }
     RingPath& outer = c.lettering.outer;
@@ -88,6 +117,25 @@ void fillRingBand(CreateContext& c, int h) {
                                  onSeal(c, outer, i + 1)};
         canvas.polygon(corners);
     }
+    if (c.drawing == nullptr || inner.L <= 0) return;
+    // The strip those quadrilaterals tile: along the outer edge and back
+    // along the inner one (on a closed outline the two seams cancel).
+    VectorPath band;
+    const auto along = [&](const RingPath& edge, int i) {
+        // A polygon of the bitmap runs through its corners' pixel centres.
+        const Point p = onSeal(c, edge, i);
+        const PointF at{p.x + 0.5, p.y + 0.5};
+        if (band.empty())
+            band.moveTo(at);
+        else if (!(band.points.back() == at))
+            band.lineTo(at);
+    };
+    for (int i = 0; i <= inner.L; ++i)
+        along(outer, i);
+    for (int i = inner.L; i >= 0; --i)
+        along(inner, i);
+    band.close();
+    keepShape(c, std::move(band));
 }
 
 void drawRingText(CreateContext& context) {

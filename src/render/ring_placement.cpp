@@ -37,6 +37,10 @@ void noteGlyphDrawn(CreateContext& c, long long ink) {
     RingGlyphs& ring = c.lettering.drawn[static_cast<std::size_t>(c.lettering.record)];
     ++ring.glyphs;
     ring.ink += ink;
+    if (c.drawing == nullptr || !c.glyphs.lastOutlined()) return;
+    // The outline just kept is this ring's glyph.
+    std::get<DrawnShape>(c.drawing->items.back()).ring = c.lettering.record;
+    ++c.drawing->ringGlyphs[static_cast<std::size_t>(c.lettering.record)];
 }
 
 FontStyle lineStyle(const RingLine& record, int line) {

@@ -431,7 +431,18 @@ TEST_F(DesignFiles, TheSealIsSavedInTheTypeChosen) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("seal")));
     EXPECT_EQ(f.statusBar.text(), "");
-    EXPECT_EQ(dialogs.filtersAsked.back(), "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png");
+    EXPECT_EQ(dialogs.filtersAsked.back(), "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png|"
+                                           "SVG (вектор)|*.svg|PDF (вектор)|*.pdf");
+    // The seal's drawing, as SVG or as a PDF page of paths.
+    for (const auto& [written, filter, starts] :
+         {std::tuple{"drawn.svg", 2, "<?xml"}, std::tuple{"drawn.pdf", 3, "%PDF-"}}) {
+        dialogs.answers.push_back(dir.file("drawn"));
+        dialogs.filterChosen.push_back(filter);
+        f.exportSealAction.click();
+        const auto bytes = readFile(dir.file(written));
+        ASSERT_GE(bytes.size(), 5u) << written;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), starts) << written;
+    }
 
     // Appending an ending that names an existing file asks first.
     dialogs.answers.push_back(dir.file("seal"));

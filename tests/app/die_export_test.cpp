@@ -1,58 +1,9 @@
 // A die for the stamp maker: the seal drawn again at the engraver's
 // resolution and true size, mirrored, negative, with a margin.
-#include "app/die_export.h"
-#include "form_fixture.h"
-#include "platform/raster.h"
+#include "die_fixture.h"
 
 namespace orvello::testing {
 namespace {
-
-class DieExport : public FormTest {
-protected:
-    DieExport() {
-        form().ringLinesPage.ringUpperText1Edit.setText("ОБЩЕСТВО С ОГРАНИЧЕННОЙ");
-        form().ringLinesPage.ringLowerText1Edit.setText("* МОСКВА *");
-        // The stand-in emblem is a black square over half the seal.
-        form().centrePage.emblemEnabledCheck.setChecked(false);
-    }
-    static void drawOutline(MainWindow& f, ui::Button& tool, int x, int y) {
-        tool.click();
-        f.shapePage.contourViewImage.mouseMove(x, y);
-        f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, x, y);
-    }
-    // The outline kinds, each drawn in the outline view as a user draws it.
-    static void rectangle(MainWindow& f) {
-        drawOutline(f, f.shapePage.rectangleToolButton, 116, 100);
-    }
-    static void polygon(MainWindow& f, int sides) {
-        f.shapePage.polygonSidesSpin.setValue(sides);
-        drawOutline(f, f.shapePage.polygonToolButton, 66, 8);
-    }
-    static void ellipse(MainWindow& f, int x, int y) {
-        drawOutline(f, f.shapePage.ellipseToolButton, x, y);
-    }
-    static Bitmap flipped(const Bitmap& b) {
-        Bitmap f(b.width(), b.height());
-        for (int y = 0; y < b.height(); ++y)
-            for (int x = 0; x < b.width(); ++x)
-                f.set(b.width() - 1 - x, y, b.at(x, y));
-        return f;
-    }
-    // The die shrunk back to the window's 768 pixels as the preview shrinks.
-    static Bitmap shrunk(const Bitmap& die) {
-        Bitmap s(768, 768);
-        stretchAnd(s, {0, 0, 767, 767}, die, {0, 0, die.width() - 1, die.height() - 1});
-        return s;
-    }
-    // The share of pixels two seals of one size agree on, ink or paper.
-    static double agreement(const Bitmap& a, const Bitmap& b) {
-        int same = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                same += (a.at(x, y) == kWhite) == (b.at(x, y) == kWhite) ? 1 : 0;
-        return static_cast<double>(same) / (a.width() * a.height());
-    }
-};
 
 TEST_F(DieExport, TheSealHasItsTrueSizeAtTheResolution) {
     EXPECT_EQ(pixelsAt(40, 1200), 1890);
@@ -132,32 +83,10 @@ TEST_F(DieExport, ShrunkBackItAgreesWithTheWindowsSeal) {
 // every glyph the window's seal does (a die that would not is refused, so
 // renderDie throwing is the fault here).
 TEST_F(DieExport, EveryGlyphOfTheWindowsSealIsOnTheDieAtEveryResolution) {
-    const struct {
-        const char* outline;
-        void (*shape)(MainWindow&);
-    } outlines[] = {
-        {"circle", [](MainWindow&) {}},
-        {"wide ellipse", [](MainWindow& f) { ellipse(f, 124, 96); }},
-        {"tall ellipse", [](MainWindow& f) { ellipse(f, 100, 124); }},
-        {"rectangle", rectangle},
-        {"triangle", [](MainWindow& f) { polygon(f, 3); }},
-        {"hexagon", [](MainWindow& f) { polygon(f, 6); }},
-        {"broken line",
-         [](MainWindow& f) {
-             f.readDesignFile(std::string(ORVELLO_TEST_DESIGNS) + "/polyline-gap.o70");
-             f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
-             f.ringLinesPage.ringUpperText1Edit.setText("ОБЩЕСТВО С ОГРАНИЧЕННОЙ");
-             f.ringLinesPage.ringLowerText1Edit.setText("* МОСКВА *");
-         }},
-    };
-    for (const auto& o : outlines) {
+    for (const OutlineKind& o : kOutlineKinds) {
         MainWindow f(desktop);
         f.centrePage.emblemEnabledCheck.setChecked(false);
-        f.ringLinesPage.ringUpperText1Edit.setText("ОБЩЕСТВО С ОГРАНИЧЕННОЙ");
-        f.ringLinesPage.ringLowerText1Edit.setText("* МОСКВА *");
-        f.ringLinesPage.ringUpperText2Edit.setText("ОГРН 1027700132195");
-        o.shape(f);
-        f.storeAllLinePages(); // as the live seal does after typing
+        letter(f, o);
         ASSERT_FALSE(f.gatherDesign().rings.classicLayout) << o.outline;
         for (const int dpi : {300, 600, 1200, 2400})
             EXPECT_NO_THROW((void)renderDie(f, {.dpi = dpi})) << o.outline << " at " << dpi;

@@ -1,6 +1,7 @@
 // "Экспорт для изготовления…": the options asked, the last ones offered
 // again, the file type chosen in the dialog.
 #include "form_fixture.h"
+#include "platform/file_io.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>
@@ -43,6 +44,23 @@ TEST_F(DieExportWindow, WritesTheDieChosenAndOffersItsOptionsNextTime) {
     EXPECT_FALSE(offered.negative);
     EXPECT_TRUE(offered.finishing);
     EXPECT_DOUBLE_EQ(offered.marginMm, 1.5);
+}
+
+// The two PDF filters share the ending; the filter says dots or drawing.
+TEST_F(DieExportWindow, TheVectorFiltersWriteTheDiesDrawing) {
+    MainWindow& f = form();
+    for (const auto& [filter, written, mark] :
+         {std::tuple{2, "drawn.pdf", " re W n"}, std::tuple{3, "drawn.svg", "<path"}}) {
+        chooser.answers.push_back(DieOptions{.dpi = 300, .mirror = true});
+        dialogs.answers.push_back(dir.file("drawn"));
+        dialogs.filterChosen.push_back(filter);
+        f.exportDieAction.click();
+        const auto bytes = readFile(dir.file(written));
+        const std::string text(bytes.begin(), bytes.end());
+        EXPECT_NE(text.find(mark), std::string::npos) << written;
+        EXPECT_EQ(text.find("/Image"), std::string::npos) << written;
+    }
+    EXPECT_TRUE(dies.written.empty()); // no die of dots
 }
 
 } // namespace

@@ -140,9 +140,32 @@ TEST(RenderCommand, WritesDiesAtTheResolutionAsked) {
     ASSERT_EQ(runRenderer("--format pdf --dpi 600 " + quoted(design)), 0);
     EXPECT_TRUE(std::filesystem::exists(dir.file("batch.pdf")));
     for (const char* refused : {"-o die.bmp --dpi 600", "-o die.png --dpi many",
-                                "-o die.png --margin -2", "--format pdf a.o70"})
+                                "-o die.png --margin -2", "--vector -o die.png"})
         EXPECT_EQ(runRenderer(std::string(refused) + " 2>/dev/null"), 2) << refused;
     EXPECT_EQ(runRenderer("-o " + quoted(dir.file("x.png")) + " --dpi 20 2>/dev/null"), 1);
+}
+
+// A seal's or die's drawing: SVG, or PDF pages of paths; a PDF of dots only
+// for a die unless --vector asks for its drawing.
+TEST(RenderCommand, WritesTheDrawingAsSvgAndPdf) {
+    const TempDir dir;
+    const auto starts = [&](const char* name) {
+        const auto bytes = readFile(dir.file(name));
+        return std::string(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 5));
+    };
+    const auto holdsPicture = [&](const char* name) {
+        const auto bytes = readFile(dir.file(name));
+        return std::string(bytes.begin(), bytes.end()).find("/Image") != std::string::npos;
+    };
+    ASSERT_EQ(runRenderer("-o " + quoted(dir.file("seal.svg"))), 0);
+    EXPECT_EQ(starts("seal.svg"), "<?xml");
+    ASSERT_EQ(runRenderer("-o " + quoted(dir.file("seal.pdf"))), 0);
+    EXPECT_EQ(starts("seal.pdf"), "%PDF-");
+    EXPECT_FALSE(holdsPicture("seal.pdf"));
+    ASSERT_EQ(runRenderer("--dpi 300 -o " + quoted(dir.file("dots.pdf"))), 0);
+    EXPECT_TRUE(holdsPicture("dots.pdf"));
+    ASSERT_EQ(runRenderer("--dpi 300 --vector --negative -o " + quoted(dir.file("paths.pdf"))), 0);
+    EXPECT_FALSE(holdsPicture("paths.pdf"));
 }
 
 std::string errorsOf(const TempDir& dir) {
@@ -250,7 +273,9 @@ TEST(RenderCommand, FollowsTheCommandLineConventions) {
     } cases[] = {
         {"-o " + quoted(dir.file("seal.jpg")), 2, nullptr},
         {"-o " + quoted(dir.file("seal.jpg")) + " --format png", 2, nullptr},
-        {"-o " + quoted(dir.file("seal.pdf")), 2, nullptr},
+        {"-o " + quoted(dir.file("seal.pdf")), 0, "seal.pdf"},
+        {"-o " + quoted(dir.file("seal.svg")) + " --mirror", 0, "seal.svg"},
+        {"--format=svg -o " + quoted(dir.file("bare")), 0, "bare"},
         {"-o " + quoted(dir.file("typed")) + " --format=png", 0, "typed"},
         {"-o=" + quoted(dir.file("x.png")), 2, nullptr},
         {"--dpi=300 --margin=1.5 -o " + quoted(dir.file("die.png")), 0, "die.png"},

@@ -48,6 +48,23 @@ void BoxTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& ou
         }
 }
 
+// The cell itself, turned as drawTurned turns it.
+void BoxTextEngine::outlineTurned(std::string_view text, int tenths, PointF corner,
+                                  VectorPath& out) {
+    const TextExtent cell = measure(text);
+    if (cell.width == 0) return;
+    const double a = tenths * std::numbers::pi / 1800;
+    auto turned = [&](double x, double y) {
+        return PointF{corner.x + x * std::cos(a) + y * std::sin(a),
+                      corner.y - x * std::sin(a) + y * std::cos(a)};
+    };
+    out.moveTo(turned(0, 0));
+    out.lineTo(turned(cell.width, 0));
+    out.lineTo(turned(cell.width, cell.height));
+    out.lineTo(turned(0, cell.height));
+    out.close();
+}
+
 namespace {
 
 std::optional<std::string> nextAnswer(ScriptedDialogs& d, const std::string& filter) {

@@ -45,6 +45,7 @@ public:
     }
     TextExtent measure(std::string_view text) override;
     void drawTurned(std::string_view text, int tenths, TurnedText& out) override;
+    void outlineTurned(std::string_view text, int tenths, PointF corner, VectorPath& out) override;
 
     int fontChanges = 0;
 

@@ -5,6 +5,7 @@
 #include "platform/user_error.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,36 @@ void QtTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& out
         for (int x = 0; x < width; ++x)
             ink[x] = qGray(row[x]) < 128 ? 1 : 0;
     }
+}
+
+void QtTextEngine::outlineTurned(std::string_view text, int tenths, PointF corner,
+                                 VectorPath& out) {
+    if (text.empty()) return;
+    const TextExtent cell = measure(text);
+    QPainterPath glyphs;
+    glyphs.addText(0, cell.ascent, font_, unicode(text));
+    QTransform turn;
+    turn.translate(corner.x, corner.y);
+    turn.rotate(-tenths / 10.0); // as drawTurned: Qt turns clockwise
+    const QPainterPath turned = turn.map(glyphs);
+    // Font outlines are made for the non-zero rule.
+    out.evenOdd = false;
+    for (int i = 0; i < turned.elementCount(); ++i) {
+        const QPainterPath::Element e = turned.elementAt(i);
+        const PointF p{e.x, e.y};
+        if (e.isMoveTo()) {
+            if (i > 0) out.close();
+            out.moveTo(p);
+        } else if (e.isLineTo()) {
+            out.lineTo(p);
+        } else if (e.isCurveTo() && i + 2 < turned.elementCount()) {
+            const QPainterPath::Element c2 = turned.elementAt(i + 1);
+            const QPainterPath::Element end = turned.elementAt(i + 2);
+            out.cubicTo(p, {c2.x, c2.y}, {end.x, end.y});
+            i += 2;
+        }
+    }
+    if (turned.elementCount() > 0) out.close();
 }
 
 } // namespace orvello::qt

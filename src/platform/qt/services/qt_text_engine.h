@@ -18,6 +18,7 @@ public:
     void setFont(const FontSpec& font) override;
     TextExtent measure(std::string_view text) override;
     void drawTurned(std::string_view text, int tenths, TurnedText& out) override;
+    void outlineTurned(std::string_view text, int tenths, PointF corner, VectorPath& out) override;
 
 private:
     [[nodiscard]] QString unicode(std::string_view text) const;

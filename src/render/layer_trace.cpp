@@ -1,0 +1,86 @@
+#include "render/layer_trace.h"
+
+#include "platform/user_error.h"
+
+#include <memory>
+#include <potracelib.h>
+
+namespace orvello {
+
+namespace {
+
+constexpr int kWordBits = static_cast<int>(sizeof(potrace_word) * 8);
+constexpr potrace_word kHighBit = potrace_word{1} << (kWordBits - 1);
+
+struct StateFree {
+    void operator()(potrace_state_t* s) const { potrace_state_free(s); }
+};
+struct ParamFree {
+    void operator()(potrace_param_t* p) const { potrace_param_free(p); }
+};
+
+PointF onSeal(const PaintedLayer& layer, const potrace_dpoint_t& p) {
+    return {layer.left + p.x, layer.top + p.y};
+}
+
+// The outline of the layer's cells of one kind; rows are fed top down, so
+// the traced points lie in the seal's own orientation.
+VectorPath traced(const PaintedLayer& layer, LayerCell kind) {
+    VectorPath path;
+    path.evenOdd = true; // outlines and their holes nest without crossing
+    const int wordsPerRow = (layer.width + kWordBits - 1) / kWordBits;
+    std::vector<potrace_word> words(static_cast<std::size_t>(wordsPerRow) * layer.height, 0);
+    bool any = false;
+    for (int y = 0; y < layer.height; ++y)
+        for (int x = 0; x < layer.width; ++x)
+            if (layer.cells[static_cast<std::size_t>(y) * layer.width + x] == kind) {
+                words[static_cast<std::size_t>(y) * wordsPerRow + x / kWordBits] |=
+                    kHighBit >> (x % kWordBits);
+                any = true;
+            }
+    if (!any) return path;
+    potrace_bitmap_t bitmap{layer.width, layer.height, wordsPerRow, words.data()};
+    const std::unique_ptr<potrace_param_t, ParamFree> param(potrace_param_default());
+    if (!param) throw std::bad_alloc();
+    param->turdsize = 0; // a single dot of a halftone is ink too
+    const std::unique_ptr<potrace_state_t, StateFree> state(potrace_trace(param.get(), &bitmap));
+    if (!state || state->status != POTRACE_STATUS_OK)
+        throw UserError("A picture of the seal could not be traced to outlines.",
+                        "Не удалось перевести картинку печати в контуры.");
+    for (const potrace_path_t* p = state->plist; p != nullptr; p = p->next) {
+        const potrace_curve_t& curve = p->curve;
+        if (curve.n == 0) continue;
+        path.moveTo(onSeal(layer, curve.c[curve.n - 1][2]));
+        for (int i = 0; i < curve.n; ++i) {
+            const auto& c = curve.c[i];
+            if (curve.tag[i] == POTRACE_CORNER) {
+                path.lineTo(onSeal(layer, c[1]));
+                path.lineTo(onSeal(layer, c[2]));
+            } else {
+                path.cubicTo(onSeal(layer, c[0]), onSeal(layer, c[1]), onSeal(layer, c[2]));
+            }
+        }
+        path.close();
+    }
+    return path;
+}
+
+} // namespace
+
+std::vector<DrawnShape> drawingShapes(const SealDrawing& drawing) {
+    std::vector<DrawnShape> shapes;
+    for (const auto& item : drawing.items) {
+        if (const auto* shape = std::get_if<DrawnShape>(&item)) {
+            shapes.push_back(*shape);
+            continue;
+        }
+        const auto& layer = std::get<PaintedLayer>(item);
+        for (const LayerCell kind : {LayerCell::Inked, LayerCell::Whitened}) {
+            VectorPath path = traced(layer, kind);
+            if (!path.empty()) shapes.push_back({std::move(path), kind == LayerCell::Whitened, 0});
+        }
+    }
+    return shapes;
+}
+
+} // namespace orvello
