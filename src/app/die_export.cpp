@@ -89,13 +89,13 @@ Bitmap finishedDie(Bitmap seal, const DieOptions& o) {
 
 // The window's finishing steps done again to the die, from the window's
 // outline, so the ageing lands where the window shows it.
-void finishAsTheWindow(MainWindow& form, Bitmap& seal, double dieScale) {
+void finishAsTheWindow(MainWindow& form, Bitmap& seal, double dieScale, ProgressSink& progress) {
     const std::vector<FinishingStep>& steps = form.createPage.finishing.steps;
     const bool turns = std::ranges::any_of(
         steps, [](const FinishingStep& s) { return s.kind == FinishingKind::Rotate; });
     Bitmap scratch = turns ? Bitmap(seal.width(), seal.height()) : Bitmap();
     replayFinishingSteps(seal, steps,
-                         {scratch, form.design.contour, form.trig, form.progress, dieScale});
+                         {scratch, form.design.contour, form.trig, progress, dieScale});
 }
 
 } // namespace
@@ -148,8 +148,24 @@ DrawnDie drawDie(MainWindow& form, const DieOptions& options, SealDrawing* drawi
 
 Bitmap renderDie(MainWindow& form, const DieOptions& options) {
     DrawnDie drawn = drawDie(form, options, nullptr);
-    if (options.finishing) finishAsTheWindow(form, drawn.seal, drawn.dieScale);
+    if (options.finishing) finishAsTheWindow(form, drawn.seal, drawn.dieScale, form.progress);
     return finishedDie(std::move(drawn.seal), options);
+}
+
+Bitmap sealMagnified(MainWindow& form, int factor) {
+    // A preview says nothing in the status line.
+    struct Quiet : ProgressSink {
+        void write(Stage /*stage*/, int /*percent*/) override {}
+        void clear() override {}
+    } quiet;
+    const Design& design = form.design; // as last created, not as the pages now read
+    const int side = design.geometry.sealPx * factor;
+    const Design large = scaledDesign(design, side, form.trig);
+    Bitmap seal(side, side);
+    GlyphPainter glyphs(form.desktop().text());
+    renderSeal(large, seal, glyphs, quiet);
+    finishAsTheWindow(form, seal, large.geometry.dieScale, quiet);
+    return seal;
 }
 
 DieOptions lastDieOptions(const Settings& settings) {

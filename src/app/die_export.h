@@ -30,6 +30,10 @@ Design scaledDesign(const Design& design, int sealPx, const TrigTables& trig);
 // round), one pixel per dot. Throws UserError for options no die can have.
 Bitmap renderDie(MainWindow& form, const DieOptions& options);
 
+// The window's seal drawn again `factor` times as large and finished as the
+// window's: what the preview shows above 100 %, crisp rather than enlarged.
+Bitmap sealMagnified(MainWindow& form, int factor);
+
 // The options of the last die, kept between runs.
 DieOptions lastDieOptions(const Settings& settings);
 void keepDieOptions(Settings& settings, const DieOptions& options);

@@ -1,5 +1,6 @@
 #include "ui/seal_preview.h"
 
+#include "app/die_export.h"
 #include "app/main_window.h"
 #include "render/preview.h"
 
@@ -16,11 +17,43 @@ namespace orvello::qt {
 // order of QImage::Format_RGBX8888 on a little-endian machine.
 static_assert(std::endian::native == std::endian::little);
 
+namespace {
+
+// How much larger the seal is drawn again for a zoom: the next whole
+// number, at most four (a 3072-pixel seal; beyond that the pixels grow).
+int crispFactorFor(double scale) {
+    return scale <= 1 ? 0 : std::min(4, static_cast<int>(std::ceil(scale - 1e-9)));
+}
+
+QImage shown(const Bitmap& seal, int side) {
+    return {reinterpret_cast<const uchar*>(seal.row(0).data()), side, side,
+            static_cast<qsizetype>(seal.width()) * 4, QImage::Format_RGBX8888};
+}
+
+} // namespace
+
 SealPreview::SealPreview(MainWindow& form, EventBoundary& boundary, QWidget* parent)
     : QWidget(parent), form_(form), boundary_(boundary) {
     setMinimumSize(kPreviewSide, kPreviewSide);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Drawing the seal again takes a while: not on every wheel notch.
+    crispTimer_.setSingleShot(true);
+    crispTimer_.setInterval(150);
+    connect(&crispTimer_, &QTimer::timeout, this, &SealPreview::makeCrisp);
+}
+
+void SealPreview::makeCrisp() {
+    const int factor = crispFactorFor(zoom_.scale());
+    if (factor < 2) return;
+    crispOf_ = form_.sealBitmap;
+    crispFactor_ = factor;
+    try {
+        crisp_ = sealMagnified(form_, factor);
+    } catch (const std::exception&) {
+        crisp_ = Bitmap(); // the enlarged seal is shown instead
+    }
+    update();
 }
 
 QSize SealPreview::sizeHint() const {
@@ -64,9 +97,12 @@ void SealPreview::paintEvent(QPaintEvent* /*e*/) {
     const int side =
         std::min({static_cast<int>(form_.design.geometry.sealPx), seal.width(), seal.height()});
     if (side <= 0) return;
-    const QImage image(reinterpret_cast<const uchar*>(seal.row(0).data()), side, side,
-                       static_cast<qsizetype>(seal.width()) * 4, QImage::Format_RGBX8888);
     const double scale = zoom_.scale();
+    const int factor = crispFactorFor(scale);
+    const bool drawnFor = factor > 1 && crispFactor_ == factor && crispOf_ == seal;
+    const bool crisp = drawnFor && crisp_.width() == side * factor;
+    if (factor > 1 && !drawnFor) crispTimer_.start();
+    if (factor == 0 && !crisp_.empty()) crisp_ = crispOf_ = Bitmap();
     p.save();
     // In screen pixels, so that 100 % is one seal pixel on one screen pixel
     // on a screen at any scale.
@@ -77,7 +113,12 @@ void SealPreview::paintEvent(QPaintEvent* /*e*/) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1);
     p.scale(scale, scale);
     p.translate(-zoom_.offset());
-    p.drawImage(QPointF(0, 0), image);
+    if (crisp) {
+        p.scale(1.0 / factor, 1.0 / factor);
+        p.drawImage(QPointF(0, 0), shown(crisp_, side * factor));
+    } else {
+        p.drawImage(QPointF(0, 0), shown(seal, side));
+    }
     p.restore();
     showScale(p, scale);
 }

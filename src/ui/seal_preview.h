@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/bitmap.h"
 #include "ui/preview_zoom.h"
 #include "ui/widget_sync.h"
 
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 
@@ -17,7 +19,8 @@ namespace orvello::qt {
 // the whole seal fitted and 100 %; the wheel zooms around the cursor and a
 // drag moves the seal. The two scroll bars hold the seal pixel at the
 // preview's top-left, so moving one moves the seal and the other way round.
-// Pixels are drawn square from 100 % up, so the ink can be checked dot by dot.
+// Above 100 % the seal is drawn again at up to four times its size once the
+// view has been still for a moment, so letters stay crisp when zoomed.
 class SealPreview : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +43,8 @@ protected:
 
 private:
     void showScale(QPainter& p, double scale);
+    // The seal drawn again for the zoom now shown.
+    void makeCrisp();
     // The scroll bars follow the seal after a wheel turn or a drag.
     void moveScrollBars();
     [[nodiscard]] bool zoomOnInForm() const;
@@ -53,6 +58,10 @@ private:
     QPoint barsShown_;
     QPointF dragFrom_;
     bool dragging_ = false;
+    QTimer crispTimer_;
+    Bitmap crisp_;        // the seal drawn again crispFactor_ times as large
+    Bitmap crispOf_;      // the window's seal it was drawn for
+    int crispFactor_ = 0; // empty crisp_: that seal could not be drawn larger
 };
 
 } // namespace orvello::qt

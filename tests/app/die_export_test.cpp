@@ -2,6 +2,8 @@
 // resolution and true size, mirrored, negative, with a margin.
 #include "die_fixture.h"
 
+#include <set>
+
 namespace orvello::testing {
 namespace {
 
@@ -96,6 +98,29 @@ TEST_F(DieExport, EveryGlyphOfTheWindowsSealIsOnTheDieAtEveryResolution) {
     f.shapePage.sealSizeMmSpin.setValue(30);
     f.storeAllLinePages();
     EXPECT_NO_THROW((void)renderDie(f, {.dpi = 4800}));
+}
+
+// Zoomed past 100 % the preview shows the seal drawn again larger, finished
+// as the window's, in its colours, and says nothing in the status line.
+TEST_F(DieExport, TheMagnifiedSealIsTheWindowsSealDrawnLarger) {
+    MainWindow& f = form();
+    f.createPage.inkRedSlider.setPosition(200);
+    f.createPage.createSeal();
+    f.createPage.rotationAngleSpin.setValue(17);
+    f.createPage.rotateSeal();
+    const Bitmap large = sealMagnified(f, 3);
+    ASSERT_EQ(large.width(), 3 * 768);
+    EXPECT_GE(agreement(shrunk(large), f.sealBitmap), 0.97);
+    std::set<Colour> inks;
+    for (int y = 0; y < large.height(); y += 7)
+        for (int x = 0; x < large.width(); x += 7)
+            inks.insert(large.at(x, y));
+    std::set<Colour> windowInks;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 768; ++x)
+            windowInks.insert(f.sealBitmap.at(x, y));
+    EXPECT_EQ(inks, windowInks);
+    EXPECT_EQ(f.statusBar.text(), "");
 }
 
 // "With finishing" the window's steps are done again on the die, grown: the
