@@ -1,6 +1,7 @@
 // Dies for the stamp maker: the two-ring design with frame and emblem drawn
 // again at an engraver's resolution, 40 mm at 1200 dpi (1890 pixels) and at
-// 2400 dpi (3780 pixels), with and without the window's finishing.
+// 2400 dpi (3780 pixels), with and without the window's finishing; its
+// drawing as SVG and as a PDF page of paths; the preview's crisp seal.
 #include "app/die_export.h"
 #include "start_form.h"
 
@@ -40,6 +41,35 @@ void BM_RenderFinishedDie(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderFinishedDie)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+// The die's drawing in today's layout, laid out at 1200 dpi, its pictures
+// traced, written as SVG or as a PDF page of paths.
+void BM_VectorDie(benchmark::State& state, bool svg) {
+    StartForm start;
+    MainWindow& f = start.form;
+    addTwoRings(f);
+    f.ringLinesPage.showRingLineRows();
+    f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> file = vectorDieFile(f, svg, {.dpi = 1200});
+        benchmark::DoNotOptimize(file.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_VectorDie, svg, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VectorDie, pdf, false)->Unit(benchmark::kMillisecond);
+
+// What the preview shows above 100 %: the seal drawn again two and four
+// times as large and finished as the window's.
+void BM_SealMagnified(benchmark::State& state) {
+    StartForm start;
+    MainWindow& f = start.form;
+    createAgedTwoRings(f);
+    for (auto _ : state) {
+        const Bitmap seal = sealMagnified(f, static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(seal.data());
+    }
+}
+BENCHMARK(BM_SealMagnified)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace orvello

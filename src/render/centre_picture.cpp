@@ -4,6 +4,7 @@
 #include "render/centre_lines.h"
 #include "render/halftone.h"
 #include "render/inner_room.h"
+#include "render/layer_trace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,15 @@ std::vector<std::uint8_t> thresholded(const Bitmap& picture, int brightness) {
     return dark;
 }
 
+// The emblem in a drawing: its own picture traced and laid over the 2r + 1
+// pixels it covers each way, so its edges are smooth at any size.
+void keepTracedPicture(CreateContext& c, std::span<const std::uint8_t> dark, int w, int h,
+                       const MaskPlacement& at) {
+    if (c.drawing == nullptr) return;
+    VectorPath outline = tracedMask(dark, w, h, at);
+    if (!outline.empty()) c.drawing->items.emplace_back(DrawnShape{std::move(outline), false, 0});
+}
+
 } // namespace
 
 bool imposeEmblem(CreateContext& c, const CentreBlock& lines) {
@@ -132,6 +142,10 @@ bool imposeEmblem(CreateContext& c, const CentreBlock& lines) {
         const std::vector<std::uint8_t> dark = thresholded(picture, settings.brightness);
         for (long long j = std::max(-ry, -cy); j <= lastRow; ++j)
             lay(j, dark.data() + static_cast<std::size_t>(source(j, ry, h)) * w, columns);
+        keepTracedPicture(c, dark, w, h,
+                          {static_cast<double>(cx - rx), static_cast<double>(cy - ry),
+                           (2.0 * static_cast<double>(rx) + 1) / w,
+                           (2.0 * static_cast<double>(ry) + 1) / h});
         return box.behind;
     }
     // With halftone the dots stand at the seal's columns, a row for each of

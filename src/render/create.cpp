@@ -7,6 +7,8 @@
 #include "render/painted_layer.h"
 #include "render/ring_pass.h"
 
+#include <optional>
+
 namespace orvello {
 
 namespace {
@@ -51,9 +53,12 @@ RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyph
     // The emblem stands inside the innermost ring, clear of the centre lines
     // or behind them.
     const CentreBlock lines = setCentreLines(context);
-    LayerCapture emblem(context);
+    // A halftone's dots are kept as painted; a plain emblem's own picture is
+    // traced as it is imposed.
+    std::optional<LayerCapture> dots;
+    if (design.emblem.halftone) dots.emplace(context);
     const bool emblemBehind = context.design.emblem.enabled && imposeEmblem(context, lines);
-    emblem.keep();
+    if (dots) dots->keep();
     drawCentreLines(context, lines, emblemBehind);
     outcome.ringInset = context.ringInset;
     outcome.ringCharTotal = context.lettering.ringCharTotal;

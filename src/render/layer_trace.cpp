@@ -2,6 +2,7 @@
 
 #include "platform/user_error.h"
 
+#include <algorithm>
 #include <memory>
 #include <potracelib.h>
 
@@ -19,27 +20,25 @@ struct ParamFree {
     void operator()(potrace_param_t* p) const { potrace_param_free(p); }
 };
 
-PointF onSeal(const PaintedLayer& layer, const potrace_dpoint_t& p) {
-    return {layer.left + p.x, layer.top + p.y};
-}
+} // namespace
 
-// The outline of the layer's cells of one kind; rows are fed top down, so
-// the traced points lie in the seal's own orientation.
-VectorPath traced(const PaintedLayer& layer, LayerCell kind) {
+VectorPath tracedMask(std::span<const std::uint8_t> on, int width, int height,
+                      const MaskPlacement& at) {
     VectorPath path;
     path.evenOdd = true; // outlines and their holes nest without crossing
-    const int wordsPerRow = (layer.width + kWordBits - 1) / kWordBits;
-    std::vector<potrace_word> words(static_cast<std::size_t>(wordsPerRow) * layer.height, 0);
+    // Rows are fed top down, so the traced points lie the seal's way up.
+    const int wordsPerRow = (width + kWordBits - 1) / kWordBits;
+    std::vector<potrace_word> words(static_cast<std::size_t>(wordsPerRow) * height, 0);
     bool any = false;
-    for (int y = 0; y < layer.height; ++y)
-        for (int x = 0; x < layer.width; ++x)
-            if (layer.cells[static_cast<std::size_t>(y) * layer.width + x] == kind) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (on[static_cast<std::size_t>(y) * width + x] != 0) {
                 words[static_cast<std::size_t>(y) * wordsPerRow + x / kWordBits] |=
                     kHighBit >> (x % kWordBits);
                 any = true;
             }
     if (!any) return path;
-    potrace_bitmap_t bitmap{layer.width, layer.height, wordsPerRow, words.data()};
+    potrace_bitmap_t bitmap{width, height, wordsPerRow, words.data()};
     const std::unique_ptr<potrace_param_t, ParamFree> param(potrace_param_default());
     if (!param) throw std::bad_alloc();
     param->turdsize = 0; // a single dot of a halftone is ink too
@@ -47,25 +46,26 @@ VectorPath traced(const PaintedLayer& layer, LayerCell kind) {
     if (!state || state->status != POTRACE_STATUS_OK)
         throw UserError("A picture of the seal could not be traced to outlines.",
                         "Не удалось перевести картинку печати в контуры.");
+    const auto onSeal = [&at](const potrace_dpoint_t& p) {
+        return PointF{at.left + p.x * at.scaleX, at.top + p.y * at.scaleY};
+    };
     for (const potrace_path_t* p = state->plist; p != nullptr; p = p->next) {
         const potrace_curve_t& curve = p->curve;
         if (curve.n == 0) continue;
-        path.moveTo(onSeal(layer, curve.c[curve.n - 1][2]));
+        path.moveTo(onSeal(curve.c[curve.n - 1][2]));
         for (int i = 0; i < curve.n; ++i) {
             const auto& c = curve.c[i];
             if (curve.tag[i] == POTRACE_CORNER) {
-                path.lineTo(onSeal(layer, c[1]));
-                path.lineTo(onSeal(layer, c[2]));
+                path.lineTo(onSeal(c[1]));
+                path.lineTo(onSeal(c[2]));
             } else {
-                path.cubicTo(onSeal(layer, c[0]), onSeal(layer, c[1]), onSeal(layer, c[2]));
+                path.cubicTo(onSeal(c[0]), onSeal(c[1]), onSeal(c[2]));
             }
         }
         path.close();
     }
     return path;
 }
-
-} // namespace
 
 std::vector<DrawnShape> drawingShapes(const SealDrawing& drawing) {
     std::vector<DrawnShape> shapes;
@@ -75,8 +75,13 @@ std::vector<DrawnShape> drawingShapes(const SealDrawing& drawing) {
             continue;
         }
         const auto& layer = std::get<PaintedLayer>(item);
+        std::vector<std::uint8_t> mask(layer.cells.size());
         for (const LayerCell kind : {LayerCell::Inked, LayerCell::Whitened}) {
-            VectorPath path = traced(layer, kind);
+            std::ranges::transform(layer.cells, mask.begin(),
+                                   [kind](LayerCell cell) { return cell == kind ? 1 : 0; });
+            VectorPath path =
+                tracedMask(mask, layer.width, layer.height,
+                           {static_cast<double>(layer.left), static_cast<double>(layer.top), 1, 1});
             if (!path.empty()) shapes.push_back({std::move(path), kind == LayerCell::Whitened, 0});
         }
     }

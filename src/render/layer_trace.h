@@ -2,9 +2,25 @@
 
 #include "render/seal_drawing.h"
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace orvello {
+
+// Where a traced mask lands on the seal: the corner of its cell (u, v) at
+// (left + u scaleX, top + v scaleY).
+struct MaskPlacement {
+    double left = 0;
+    double top = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+};
+
+// The smooth outline (potrace) of the mask's cells that are not 0, rows top
+// down, `width` cells each, placed on the seal.
+VectorPath tracedMask(std::span<const std::uint8_t> on, int width, int height,
+                      const MaskPlacement& at);
 
 // The drawing as filled shapes only, in painting order: a painted layer
 // becomes the smooth outlines of its inked cells and of its whitened cells,
