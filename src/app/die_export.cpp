@@ -6,10 +6,13 @@
 #include "platform/numbers.h"
 #include "platform/user_error.h"
 #include "render/create.h"
+#include "render/drawing_painter.h"
+#include "render/layer_trace.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,7 +22,12 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 
-void checkDieOptions(const DieOptions& o, const SealGeometry& g) {
+// The side of the largest painted die: a bitmap of 576 MB.
+constexpr double kMostPaintedSide = 12000;
+
+// `traced`: the die's outline is traced again at its size (the classic
+// layout), which bounds its side more tightly.
+void checkDieOptions(const DieOptions& o, const SealGeometry& g, bool traced) {
     if (o.dpi < kLeastDieDpi || o.dpi > kMostDieDpi)
         throw UserError("The resolution must lie between " + std::to_string(kLeastDieDpi) +
                             " and " + std::to_string(kMostDieDpi) + " dpi.",
@@ -31,7 +39,7 @@ void checkDieOptions(const DieOptions& o, const SealGeometry& g) {
     // The outline is traced at 1.5 points per pixel into a list of fixed
     // size; the whole die, its margins included, is held to the same side.
     const double whole = (g.sealMm + 2 * o.marginMm) * o.dpi / kMmPerInch;
-    if (whole * std::numbers::pi * 1.5 >= kTraceSlots || whole > 0xFFFF)
+    if (traced ? whole * std::numbers::pi * 1.5 >= kTraceSlots : whole > kMostPaintedSide)
         throw UserError("A die of " + formatDecimal(roundTenth(g.sealMm + 2 * o.marginMm)) +
                             " mm is too large for " + std::to_string(o.dpi) +
                             " dpi; choose a lower resolution or a narrower margin.",
@@ -44,19 +52,14 @@ void checkDieOptions(const DieOptions& o, const SealGeometry& g) {
 // the window's seal of the design holds, and grown with the die, at least
 // half their ink (letters set in a heap or shrunk to dots are lost too); a
 // drawing of the die must hold each of them as an outline.
-void checkEveryGlyph(MainWindow& form, const Design& design, const Design& die,
-                     const RenderOutcome& drawn, const SealDrawing* drawing) {
-    Bitmap windowSeal(design.geometry.sealPx, design.geometry.sealPx);
-    GlyphPainter glyphs(form.desktop().text());
-    const RenderOutcome window = renderSeal(design, windowSeal, glyphs, form.progress);
-    const double area = die.geometry.dieScale * die.geometry.dieScale;
-    for (std::size_t ring = 1; ring < window.ringGlyphs.size(); ++ring) {
-        const RingGlyphs& shown = window.ringGlyphs[ring];
-        const RingGlyphs held =
-            ring < drawn.ringGlyphs.size() ? drawn.ringGlyphs[ring] : RingGlyphs{};
-        const int outlined = drawing == nullptr ? held.glyphs : drawing->ringGlyphs[ring];
-        if (held.glyphs >= shown.glyphs && outlined >= shown.glyphs &&
-            static_cast<double>(held.ink) >= 0.5 * area * static_cast<double>(shown.ink))
+void checkEveryGlyph(const std::vector<RingGlyphs>& shown, const std::vector<RingGlyphs>& held,
+                     double area, const SealDrawing* drawing) {
+    for (std::size_t ring = 1; ring < shown.size(); ++ring) {
+        const RingGlyphs& window = shown[ring];
+        const RingGlyphs die = ring < held.size() ? held[ring] : RingGlyphs{};
+        const int outlined = drawing == nullptr ? die.glyphs : drawing->ringGlyphs[ring];
+        if (die.glyphs >= window.glyphs && outlined >= window.glyphs &&
+            static_cast<double>(die.ink) >= 0.5 * area * static_cast<double>(window.ink))
             continue;
         const std::string n = std::to_string(ring);
         throw UserError("The die would not hold the letters of ring " + n +
@@ -130,20 +133,88 @@ Design scaledDesign(const Design& design, int sealPx, const TrigTables& trig) {
     return s;
 }
 
-DrawnDie drawDie(MainWindow& form, const DieOptions& options, SealDrawing* drawing) {
-    const Design& design = form.gatherDesign();
-    checkDieOptions(options, design.geometry);
-    const int side = pixelsAt(design.geometry.sealMm, options.dpi);
+namespace {
+
+// A halftone's dots at the die's own resolution, not the window's grown:
+// the seal drawn again at the die's size for them alone.
+std::optional<PaintedLayer> dotsAtSide(MainWindow& form, const Design& design, int side,
+                                       ProgressSink& progress) {
+    if (!design.emblem.enabled || !design.emblem.halftone) return std::nullopt;
+    const Design die = scaledDesign(design, side, form.trig);
+    Bitmap seal(side, side);
+    GlyphPainter glyphs(form.desktop().text());
+    SealDrawing fine;
+    renderSeal(die, seal, glyphs, progress, &fine);
+    for (DrawingItem& item : fine.items)
+        if (auto* layer = std::get_if<PaintedLayer>(&item); layer != nullptr && layer->dots)
+            return std::move(*layer);
+    return std::nullopt;
+}
+
+// Today's layout is set once, on the window's seal; the die paints that
+// seal's drawing larger, so its letters stand exactly where the window
+// shows them, drawn from their outlines at the die's resolution.
+DrawnDie paintedDie(MainWindow& form, const Design& design, int side, SealDrawing* drawing,
+                    ProgressSink& progress) {
+    Bitmap window(design.geometry.sealPx, design.geometry.sealPx);
+    GlyphPainter glyphs(form.desktop().text());
+    SealDrawing laid;
+    const RenderOutcome shown = renderSeal(design, window, glyphs, progress, &laid);
+    const std::optional<PaintedLayer> dots = dotsAtSide(form, design, side, progress);
+    const double scale = static_cast<double>(side) / design.geometry.sealPx;
+    DrawnDie drawn{Bitmap(side, side), design.geometry.dieScale * scale};
+    std::vector<RingGlyphs> held(shown.ringGlyphs.size());
+    for (DrawingItem& item : laid.items) {
+        auto* layer = std::get_if<PaintedLayer>(&item);
+        if (layer != nullptr && layer->dots && dots) {
+            paintLayer(*dots, drawn.seal, design.inkColour);
+            // The drawing keeps the fine dots too, each a die's pixel.
+            *layer = *dots;
+            layer->unit = 1 / scale;
+            continue;
+        }
+        const std::vector<DrawnShape> shapes = itemShapes(item);
+        const std::vector<long long> painted =
+            paintShapes(shapes, scale, drawn.seal, design.inkColour);
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const auto ring = static_cast<std::size_t>(shapes[i].ring);
+            if (ring == 0 || ring >= held.size() || painted[i] == 0) continue;
+            ++held[ring].glyphs;
+            held[ring].ink += painted[i];
+        }
+    }
+    checkEveryGlyph(shown.ringGlyphs, held, scale * scale, nullptr);
+    if (drawing != nullptr) *drawing = std::move(laid);
+    return drawn;
+}
+
+// The seal at `side` pixels: today's layout painted from the window's
+// drawing, the classic one drawn again by its own rules at that size.
+DrawnDie sealAtSide(MainWindow& form, const Design& design, int side, SealDrawing* drawing,
+                    ProgressSink& progress) {
+    if (!design.rings.classicLayout) return paintedDie(form, design, side, drawing, progress);
     const Design die = scaledDesign(design, side, form.trig);
     DrawnDie drawn{Bitmap(side, side), die.geometry.dieScale};
     GlyphPainter glyphs(form.desktop().text());
+    const RenderOutcome outcome = renderSeal(die, drawn.seal, glyphs, progress, drawing);
+    Bitmap window(design.geometry.sealPx, design.geometry.sealPx);
+    const RenderOutcome shown = renderSeal(design, window, glyphs, progress);
+    checkEveryGlyph(shown.ringGlyphs, outcome.ringGlyphs,
+                    die.geometry.dieScale * die.geometry.dieScale, drawing);
+    return drawn;
+}
+
+} // namespace
+
+DrawnDie drawDie(MainWindow& form, const DieOptions& options, SealDrawing* drawing) {
+    const Design& design = form.gatherDesign();
+    checkDieOptions(options, design.geometry, design.rings.classicLayout);
     struct ClearProgress {
         ProgressSink& p;
         ~ClearProgress() { p.clear(); }
     } clearAfterwards{form.progress};
-    const RenderOutcome outcome = renderSeal(die, drawn.seal, glyphs, form.progress, drawing);
-    checkEveryGlyph(form, design, die, outcome, drawing);
-    return drawn;
+    return sealAtSide(form, design, pixelsAt(design.geometry.sealMm, options.dpi), drawing,
+                      form.progress);
 }
 
 Bitmap renderDie(MainWindow& form, const DieOptions& options) {
@@ -159,13 +230,9 @@ Bitmap sealMagnified(MainWindow& form, int factor) {
         void clear() override {}
     } quiet;
     const Design& design = form.design; // as last created, not as the pages now read
-    const int side = design.geometry.sealPx * factor;
-    const Design large = scaledDesign(design, side, form.trig);
-    Bitmap seal(side, side);
-    GlyphPainter glyphs(form.desktop().text());
-    renderSeal(large, seal, glyphs, quiet);
-    finishAsTheWindow(form, seal, large.geometry.dieScale, quiet);
-    return seal;
+    DrawnDie drawn = sealAtSide(form, design, design.geometry.sealPx * factor, nullptr, quiet);
+    finishAsTheWindow(form, drawn.seal, drawn.dieScale, quiet);
+    return std::move(drawn.seal);
 }
 
 DieOptions lastDieOptions(const Settings& settings) {

@@ -58,7 +58,7 @@ RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyph
     std::optional<LayerCapture> dots;
     if (design.emblem.halftone) dots.emplace(context);
     const bool emblemBehind = context.design.emblem.enabled && imposeEmblem(context, lines);
-    if (dots) dots->keep();
+    if (dots) dots->keep(true);
     drawCentreLines(context, lines, emblemBehind);
     outcome.ringInset = context.ringInset;
     outcome.ringCharTotal = context.lettering.ringCharTotal;

@@ -3,6 +3,7 @@
 #include "platform/user_error.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <potracelib.h>
 
@@ -67,24 +68,26 @@ VectorPath tracedMask(std::span<const std::uint8_t> on, int width, int height,
     return path;
 }
 
+std::vector<DrawnShape> itemShapes(const DrawingItem& item) {
+    if (const auto* shape = std::get_if<DrawnShape>(&item)) return {*shape};
+    const auto& layer = std::get<PaintedLayer>(item);
+    std::vector<DrawnShape> shapes;
+    std::vector<std::uint8_t> mask(layer.cells.size());
+    for (const LayerCell kind : {LayerCell::Inked, LayerCell::Whitened}) {
+        std::ranges::transform(layer.cells, mask.begin(),
+                               [kind](LayerCell cell) { return cell == kind ? 1 : 0; });
+        VectorPath path =
+            tracedMask(mask, layer.width, layer.height,
+                       {layer.left * layer.unit, layer.top * layer.unit, layer.unit, layer.unit});
+        if (!path.empty()) shapes.push_back({std::move(path), kind == LayerCell::Whitened, 0});
+    }
+    return shapes;
+}
+
 std::vector<DrawnShape> drawingShapes(const SealDrawing& drawing) {
     std::vector<DrawnShape> shapes;
-    for (const auto& item : drawing.items) {
-        if (const auto* shape = std::get_if<DrawnShape>(&item)) {
-            shapes.push_back(*shape);
-            continue;
-        }
-        const auto& layer = std::get<PaintedLayer>(item);
-        std::vector<std::uint8_t> mask(layer.cells.size());
-        for (const LayerCell kind : {LayerCell::Inked, LayerCell::Whitened}) {
-            std::ranges::transform(layer.cells, mask.begin(),
-                                   [kind](LayerCell cell) { return cell == kind ? 1 : 0; });
-            VectorPath path =
-                tracedMask(mask, layer.width, layer.height,
-                           {static_cast<double>(layer.left), static_cast<double>(layer.top), 1, 1});
-            if (!path.empty()) shapes.push_back({std::move(path), kind == LayerCell::Whitened, 0});
-        }
-    }
+    for (const DrawingItem& item : drawing.items)
+        std::ranges::move(itemShapes(item), std::back_inserter(shapes));
     return shapes;
 }
 

@@ -22,6 +22,9 @@ struct MaskPlacement {
 VectorPath tracedMask(std::span<const std::uint8_t> on, int width, int height,
                       const MaskPlacement& at);
 
+// One item of a drawing as filled shapes.
+std::vector<DrawnShape> itemShapes(const DrawingItem& item);
+
 // The drawing as filled shapes only, in painting order: a painted layer
 // becomes the smooth outlines of its inked cells and of its whitened cells,
 // traced (potrace), so a picture has clean edges at any size.

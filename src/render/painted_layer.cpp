@@ -8,7 +8,7 @@ LayerCapture::LayerCapture(CreateContext& context) : context_(context) {
     if (context.drawing != nullptr) before_ = context.work;
 }
 
-void LayerCapture::keep() {
+void LayerCapture::keep(bool dots) {
     if (context_.drawing == nullptr) return;
     const Bitmap& after = context_.work;
     int left = after.width(), top = after.height(), right = -1, bottom = -1;
@@ -24,7 +24,7 @@ void LayerCapture::keep() {
         bottom = y;
     }
     if (right < 0) return;
-    PaintedLayer layer{left, top, right - left + 1, bottom - top + 1, {}};
+    PaintedLayer layer{left, top, right - left + 1, bottom - top + 1, {}, dots};
     layer.cells.reserve(static_cast<std::size_t>(layer.width) * layer.height);
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) {

@@ -10,8 +10,8 @@ namespace orvello {
 class LayerCapture {
 public:
     explicit LayerCapture(CreateContext& context);
-    // Adds the cells the pass changed to the drawing.
-    void keep();
+    // Adds the cells the pass changed to the drawing; `dots`: a halftone's.
+    void keep(bool dots = false);
 
 private:
     CreateContext& context_;

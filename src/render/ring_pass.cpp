@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 #include "platform/raster.h"
 #include "render/centred_lettering.h"
+#include "render/polyline_simplify.h"
 #include "render/ring_placement.h"
 #include "render/split_layout.h"
 #include "render/split_lettering.h"
@@ -38,6 +39,10 @@ int firstCharHeight(CreateContext& c, const RingLine& record, int line) {
     return record.text[j].empty() ? 0
                                   : c.glyphs.height(std::string_view(record.text[j]).substr(0, 1));
 }
+
+// How far a band's drawn edge may stand from the pixels it was traced
+// through, so that a straight side is one line.
+constexpr double kStraightenPx = 1.5;
 
 // The ellipse a filled ellipse of the bitmap covers: pixels `left` to
 // `right` - 1 and `top` to `bottom` - 1.
@@ -119,21 +124,25 @@ void fillRingBand(CreateContext& c, int h) {
     }
     if (c.drawing == nullptr || inner.L <= 0) return;
     // The strip those quadrilaterals tile: along the outer edge and back
-    // along the inner one (on a closed outline the two seams cancel).
-    VectorPath band;
-    const auto along = [&](const RingPath& edge, int i) {
-        // A polygon of the bitmap runs through its corners' pixel centres.
-        const Point p = onSeal(c, edge, i);
-        const PointF at{p.x + 0.5, p.y + 0.5};
-        if (band.empty())
-            band.moveTo(at);
-        else if (!(band.points.back() == at))
-            band.lineTo(at);
+    // along the inner one (on a closed outline the two seams cancel), each
+    // edge straightened where it was traced pixel by pixel.
+    const auto edge = [&](const RingPath& path) {
+        std::vector<PointF> points;
+        for (int i = 0; i <= inner.L; ++i) {
+            // A polygon of the bitmap runs through its corners' pixel centres.
+            const Point p = onSeal(c, path, i);
+            points.push_back({p.x + 0.5, p.y + 0.5});
+        }
+        return simplified(points, kStraightenPx);
     };
-    for (int i = 0; i <= inner.L; ++i)
-        along(outer, i);
-    for (int i = inner.L; i >= 0; --i)
-        along(inner, i);
+    const std::vector<PointF> outside = edge(outer);
+    const std::vector<PointF> inside = edge(inner);
+    VectorPath band;
+    band.moveTo(outside.front());
+    for (std::size_t i = 1; i < outside.size(); ++i)
+        band.lineTo(outside[i]);
+    for (auto p = inside.rbegin(); p != inside.rend(); ++p)
+        band.lineTo(*p);
     band.close();
     keepShape(c, std::move(band));
 }

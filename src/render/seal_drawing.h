@@ -26,7 +26,11 @@ struct PaintedLayer {
     int width = 0;
     int height = 0;
     std::vector<LayerCell> cells; // rows top down
+    bool dots = false;            // a halftone's: dots at the resolution painted
+    double unit = 1;              // drawing units a cell spans (its box too)
 };
+
+using DrawingItem = std::variant<DrawnShape, PaintedLayer>;
 
 // The seal as a drawing: everything Create painted, in the order it painted
 // it, in units of the pixels of the seal it was laid out on. Glyphs and
@@ -34,7 +38,7 @@ struct PaintedLayer {
 // are the layers their passes painted.
 struct SealDrawing {
     int side = 0; // the seal's side in units
-    std::vector<std::variant<DrawnShape, PaintedLayer>> items;
+    std::vector<DrawingItem> items;
     // Outlined glyphs by ring record (0 unused).
     std::vector<int> ringGlyphs;
 };

@@ -80,24 +80,30 @@ TEST_F(DieExport, ShrunkBackItAgreesWithTheWindowsSeal) {
     }
 }
 
-// Today's layout sets the ring texts once for the window's grid and once
-// for the die's: at every resolution and on every outline the die holds
-// every glyph the window's seal does (a die that would not is refused, so
-// renderDie throwing is the fault here).
+// Today's layout is set once, on the window's seal, and the die paints it
+// larger: at every resolution and on every outline the die holds every
+// glyph the window's seal does (a die that would not is refused, so
+// renderDie throwing is the fault here), and shrunk back by area it is the
+// window's seal.
 TEST_F(DieExport, EveryGlyphOfTheWindowsSealIsOnTheDieAtEveryResolution) {
     for (const OutlineKind& o : kOutlineKinds) {
         MainWindow f(desktop);
         f.centrePage.emblemEnabledCheck.setChecked(false);
         letter(f, o);
         ASSERT_FALSE(f.gatherDesign().rings.classicLayout) << o.outline;
-        for (const int dpi : {300, 600, 1200, 2400})
-            EXPECT_NO_THROW((void)renderDie(f, {.dpi = dpi})) << o.outline << " at " << dpi;
+        f.createPage.createSeal();
+        for (const int dpi : {300, 600, 1200, 2400}) {
+            Bitmap die;
+            ASSERT_NO_THROW(die = renderDie(f, {.dpi = dpi})) << o.outline << " at " << dpi;
+            // A die coarser than the window's seal (300 dpi is 472 pixels)
+            // cannot hold its one-pixel lines.
+            EXPECT_GE(agreement(shrunkByArea(die), f.sealBitmap), dpi < 600 ? 0.98 : 0.99)
+                << o.outline << " " << dpi;
+        }
     }
-    // The finest resolution, on a seal small enough for it.
-    MainWindow& f = form();
-    f.shapePage.sealSizeMmSpin.setValue(30);
-    f.storeAllLinePages();
-    EXPECT_NO_THROW((void)renderDie(f, {.dpi = 4800}));
+    // The finest resolution: the die is painted, not traced again, so a
+    // 40 mm seal has it too.
+    EXPECT_EQ(renderDie(form(), {.dpi = 4800}).width(), pixelsAt(40, 4800));
 }
 
 // Zoomed past 100 % the preview shows the seal drawn again larger, finished

@@ -73,6 +73,30 @@ protected:
         stretchAnd(s, {0, 0, 767, 767}, die, {0, 0, die.width() - 1, die.height() - 1});
         return s;
     }
+    // The die shrunk back to the window's pixels by area: a pixel is ink when
+    // at least half the die's pixels whose centres fall in it are (a die
+    // coarser than the window: when the die's pixel under its centre is).
+    static Bitmap shrunkByArea(const Bitmap& die, int side = 768) {
+        std::vector<int> ink(static_cast<std::size_t>(side) * side), all(ink.size());
+        const double k = static_cast<double>(side) / die.width();
+        for (int y = 0; y < die.height(); ++y)
+            for (int x = 0; x < die.width(); ++x) {
+                const auto at = static_cast<std::size_t>(static_cast<int>((y + 0.5) * k) * side +
+                                                         static_cast<int>((x + 0.5) * k));
+                ++all[at];
+                ink[at] += die.at(x, y) != kWhite ? 1 : 0;
+            }
+        Bitmap s(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const auto at = static_cast<std::size_t>(y) * side + x;
+                const bool inked = all[at] > 0 ? 2 * ink[at] >= all[at]
+                                               : die.at(static_cast<int>((x + 0.5) / k),
+                                                        static_cast<int>((y + 0.5) / k)) != kWhite;
+                if (inked) s.set(x, y, kBlack);
+            }
+        return s;
+    }
     // The share of pixels two seals of one size agree on, ink or paper.
     static double agreement(const Bitmap& a, const Bitmap& b) {
         int same = 0;

@@ -38,12 +38,14 @@ void BoxTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& ou
     out.mask.width = static_cast<int>(std::ceil(maxX - minX)) + 1;
     out.mask.height = static_cast<int>(std::ceil(maxY - minY)) + 1;
     out.mask.ink.assign(static_cast<std::size_t>(out.mask.width * out.mask.height), 0);
-    for (int y = 0; y < cell.height; ++y)
-        for (int x = 0; x < cell.width; ++x) {
-            const auto [tx, ty] = turn(x + 0.5, y + 0.5);
-            const auto mx = static_cast<int>(std::floor(tx + out.corner.x));
-            const auto my = static_cast<int>(std::floor(ty + out.corner.y));
-            if (mx >= 0 && my >= 0 && mx < out.mask.width && my < out.mask.height)
+    // Ink where a mask pixel's centre, turned back, lies inside the cell.
+    for (int my = 0; my < out.mask.height; ++my)
+        for (int mx = 0; mx < out.mask.width; ++mx) {
+            const double tx = mx + 0.5 - out.corner.x;
+            const double ty = my + 0.5 - out.corner.y;
+            const double x = tx * std::cos(a) - ty * std::sin(a);
+            const double y = tx * std::sin(a) + ty * std::cos(a);
+            if (x >= 0 && y >= 0 && x < cell.width && y < cell.height)
                 out.mask.ink[static_cast<std::size_t>(my * out.mask.width + mx)] = 1;
         }
 }
