@@ -33,8 +33,8 @@ const char* const kRenderUsage =
     "for the die of the imprint, --negative for white on black, --margin in\n"
     "millimetres of paper round it; a one-bit PNG (eight bits of grey with\n"
     "--grey) or one PDF page of those dots. An SVG die, or a PDF die with\n"
-    "--vector, is the die's drawing instead, laid out at --dpi and its pictures\n"
-    "traced to outlines. Batch mode takes --format png|pdf|svg for dies.\n"
+    "--vector, is the die's drawing instead, every shape an outline (a halftone's\n"
+    "dots made at --dpi). Batch mode takes --format png|pdf|svg for dies.\n"
     "Options take --opt VALUE or --opt=VALUE; -- ends the options.\n"
     "Needs no display. Exits 1 when any design could not be rendered, 2 when the\n"
     "arguments make no job; --version says which orvello-render this is.\n";
