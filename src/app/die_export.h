@@ -58,9 +58,11 @@ DieFile dieFileNamed(const std::string& path);
 // The die's file.
 std::vector<std::uint8_t> dieFile(MainWindow& form, DieFile type, const DieOptions& options);
 
-// The die's drawing as SVG or a PDF page of paths, laid out at the options'
-// resolution, mirrored, inverted and with a margin as a die of dots would be.
-std::vector<std::uint8_t> vectorDieFile(MainWindow& form, bool svg, const DieOptions& options);
+// The die's drawing as SVG or a PDF page of paths, mirrored, inverted and
+// with a margin as a die of dots would be; its ink black unless `ink` says
+// otherwise (a seal saved in its colour).
+std::vector<std::uint8_t> vectorDieFile(MainWindow& form, bool svg, const DieOptions& options,
+                                        Colour ink = kBlack);
 
 // The die written under `path`.
 void writeDie(MainWindow& form, const std::string& path, DieFile type, const DieOptions& options);

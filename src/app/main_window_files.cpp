@@ -136,9 +136,10 @@ void MainWindow::exportSealBmp() {
     // The filter chosen decides the type; a bare name gets its ending.
     const auto name = withTypeEnding(*chosen, kSealEndings);
     if (!name) return;
-    // SVG and PDF hold the seal's drawing at its true size.
+    // SVG and PDF hold the seal's drawing at its true size, in its ink.
     if (chosen->filter >= kSealDrawingFilter)
-        writeUserFile(*name, vectorDieFile(*this, chosen->filter == kSealDrawingFilter, {}));
+        writeUserFile(*name, vectorDieFile(*this, chosen->filter == kSealDrawingFilter, {},
+                                           design.inkColour));
     else
         writeUserFile(*name, sealFile(chosen->filter == 1));
 }

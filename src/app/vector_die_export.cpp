@@ -6,7 +6,8 @@
 
 namespace orvello {
 
-std::vector<std::uint8_t> vectorDieFile(MainWindow& form, bool svg, const DieOptions& options) {
+std::vector<std::uint8_t> vectorDieFile(MainWindow& form, bool svg, const DieOptions& options,
+                                        Colour ink) {
     // Recolouring, turning and ageing work on dots; a drawing has none.
     if (options.finishing && !form.createPage.finishing.steps.empty())
         throw UserError("A vector die is drawn without the finishing steps (colour, rotation, "
@@ -16,7 +17,7 @@ std::vector<std::uint8_t> vectorDieFile(MainWindow& form, bool svg, const DieOpt
     SealDrawing drawing;
     drawDie(form, options, &drawing);
     const VectorPage page{static_cast<double>(form.design.geometry.sealMm), options.marginMm,
-                          options.mirror, options.negative};
+                          options.mirror, options.negative, ink};
     const std::vector<DrawnShape> shapes = drawingShapes(drawing);
     if (!svg) return pdfDie(drawing.side, shapes, page);
     const std::string text = svgDie(drawing.side, shapes, page);

@@ -47,9 +47,31 @@ Placement placed(int sealUnits, const VectorPage& page) {
                        : Placement{s, s, page.marginMm, page.marginMm};
 }
 
-// Ink shapes are black on white paper, or the other way round.
-bool black(const DrawnShape& shape, const VectorPage& page) {
-    return shape.paper == page.negative;
+Colour paperOf(const VectorPage& page) {
+    return page.negative ? kBlack : kWhite;
+}
+
+// Ink on white paper, or white on black.
+Colour fillOf(const DrawnShape& shape, const VectorPage& page) {
+    if (shape.paper) return paperOf(page);
+    return page.negative ? kWhite : page.ink;
+}
+
+// A 0x00BBGGRR colour as SVG's #rrggbb.
+std::string svgColour(Colour c) {
+    constexpr const char* kHex = "0123456789abcdef";
+    std::string text = "#";
+    for (const int shift : {0, 8, 16})
+        text += {kHex[(c >> (shift + 4)) & 0xF], kHex[(c >> shift) & 0xF]};
+    return text;
+}
+
+// The same as PDF's fill colour operator.
+std::string pdfColour(Colour c) {
+    std::string text;
+    for (const int shift : {0, 8, 16})
+        text += fixedPoint(((c >> shift) & 0xFF) / 255.0, 3) + " ";
+    return text + "rg\n";
 }
 
 } // namespace
@@ -63,7 +85,7 @@ std::string svgDie(int sealUnits, const std::vector<DrawnShape>& shapes, const V
                       side + "mm\" height=\"" + side + "mm\" viewBox=\"0 0 " + side + " " + side +
                       "\">\n<defs><clipPath id=\"seal\"><rect width=\"" + units + "\" height=\"" +
                       units + "\"/></clipPath></defs>\n<rect width=\"" + side + "\" height=\"" +
-                      side + "\" fill=\"" + (page.negative ? "#000" : "#fff") + "\"/>\n" +
+                      side + "\" fill=\"" + svgColour(paperOf(page)) + "\"/>\n" +
                       "<g transform=\"matrix(" + fixedPoint(at.a, 8) + " 0 0 " +
                       fixedPoint(at.d, 8) + " " + fixedPoint(at.e, 4) + " " + fixedPoint(at.f, 4) +
                       ")\" clip-path=\"url(#seal)\">\n";
@@ -71,7 +93,7 @@ std::string svgDie(int sealUnits, const std::vector<DrawnShape>& shapes, const V
         svg += "<path";
         if (shape.ring != 0) svg += " class=\"glyph ring" + std::to_string(shape.ring) + "\"";
         svg += " fill=\"";
-        svg += black(shape, page) ? "#000" : "#fff";
+        svg += svgColour(fillOf(shape, page));
         svg += shape.path.evenOdd ? "\" fill-rule=\"evenodd\" d=\"" : "\" d=\"";
         appendPath(svg, shape.path, kSvgSyntax);
         svg += "\"/>\n";
@@ -87,12 +109,12 @@ std::vector<std::uint8_t> pdfDie(int sealUnits, const std::vector<DrawnShape>& s
     // PDF's y runs upwards from the page's foot.
     const std::string pt = fixedPoint(sidePt, 4);
     std::string content =
-        (page.negative ? "0 g\n" : "1 g\n") + ("0 0 " + pt + " " + pt) + " re f\nq\n" +
+        pdfColour(paperOf(page)) + ("0 0 " + pt + " " + pt) + " re f\nq\n" +
         fixedPoint(at.a * kPointsPerMm, 8) + " 0 0 " + fixedPoint(-at.d * kPointsPerMm, 8) + " " +
         fixedPoint(at.e * kPointsPerMm, 4) + " " + fixedPoint(sidePt - at.f * kPointsPerMm, 4) +
         " cm\n0 0 " + std::to_string(sealUnits) + " " + std::to_string(sealUnits) + " re W n\n";
     for (const DrawnShape& shape : shapes) {
-        content += black(shape, page) ? "0 g\n" : "1 g\n";
+        content += pdfColour(fillOf(shape, page));
         appendPath(content, shape.path, kPdfSyntax);
         content += shape.path.evenOdd ? "f*\n" : "f\n";
     }

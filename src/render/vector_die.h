@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bitmap.h"
 #include "render/seal_drawing.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@ struct VectorPage {
     double marginMm = 0;   // of paper all round it
     bool mirror = false;   // the die of the imprint
     bool negative = false; // white ink on a black page
+    Colour ink = kBlack;   // on white paper
     [[nodiscard]] double sideMm() const { return sealMm + 2 * marginMm; }
 };
 

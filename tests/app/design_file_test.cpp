@@ -406,6 +406,13 @@ TEST_F(DesignFiles, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_FALSE(f.modified());
 }
 
+// A 0x00BBGGRR colour as #rrggbb spells it.
+std::string hexOf(Colour c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return text;
+}
+
 TEST_F(DesignFiles, TheSealIsSavedInTheTypeChosen) {
     MainWindow& f = form();
     desktop.withQuestions(questions);
@@ -433,15 +440,25 @@ TEST_F(DesignFiles, TheSealIsSavedInTheTypeChosen) {
     EXPECT_EQ(f.statusBar.text(), "");
     EXPECT_EQ(dialogs.filtersAsked.back(), "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png|"
                                            "SVG (вектор)|*.svg|PDF (вектор)|*.pdf");
-    // The seal's drawing, as SVG or as a PDF page of paths.
-    for (const auto& [written, filter, starts] :
-         {std::tuple{"drawn.svg", 2, "<?xml"}, std::tuple{"drawn.pdf", 3, "%PDF-"}}) {
+    // The seal's drawing, as SVG or as a PDF page of paths, in its ink.
+    f.createPage.inkRedSlider.setPosition(255);
+    f.createPage.inkGreenSlider.setPosition(0);
+    f.createPage.inkBlueSlider.setPosition(0);
+    const Colour ink = f.design.inkColour;
+    for (const auto& [written, filter, starts, inked] :
+         {std::tuple{"drawn.svg", 2, "<?xml", std::string("fill=\"#") + hexOf(ink) + "\""},
+          std::tuple{"drawn.pdf", 3, "%PDF-",
+                     fixedPoint((ink & 0xFF) / 255.0, 3) + " " +
+                         fixedPoint(((ink >> 8) & 0xFF) / 255.0, 3) + " " +
+                         fixedPoint((ink >> 16) / 255.0, 3) + " rg"}}) {
         dialogs.answers.push_back(dir.file("drawn"));
         dialogs.filterChosen.push_back(filter);
         f.exportSealAction.click();
         const auto bytes = readFile(dir.file(written));
         ASSERT_GE(bytes.size(), 5u) << written;
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), starts) << written;
+        EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(inked), std::string::npos)
+            << written << " " << inked;
     }
 
     // Appending an ending that names an existing file asks first.
