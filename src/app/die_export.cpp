@@ -57,7 +57,13 @@ void checkEveryGlyph(const std::vector<RingGlyphs>& shown, const std::vector<Rin
     for (std::size_t ring = 1; ring < shown.size(); ++ring) {
         const RingGlyphs& window = shown[ring];
         const RingGlyphs die = ring < held.size() ? held[ring] : RingGlyphs{};
-        const int outlined = drawing == nullptr ? die.glyphs : drawing->ringGlyphs[ring];
+        const auto outlined =
+            drawing == nullptr
+                ? die.glyphs
+                : std::ranges::count_if(drawing->items, [ring](const auto& item) {
+                      const auto* shape = std::get_if<DrawnShape>(&item);
+                      return shape != nullptr && static_cast<std::size_t>(shape->ring) == ring;
+                  });
         if (die.glyphs >= window.glyphs && outlined >= window.glyphs &&
             static_cast<double>(die.ink) >= 0.5 * area * static_cast<double>(window.ink))
             continue;

@@ -41,7 +41,7 @@ RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyph
         ~Recording() { glyphs.recordInto(nullptr, nullptr); }
     } recording{glyphs};
     if (drawing != nullptr) {
-        *drawing = SealDrawing{seal.width(), {}, std::vector<int>(kRingRecords + 1, 0)};
+        *drawing = SealDrawing{seal.width(), {}};
         context.drawing = drawing;
         glyphs.recordInto(drawing, &seal);
     }

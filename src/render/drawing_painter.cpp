@@ -100,9 +100,8 @@ long long fill(std::vector<Edge>& edges, bool evenOdd, Bitmap& target, Colour co
         std::erase_if(active, [y](const Edge* e) { return e->y1 <= y; });
         crossings.clear();
         for (const Edge* e : active)
-            if (e->y0 <= y)
-                crossings.emplace_back(e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0),
-                                       e->winding);
+            crossings.emplace_back(e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0),
+                                   e->winding);
         std::ranges::sort(crossings);
         const auto out = target.row(row);
         int winding = 0;

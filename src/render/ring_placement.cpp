@@ -40,7 +40,6 @@ void noteGlyphDrawn(CreateContext& c, long long ink) {
     if (c.drawing == nullptr || !c.glyphs.lastOutlined()) return;
     // The outline just kept is this ring's glyph.
     std::get<DrawnShape>(c.drawing->items.back()).ring = c.lettering.record;
-    ++c.drawing->ringGlyphs[static_cast<std::size_t>(c.lettering.record)];
 }
 
 FontStyle lineStyle(const RingLine& record, int line) {

@@ -39,8 +39,6 @@ using DrawingItem = std::variant<DrawnShape, PaintedLayer>;
 struct SealDrawing {
     int side = 0; // the seal's side in units
     std::vector<DrawingItem> items;
-    // Outlined glyphs by ring record (0 unused).
-    std::vector<int> ringGlyphs;
 };
 
 } // namespace orvello
