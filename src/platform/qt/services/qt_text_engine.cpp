@@ -41,6 +41,7 @@ void QtTextEngine::setFont(const FontSpec& font) {
     font_ = f;
     metrics_.emplace(font_);
     extents_.clear();
+    currentOutlines_ = nullptr;
 }
 
 QString QtTextEngine::unicode(std::string_view text) const {
@@ -114,12 +115,27 @@ void QtTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& out
     }
 }
 
+const QPainterPath& QtTextEngine::upright(std::string_view text) {
+    if (!metrics_) setFont({});
+    if (currentOutlines_ == nullptr) {
+        const auto known =
+            std::ranges::find(outlines_, *spec_, &decltype(outlines_)::value_type::first);
+        if (known != outlines_.end()) {
+            currentOutlines_ = &known->second;
+        } else {
+            if (outlines_.size() == kMostOutlinedFonts) outlines_.clear();
+            currentOutlines_ = &outlines_.emplace_back(*spec_, Outlines{}).second;
+        }
+    }
+    const auto [at, added] = currentOutlines_->try_emplace(std::string(text));
+    if (added) at->second.addText(0, measure(text).ascent, font_, unicode(text));
+    return at->second;
+}
+
 void QtTextEngine::outlineTurned(std::string_view text, int tenths, PointF corner,
                                  VectorPath& out) {
     if (text.empty()) return;
-    const TextExtent cell = measure(text);
-    QPainterPath glyphs;
-    glyphs.addText(0, cell.ascent, font_, unicode(text));
+    const QPainterPath& glyphs = upright(text);
     QTransform turn;
     turn.translate(corner.x, corner.y);
     turn.rotate(-tenths / 10.0); // as drawTurned: Qt turns clockwise
