@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 
 namespace orvello::qt {
@@ -25,6 +26,24 @@ QImage greyImage(const Bitmap& die) {
     return image;
 }
 
+// One row of the die in one bit a pixel, eight a byte from the high bit:
+// paper 1, ink 0.
+void packRow(std::span<const Colour> from, std::uint8_t* to) {
+    std::fill_n(to, (from.size() + 7) / 8, std::uint8_t{0});
+    for (std::size_t x = 0; x < from.size(); ++x)
+        if (from[x] == kWhite) to[x / 8] |= static_cast<std::uint8_t>(0x80U >> (x % 8));
+}
+
+// The same in one bit a pixel, set directly: converting the grey image
+// would make a hidden 32-bit copy of the whole die first.
+QImage monoImage(const Bitmap& die) {
+    QImage image(die.width(), die.height(), QImage::Format_Mono);
+    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < die.height(); ++y)
+        packRow(die.row(y), image.scanLine(y));
+    return image;
+}
+
 std::vector<std::uint8_t> bytesOf(const QByteArray& data) {
     return {data.begin(), data.end()};
 }
@@ -37,8 +56,8 @@ UserError cannotWrite(const char* what) {
 } // namespace
 
 std::vector<std::uint8_t> QtDieEncoder::png(const Bitmap& die, bool grey, int dpi) {
-    QImage image = greyImage(die);
-    if (!grey) image = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    QImage image = grey ? greyImage(die) : monoImage(die);
+    if (image.isNull()) throw cannotWrite("PNG");
     const int dotsPerMetre = static_cast<int>(std::lround(dpi * 1000 / kMmPerInch));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
@@ -50,17 +69,12 @@ std::vector<std::uint8_t> QtDieEncoder::png(const Bitmap& die, bool grey, int dp
 }
 
 std::vector<std::uint8_t> QtDieEncoder::pdf(const Bitmap& die, int dpi) {
-    // Ink 0, paper 1, eight dots a byte, each row to a whole byte.
+    // Each row to a whole byte.
     const auto rowBytes = static_cast<std::size_t>((die.width() + 7) / 8);
     QByteArray bits(static_cast<qsizetype>(rowBytes * static_cast<std::size_t>(die.height())),
-                    '\0');
-    for (int y = 0; y < die.height(); ++y) {
-        const auto from = die.row(y);
-        auto* to = reinterpret_cast<std::uint8_t*>(bits.data()) + rowBytes * y;
-        for (int x = 0; x < die.width(); ++x)
-            if (from[static_cast<std::size_t>(x)] == kWhite)
-                to[x / 8] |= static_cast<std::uint8_t>(0x80U >> (x % 8));
-    }
+                    Qt::Uninitialized);
+    for (int y = 0; y < die.height(); ++y)
+        packRow(die.row(y), reinterpret_cast<std::uint8_t*>(bits.data()) + rowBytes * y);
     // qCompress puts the length before the zlib stream a PDF takes.
     const QByteArray packed = qCompress(bits, 9);
     if (packed.size() < 4) throw cannotWrite("PDF");
