@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/large_pages.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -70,7 +72,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Colour> pixels_;
+    std::vector<Colour, LargePageAllocator<Colour>> pixels_;
 };
 
 } // namespace orvello
