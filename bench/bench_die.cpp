@@ -1,9 +1,16 @@
 // Dies for the stamp maker: the two-ring design with frame and emblem drawn
 // again at an engraver's resolution, 40 mm at 1200 dpi (1890 pixels) and at
 // 2400 dpi (3780 pixels), with and without the window's finishing; its
-// drawing as SVG and as a PDF page of paths; the preview's crisp seal.
+// drawing built, painted and written as SVG and as a PDF page of paths; a
+// picture traced; the preview's crisp seal.
 #include "app/die_export.h"
+#include "platform/progress_line.h"
+#include "render/create.h"
+#include "render/drawing_painter.h"
+#include "render/layer_trace.h"
 #include "start_form.h"
+
+#include <random>
 
 namespace orvello {
 namespace {
@@ -20,6 +27,86 @@ void BM_RenderDie(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderDie)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+// The full design in today's layout: two rings, frame, emblem at autosize
+// and three centre lines.
+void addFullDesignToday(MainWindow& f) {
+    addTwoRings(f);
+    f.ringLinesPage.showRingLineRows();
+    f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
+    const char* centre[] = {"ОГРН 1027700132195", "ИНН 7701234567", "для документов"};
+    for (int i = 0; i < 3; ++i) {
+        f.design.lines.centreLines[i + 1].text = toCp1251(centre[i]);
+        f.design.lines.centreLines[i + 1].pointSize = 16;
+    }
+}
+
+// Today's die: the window's drawing painted at the die's size.
+void BM_RenderDieToday(benchmark::State& state) {
+    StartForm start;
+    addFullDesignToday(start.form);
+    const DieOptions options{.dpi = static_cast<int>(state.range(0))};
+    for (auto _ : state) {
+        const Bitmap die = renderDie(start.form, options);
+        benchmark::DoNotOptimize(die.data());
+    }
+}
+BENCHMARK(BM_RenderDieToday)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+// Laying the full design out as a drawing on the window's seal.
+void BM_BuildDrawing(benchmark::State& state) {
+    StartForm start;
+    MainWindow& f = start.form;
+    addFullDesignToday(f);
+    const Design& design = f.gatherDesign();
+    Bitmap seal(design.geometry.sealPx, design.geometry.sealPx);
+    GlyphPainter glyphs(f.desktop().text());
+    for (auto _ : state) {
+        SealDrawing drawing;
+        renderSeal(design, seal, glyphs, f.progress, &drawing);
+        benchmark::DoNotOptimize(drawing.items.data());
+    }
+}
+BENCHMARK(BM_BuildDrawing)->Unit(benchmark::kMillisecond);
+
+// Painting that drawing's shapes (pictures already traced) at 768 pixels.
+void BM_PaintDrawing768(benchmark::State& state) {
+    StartForm start;
+    MainWindow& f = start.form;
+    addFullDesignToday(f);
+    const Design& design = f.gatherDesign();
+    Bitmap seal(design.geometry.sealPx, design.geometry.sealPx);
+    GlyphPainter glyphs(f.desktop().text());
+    SealDrawing drawing;
+    renderSeal(design, seal, glyphs, f.progress, &drawing);
+    const std::vector<DrawnShape> shapes = drawingShapes(drawing);
+    for (auto _ : state) {
+        seal.fill(kWhite);
+        paintShapes(shapes, 1, seal, kBlack);
+        benchmark::DoNotOptimize(seal.data());
+    }
+}
+BENCHMARK(BM_PaintDrawing768)->Unit(benchmark::kMillisecond);
+
+// A 512 x 512 picture of blobs traced to outlines.
+void BM_TracePicture512(benchmark::State& state) {
+    constexpr int kSide = 512;
+    std::vector<std::uint8_t> mask(kSide * kSide);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> at(0, kSide - 1);
+    for (int blob = 0; blob < 40; ++blob) {
+        const int cx = at(random), cy = at(random), r = 8 + at(random) % 40;
+        for (int y = std::max(0, cy - r); y < std::min(kSide, cy + r); ++y)
+            for (int x = std::max(0, cx - r); x < std::min(kSide, cx + r); ++x)
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < r * r)
+                    mask[static_cast<std::size_t>(y) * kSide + x] ^= 1;
+    }
+    for (auto _ : state) {
+        const VectorPath outline = tracedMask(mask, kSide, kSide, {});
+        benchmark::DoNotOptimize(outline.points.data());
+    }
+}
+BENCHMARK(BM_TracePicture512)->Unit(benchmark::kMillisecond);
 
 // The same "with finishing": smudged, scratched, hollowed and turned as in
 // the window, each step done again at the die's grain.
