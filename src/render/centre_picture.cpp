@@ -87,7 +87,7 @@ std::vector<std::uint8_t> thresholded(const Bitmap& picture, int brightness) {
 void keepTracedPicture(CreateContext& c, std::span<const std::uint8_t> dark, int w, int h,
                        const MaskPlacement& at) {
     if (c.drawing == nullptr) return;
-    VectorPath outline = tracedMask(dark, w, h, at);
+    VectorPath outline = tracedPicture(dark, w, h, at);
     if (!outline.empty()) c.drawing->items.emplace_back(DrawnShape{std::move(outline), false, 0});
 }
 

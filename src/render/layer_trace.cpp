@@ -3,8 +3,10 @@
 #include "platform/user_error.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <potracelib.h>
 
 namespace orvello {
@@ -21,10 +23,8 @@ struct ParamFree {
     void operator()(potrace_param_t* p) const { potrace_param_free(p); }
 };
 
-} // namespace
-
-VectorPath tracedMask(std::span<const std::uint8_t> on, int width, int height,
-                      const MaskPlacement& at) {
+// The outline in the mask's own cells.
+VectorPath tracedCells(std::span<const std::uint8_t> on, int width, int height) {
     VectorPath path;
     path.evenOdd = true; // outlines and their holes nest without crossing
     // Rows are fed top down, so the traced points lie the seal's way up.
@@ -47,25 +47,66 @@ VectorPath tracedMask(std::span<const std::uint8_t> on, int width, int height,
     if (!state || state->status != POTRACE_STATUS_OK)
         throw UserError("A picture of the seal could not be traced to outlines.",
                         "Не удалось перевести картинку печати в контуры.");
-    const auto onSeal = [&at](const potrace_dpoint_t& p) {
-        return PointF{at.left + p.x * at.scaleX, at.top + p.y * at.scaleY};
-    };
+    const auto point = [](const potrace_dpoint_t& p) { return PointF{p.x, p.y}; };
     for (const potrace_path_t* p = state->plist; p != nullptr; p = p->next) {
         const potrace_curve_t& curve = p->curve;
         if (curve.n == 0) continue;
-        path.moveTo(onSeal(curve.c[curve.n - 1][2]));
+        path.moveTo(point(curve.c[curve.n - 1][2]));
         for (int i = 0; i < curve.n; ++i) {
             const auto& c = curve.c[i];
             if (curve.tag[i] == POTRACE_CORNER) {
-                path.lineTo(onSeal(c[1]));
-                path.lineTo(onSeal(c[2]));
+                path.lineTo(point(c[1]));
+                path.lineTo(point(c[2]));
             } else {
-                path.cubicTo(onSeal(c[0]), onSeal(c[1]), onSeal(c[2]));
+                path.cubicTo(point(c[0]), point(c[1]), point(c[2]));
             }
         }
         path.close();
     }
     return path;
+}
+
+VectorPath placed(VectorPath path, const MaskPlacement& at) {
+    for (PointF& p : path.points)
+        p = {at.left + p.x * at.scaleX, at.top + p.y * at.scaleY};
+    return path;
+}
+
+// The last pictures traced, with the masks they were traced from.
+struct TracedPicture {
+    int width = 0;
+    std::vector<std::uint8_t> mask;
+    VectorPath outline; // in the mask's cells
+};
+
+} // namespace
+
+VectorPath tracedPicture(std::span<const std::uint8_t> on, int width, int height,
+                         const MaskPlacement& at) {
+    constexpr std::size_t kKept = 4;
+    static std::mutex guard;
+    static std::deque<TracedPicture> kept;
+    const auto same = [&](const TracedPicture& t) {
+        return t.width == width && std::ranges::equal(t.mask, on);
+    };
+    {
+        const std::scoped_lock lock(guard);
+        if (const auto known = std::ranges::find_if(kept, same); known != kept.end())
+            return placed(known->outline, at);
+    }
+    TracedPicture traced{width, {on.begin(), on.end()}, tracedCells(on, width, height)};
+    VectorPath outline = placed(traced.outline, at);
+    const std::scoped_lock lock(guard);
+    if (std::ranges::none_of(kept, same)) {
+        if (kept.size() == kKept) kept.pop_back();
+        kept.push_front(std::move(traced));
+    }
+    return outline;
+}
+
+VectorPath tracedMask(std::span<const std::uint8_t> on, int width, int height,
+                      const MaskPlacement& at) {
+    return placed(tracedCells(on, width, height), at);
 }
 
 std::vector<DrawnShape> itemShapes(const DrawingItem& item) {

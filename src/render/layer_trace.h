@@ -22,6 +22,11 @@ struct MaskPlacement {
 VectorPath tracedMask(std::span<const std::uint8_t> on, int width, int height,
                       const MaskPlacement& at);
 
+// The same for a picture of the design: the last few pictures' outlines
+// are kept, so a picture is traced once however many dies are made of it.
+VectorPath tracedPicture(std::span<const std::uint8_t> on, int width, int height,
+                         const MaskPlacement& at);
+
 // One item of a drawing as filled shapes.
 std::vector<DrawnShape> itemShapes(const DrawingItem& item);
 
