@@ -173,6 +173,27 @@ TEST_F(Finishing, PrintingPutsTheSealAtItsTrueSizeAndPlace) {
     EXPECT_EQ(printer.printed[0].from.right, 768);
 }
 
+// Today's seal prints at twice the window's resolution, drawn again rather
+// than enlarged; the classic seal and a seal not yet created print as shown.
+TEST_F(Finishing, TodaysSealPrintsFinerThanTheWindow) {
+    MainWindow& f = form();
+    printer.page = PrintPage{4961, 7016, 600};
+    f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
+    f.createPage.printButton.click();
+    f.createPage.createSeal();
+    f.createPage.printButton.click();
+    f.ringParamsPage.ringClassicLayoutCheck.setChecked(true);
+    f.createPage.createSeal();
+    f.createPage.printButton.click();
+    ASSERT_EQ(printer.printed.size(), 3u);
+    EXPECT_EQ(printer.printed[0].bitmap.width(), 768);
+    const auto& fine = printer.printed[1];
+    EXPECT_EQ(fine.bitmap.width(), 1536);
+    EXPECT_EQ(fine.from, (Rect{0, 0, 1536, 1536}));
+    EXPECT_EQ(fine.on, printer.printed[2].on); // the same place and size
+    EXPECT_EQ(printer.printed[2].bitmap, f.sealBitmap);
+}
+
 // A printer that prints the 100 mm rulers 101 mm across and 99.5 mm down
 // gets the seal and its place shrunk and grown to match, and keeps that.
 TEST_F(Finishing, TheMeasuredRulersCorrectWhatPrints) {

@@ -157,6 +157,8 @@ private:
     [[nodiscard]] FinishingStep stepFromPage(FinishingKind kind) const;
     [[nodiscard]] FinishingTools finishingTools();
     void bindChordBiasPad();
+    // The created seal as finely as it prints.
+    [[nodiscard]] Bitmap sealToPrint();
 
     Bitmap spareSeal_; // Create draws here and swaps it in once the seal is whole
 };

@@ -1,9 +1,11 @@
+#include "app/die_export.h"
 #include "app/main_window.h"
 #include "app/pages/create_page.h"
 #include "app/print_layout.h"
 #include "finish/ageing.h"
 #include "finish/colour_rotation.h"
 #include "platform/numbers.h"
+#include "platform/user_error.h"
 
 #include <algorithm>
 #include <array>
@@ -126,10 +128,26 @@ void CreatePage::onSheetPlacementMouseReleased(int x, int y) {
     moveSheetCross();
 }
 
+// Today's layout prints its drawing painted at twice the window's
+// resolution (about 1000 dpi for 40 mm), as fine as an office printer's
+// dots rather than the window's pixels enlarged; the classic seal prints as
+// the window shows it.
+Bitmap CreatePage::sealToPrint() {
+    const bool created = window_.exportSealAction.enabled();
+    if (created && !window_.design.rings.classicLayout) {
+        try {
+            return sealMagnified(window_, 2);
+        } catch (const UserError&) {
+            // A seal that cannot be drawn finer prints as the window shows it.
+        }
+    }
+    return window_.sealBitmap;
+}
+
 void CreatePage::printSeal() {
     const int sealMm = window_.design.geometry.sealMm;
     const PrintCorrection correction = keptPrintCorrection(window_.desktop().settings());
-    const Bitmap& seal = window_.sealBitmap;
+    const Bitmap seal = sealToPrint();
     window_.desktop().printer().print(
         seal, {0, 0, seal.width(), seal.height()},
         [&](const PrintPage& page) {
