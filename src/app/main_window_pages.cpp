@@ -43,7 +43,7 @@ const Design& MainWindow::gatherDesign() {
         rings.ringLetterSpacingStepper.position(), rings.ringMinBandHeightCheck.checked(),
         rings.ringAutoDistributeCheck.checked(),   rings.ringSplitBySidesCheck.checked(),
         rings.ringCornerStarsCheck.checked(),      fieldNumber(centre.innerRingThicknessEdit),
-        rings.ringClassicLayoutCheck.checked()};
+        rings.ringClassicLayoutCheck.checked(),    design.rings.floor};
     EmblemSettings emblem{centre.emblemEnabledCheck.checked(),
                           centre.emblemAutosizeCheck.checked(),
                           centre.emblemScaleXSpin.value(),

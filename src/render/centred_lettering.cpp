@@ -1,8 +1,10 @@
 #include "render/centred_lettering.h"
 
 #include "render/path_walk.h"
+#include "render/ring_sharing.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace orvello {
@@ -24,24 +26,6 @@ double zoneRoom(const PathWalk& walk, const std::vector<Zone>& zones, double fro
     return taken;
 }
 
-// On a ring each text has its half, the upper over the top and the lower
-// under the bottom, less half a gap at each seam when the other text is
-// there; the ring's angle turns both clockwise.
-Stretches onRing(const PathWalk& walk, const std::vector<Zone>& zones, bool both, double spacing,
-                 double angleDeg) {
-    Stretches s;
-    const double seam = both ? spacing : 0;
-    const double ends[2][2] = {{walk.left(), walk.right()}, {walk.right(), walk.left()}};
-    for (int line = 0; line < 2; ++line) {
-        const auto [from, to] = ends[line];
-        s.room[line] = walk.arc(from, to) - seam - zoneRoom(walk, zones, from, to);
-    }
-    const double turn = angleDeg * walk.length() / 360;
-    s.centre[0] = walk.top() + turn;
-    s.centre[1] = walk.bottom() + turn;
-    return s;
-}
-
 // A line that does not close has no top or bottom: it is cut where the
 // texts' natural lengths share it, the upper text along the first part and
 // the lower along the rest, as on a ring cut at its left seam.
@@ -61,49 +45,103 @@ Stretches onLine(const PathWalk& walk, const std::vector<Zone>& zones, const dou
     return s;
 }
 
+// Sets the texts of a line that does not close, each fitted to its part:
+// with auto-distribution two texts spread to one gap as far as each part
+// allows, a text alone over its part, half a gap in from each end.
+Stretches onOpenLine(CreateContext& c, const RingLine& record, const PathWalk& walk,
+                     const std::vector<Zone>& zones, std::array<SetText, 2>& texts, int spacing) {
+    const bool both = !texts[0].empty() && !texts[1].empty();
+    double natural[2] = {0, 0};
+    for (SetText& t : texts)
+        if (!t.empty()) natural[t.line] = spanAsAsked(c, record, t, spacing);
+    const Stretches s = onLine(walk, zones, natural, both, spacing);
+    std::vector<Fitting> fittings;
+    for (SetText& t : texts)
+        if (!t.empty())
+            fittings.push_back(fit(c, record, t, std::max(1.0, s.room[t.line]), spacing));
+    noteRing(c, c.lettering.record, fittings);
+    if (!c.design.rings.autoDistribute) return s;
+    const double n = static_cast<double>(texts[0].glyphs.size() + texts[1].glyphs.size());
+    const double even = (walk.length() - texts[0].inkWidth() - texts[1].inkWidth()) / n;
+    for (SetText& t : texts) {
+        const auto letters = static_cast<double>(t.glyphs.size());
+        if (both && letters > 1)
+            t.gap =
+                std::max(t.gap, std::min(even, (s.room[t.line] - t.inkWidth()) / (letters - 1)));
+        else if (!both && !t.empty())
+            t.gap = std::max(t.gap, (s.room[t.line] - t.inkWidth()) / letters);
+    }
+    return s;
+}
+
+// The path clear of corner zones from `from` clockwise to `to`; a zone at
+// either end takes only its half.
+double clearRun(const PathWalk& walk, const std::vector<Zone>& zones, double from, double to) {
+    constexpr double kSame = 0.5;
+    const double run = walk.arc(from, to);
+    double taken = 0;
+    for (const Zone& z : zones) {
+        double at = walk.arc(from, z.at);
+        if (at > walk.length() - kSame) at -= walk.length();
+        if (at < -kSame || at > run + kSame) continue;
+        taken += at < kSame || at > run - kSame ? z.half : 2 * z.half;
+    }
+    return run - taken;
+}
+
+// The first corner at or after `at` clockwise, and the last at or before it.
+double cornerAfter(const PathWalk& walk, double at) {
+    constexpr double kSame = 0.5;
+    return *std::ranges::min_element(walk.corners(), {},
+                                     [&](double k) { return walk.arc(at - kSame, k); });
+}
+double cornerBefore(const PathWalk& walk, double at) {
+    constexpr double kSame = 0.5;
+    return *std::ranges::min_element(walk.corners(), {},
+                                     [&](double k) { return walk.arc(k, at + kSame); });
+}
+
+// Sets the texts of a closed ring, sharing it by length: the upper centred
+// on the top, the lower on the bottom, the ring's angle turning both
+// clockwise.
+Stretches onRing(CreateContext& c, const RingLine& record, const PathWalk& walk,
+                 const std::vector<Zone>& zones, std::array<SetText, 2>& texts, int spacing) {
+    Stretches s;
+    const double turn = record.angleDeg * walk.length() / 360;
+    s.centre[0] = walk.top() + turn;
+    s.centre[1] = walk.bottom() + turn;
+    const double up = s.centre[0];
+    const double down = s.centre[1];
+    RingRoom room{{clearRun(walk, zones, up, down), clearRun(walk, zones, down, up)}};
+    // On an outline with corners a text keeps off the other's side.
+    if (!walk.corners().empty() && !texts[0].empty() && !texts[1].empty())
+        room.toOtherSide = {{{clearRun(walk, zones, up, cornerBefore(walk, down)),
+                              clearRun(walk, zones, cornerAfter(walk, down), up)},
+                             {clearRun(walk, zones, cornerAfter(walk, up), down),
+                              clearRun(walk, zones, down, cornerBefore(walk, up))}}};
+    const RingSettings& settings = c.design.rings;
+    const RingSet set =
+        shareRing(c, record, texts, room, spacing, settings.autoDistribute, settings.floor);
+    noteRing(c, c.lettering.record, {set.fitting}, set.shortPx);
+    return s;
+}
+
 } // namespace
 
 std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spacing) {
     const RingLine& record = c.lines.ringLines[recordIndex];
     std::vector<PlacedGlyph> placed;
     const PathWalk walk(c.lettering.path, c.contour.isEllipse == 0, c.geometry.dieScale);
-    SetText texts[2] = {{record, 0, record.text[0]}, {record, 1, record.text[1]}};
-    SetText& upper = texts[0];
-    SetText& lower = texts[1];
+    std::array<SetText, 2> texts{SetText{record, 0, record.text[0]},
+                                 SetText{record, 1, record.text[1]}};
     if (walk.empty()) return placed;
-    const bool both = !upper.empty() && !lower.empty();
     const bool stars = c.contour.isEllipse == 0 && c.design.rings.cornerStars;
     const std::vector<Zone> zones =
         stars ? starZones(c, record, walk, spacing, placed) : std::vector<Zone>{};
-    // Their lengths as asked share out a line that does not close.
-    double natural[2] = {0, 0};
-    if (!walk.closed())
-        for (SetText& t : texts)
-            if (!t.empty()) natural[t.line] = spanAsAsked(c, record, t, spacing);
-    const Stretches s = walk.closed() ? onRing(walk, zones, both, spacing, record.angleDeg)
-                                      : onLine(walk, zones, natural, both, spacing);
-    std::vector<Fitting> fittings;
-    for (SetText& t : texts)
-        if (!t.empty())
-            fittings.push_back(fit(c, record, t, std::max(1.0, s.room[t.line]), spacing));
-    noteRing(c, recordIndex, fittings);
-    if (c.design.rings.autoDistribute) {
-        // Two texts spread to one gap all round the ring, the seams
-        // included, as far as each text's room allows; a text alone over its
-        // own part, half a gap in from each end.
-        const double n = static_cast<double>(upper.glyphs.size() + lower.glyphs.size());
-        const double even = (walk.length() - upper.inkWidth() - lower.inkWidth()) / n;
-        for (SetText& t : texts) {
-            const auto letters = static_cast<double>(t.glyphs.size());
-            if (both && letters > 1)
-                t.gap = std::max(t.gap,
-                                 std::min(even, (s.room[t.line] - t.inkWidth()) / (letters - 1)));
-            else if (!both && !t.empty())
-                t.gap = std::max(t.gap, (s.room[t.line] - t.inkWidth()) / letters);
-        }
-    }
-    setRun(walk, upper, zones, s.centre[0], 1, placed);
-    setRun(walk, lower, zones, s.centre[1], -1, placed);
+    const Stretches s = walk.closed() ? onRing(c, record, walk, zones, texts, spacing)
+                                      : onOpenLine(c, record, walk, zones, texts, spacing);
+    setRun(walk, texts[0], zones, s.centre[0], 1, placed);
+    setRun(walk, texts[1], zones, s.centre[1], -1, placed);
     return placed;
 }
 

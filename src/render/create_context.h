@@ -23,6 +23,7 @@ struct FittedText {
     int number = 0; // the ring record's or the centre line's, from 1
     int fontPercent = 100;
     int widthPercent = 100;
+    double shortMm = 0; // the length still lacking at the smallest size allowed
     bool operator==(const FittedText&) const = default;
 };
 

@@ -20,6 +20,14 @@ struct FrameSettings {
 };
 
 // How the ring records are laid out.
+// The capital height and stroke a fitted text never goes below, in mm at
+// the seal's true size: what official seals ask of their lettering.
+struct TypeFloor {
+    double capitalMm = 1.5;
+    double strokeMm = 0.1;
+    bool operator==(const TypeFloor&) const = default;
+};
+
 struct RingSettings {
     int letterSpacingTenths = 1;       // tenths of a millimetre
     bool minBandHeight = false;        // a band is as high as its smaller text
@@ -30,6 +38,7 @@ struct RingSettings {
     // Texts spaced by their own rules rather than centred on the outline's
     // top and bottom and fitted to their halves.
     bool classicLayout = true;
+    TypeFloor floor; // today's layout fits texts no smaller
 };
 
 // The emblem imposed inside the innermost ring.

@@ -22,10 +22,11 @@ double placeRun(const PathWalk& walk, const SetText& t, const std::vector<Zone>&
     for (std::size_t q = 0; q < t.glyphs.size(); ++q) {
         const double w = t.widths[q];
         for (const Zone& z : zones) {
-            // The zone's middle along the run, within half a turn.
+            // The zone's middle along the run: ahead of its start, or just
+            // behind it by less than the zone's half.
             double zu = std::fmod(sense * (z.at - start), length);
-            if (zu < -length / 2) zu += length;
-            if (zu >= length / 2) zu -= length;
+            if (zu < -z.half) zu += length;
+            if (zu >= length - z.half) zu -= length;
             if (u < zu + z.half && u + w > zu - z.half) u = zu + z.half;
         }
         middles.push_back(start + sense * (u + w / 2));
@@ -87,6 +88,12 @@ double SetText::span() const {
     return inkWidth() + gap * static_cast<double>(std::max<std::size_t>(glyphs.size(), 1) - 1);
 }
 
+void setTextFont(CreateContext& c, const RingLine& record, SetText& t, int size, int stretch) {
+    t.size = size;
+    t.stretch = stretch;
+    measure(c, record, t);
+}
+
 double spanAsAsked(CreateContext& c, const RingLine& record, SetText& t, int spacing) {
     t.size = record.pointSize[static_cast<std::size_t>(t.line)];
     t.stretch = 100;
@@ -113,13 +120,17 @@ Fitting fit(CreateContext& c, const RingLine& record, SetText& t, double room, i
     return f;
 }
 
-void noteRing(CreateContext& c, int recordIndex, const std::vector<Fitting>& fittings) {
+void noteRing(CreateContext& c, int recordIndex, const std::vector<Fitting>& fittings,
+              double shortPx) {
     FittedText worst{false, recordIndex, 100, 100};
     for (const Fitting& f : fittings) {
         worst.fontPercent = std::min(worst.fontPercent, f.fontPercent);
         worst.widthPercent = std::min(worst.widthPercent, f.stretch);
     }
-    if (worst.fontPercent != 100 || worst.widthPercent != 100) c.lettering.fitted.push_back(worst);
+    // A tenth of a millimetre is the least worth saying.
+    worst.shortMm = std::round(shortPx * c.geometry.sealMm / c.geometry.sealPx * 10) / 10;
+    if (worst.fontPercent != 100 || worst.widthPercent != 100 || worst.shortMm > 0)
+        c.lettering.fitted.push_back(worst);
 }
 
 std::vector<Zone> starZones(CreateContext& c, const RingLine& record, const PathWalk& walk,

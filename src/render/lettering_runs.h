@@ -44,6 +44,9 @@ struct SetText {
     [[nodiscard]] double span() const;
 };
 
+// Sets the text in the record's font at `size` and `stretch`, measured.
+void setTextFont(CreateContext& c, const RingLine& record, SetText& t, int size, int stretch);
+
 // Sets the text as asked, at its line's size with the letter spacing, and
 // returns its length.
 double spanAsAsked(CreateContext& c, const RingLine& record, SetText& t, int spacing);
@@ -53,8 +56,9 @@ double spanAsAsked(CreateContext& c, const RingLine& record, SetText& t, int spa
 Fitting fit(CreateContext& c, const RingLine& record, SetText& t, double room, int spacing);
 
 // The ring's texts made smaller to fit, noted once for the ring by its
-// smallest font and narrowest letters.
-void noteRing(CreateContext& c, int recordIndex, const std::vector<Fitting>& fittings);
+// smallest font and narrowest letters, and the pixels they still lack.
+void noteRing(CreateContext& c, int recordIndex, const std::vector<Fitting>& fittings,
+              double shortPx = 0);
 
 // The corner zones a text flows past: from the corner, half the star and a
 // gap each way.

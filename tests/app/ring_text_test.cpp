@@ -111,27 +111,44 @@ TEST_F(RingText, EveryCharacterIsPlacedAndCountedHoweverLong) {
     EXPECT_EQ(f.lastRender.ringCharsPlaced, 311);
 }
 
-// Today's layout sets a text too long for its room smaller and says so,
-// ring by ring and line by line, in the window's language.
+// Today's layout sets a text too long for its ring smaller and says so,
+// ring by ring and line by line, in the window's language; one too long
+// even at the smallest size allowed is said to lack so many millimetres.
 TEST_F(RingText, TextsSetSmallerToFitAreNamedInTheStatusLine) {
     MainWindow& f = form();
-    record(1).text = {std::string(80, 'A'), ""};
     CentreLine& line = f.design.lines.centreLines[2];
     line.text = std::string(40, 'W');
     line.pointSize = 30;
-    for (const bool english : {false, true}) {
-        f.englishUi = english ? 1 : 0;
-        f.createPage.createSeal();
-        const std::string note = f.statusBar.text();
-        EXPECT_EQ(note.rfind(english ? "Ring 1: font reduced to 60 %, letters narrowed to "
-                                     : "Кольцо 1: шрифт уменьшен до 60 %, буквы сужены до ",
-                             0),
-                  0u)
-            << note;
-        EXPECT_NE(
-            note.find(english ? "; Line 2: font reduced to " : "; Строка 2: шрифт уменьшен до "),
-            std::string::npos)
-            << note;
+    const struct {
+        std::size_t letters;
+        double floorMm;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {110, 0.2, "Кольцо 1: шрифт уменьшен до ", "Ring 1: font reduced to "},
+        {400, 1.5, "Кольцо 1: буквы сужены до ", "Ring 1: letters narrowed to "},
+    };
+    for (const auto& c : cases) {
+        record(1).text = {std::string(c.letters, 'A'), ""};
+        f.design.rings.floor.capitalMm = c.floorMm;
+        for (const bool english : {false, true}) {
+            f.englishUi = english ? 1 : 0;
+            f.createPage.createSeal();
+            const std::string note = f.statusBar.text();
+            EXPECT_EQ(note.rfind(english ? c.english : c.russian, 0), 0u) << note;
+            const bool lacking = c.letters == 400;
+            EXPECT_EQ(note.find(english ? " mm; Line 2" : " мм; Строка 2") != std::string::npos,
+                      lacking)
+                << note;
+            EXPECT_EQ(note.find(english ? ", does not fit by " : ", не помещается на ") !=
+                          std::string::npos,
+                      lacking)
+                << note;
+            EXPECT_NE(note.find(english ? "; Line 2: font reduced to "
+                                        : "; Строка 2: шрифт уменьшен до "),
+                      std::string::npos)
+                << note;
+        }
     }
     // Nothing to fit, nothing said.
     record(1).text = {"ОТВЕТ", ""};

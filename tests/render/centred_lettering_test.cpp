@@ -98,50 +98,108 @@ TEST_F(CentredLettering, TheTextsStandOnTheTopAndBottomOfEveryOutlineHoweverDraw
     }
 }
 
-// Too long for its half, a text is set tighter, then smaller, then narrower:
-// its letters never overlap, it stays on its half, however short the other
-// text, and the ring is noted.
-TEST_F(CentredLettering, ATextTooLongForItsHalfIsFittedAndNoted) {
+// The texts of a ring share its length: a long text runs past its half
+// into room a short one leaves, at its own size; texts too long together
+// are fitted together, one size, one narrowing and one gap for both; never
+// below the floor, and what is still lacking there is noted.
+TEST_F(CentredLettering, TheTextsShareTheRingAndAreFittedTogether) {
     const ContourState circle = ellipseOutline(260, 260);
-    const ContourState octagon = regularOutline(8, 260, 22.5, true);
-    const std::string longLower(28, 'Z'); // nearly fills its half
     const struct {
         const char* what;
-        ContourState outline;
-        std::size_t letters;
-        std::string lower;
-        int leastFont, mostFont;
-        bool narrowed;
+        std::size_t upper, lower;
+        double floorMm;
+        bool reduced, narrowed, lacking;
     } cases[] = {
-        {"fits", circle, 20, longLower, 100, 100, false},
-        {"smaller", circle, 40, longLower, 60, 95, false},
-        {"narrower", circle, 60, longLower, 60, 60, true},
-        {"over a short lower text", circle, 40, "XYZ", 60, 95, false},
-        {"on an octagon", octagon, 40, "XYZ", 60, 95, false},
+        {"past its half", 40, 3, 1.5, false, false, false},
+        {"fitted together", 40, 30, 0.3, true, false, false},
+        {"narrowed at the floor", 40, 30, 1.5, false, true, false},
+        {"lacking at the floor", 120, 60, 1.5, false, true, true},
     };
     for (const auto& c : cases) {
-        const auto placed = set(c.outline, std::string(c.letters, 'A'), c.lower);
+        design.rings.floor.capitalMm = c.floorMm;
+        const auto placed = set(circle, std::string(c.upper, 'A'), std::string(c.lower, 'Z'));
         const auto upper = line(placed, 0);
-        ASSERT_EQ(upper.size(), c.letters) << c.what;
+        const auto lower = line(placed, 1);
+        ASSERT_EQ(upper.size(), c.upper) << c.what;
+        EXPECT_EQ(upper.front().size, lower.front().size) << c.what;
+        EXPECT_EQ(upper.front().stretch, lower.front().stretch) << c.what;
+        const auto& fitted = context->lettering.fitted;
+        ASSERT_EQ(fitted.size(), c.reduced || c.narrowed || c.lacking ? 1u : 0u) << c.what;
+        if (fitted.empty()) {
+            // Further round than its half: its ends below the horizontal axis.
+            EXPECT_GT(upper.front().y, 0) << c.what;
+            EXPECT_GT(upper.back().y, 0) << c.what;
+            continue;
+        }
+        EXPECT_EQ(fitted[0].fontPercent < 100, c.reduced) << c.what;
+        EXPECT_EQ(fitted[0].widthPercent < 100, c.narrowed) << c.what;
+        EXPECT_EQ(fitted[0].shortMm > 0, c.lacking) << c.what;
+        if (c.lacking) continue;
         for (std::size_t q = 0; q + 1 < upper.size(); ++q)
             EXPECT_GE(upper[q + 1].along - upper[q].along -
                           (upper[q].width + upper[q + 1].width) / 2,
                       -0.01)
                 << c.what << " " << q;
-        // Above the horizontal axis.
-        EXPECT_LT(upper.front().y - upper.front().width / 2, 1) << c.what;
-        EXPECT_LT(upper.back().y - upper.back().width / 2, 1) << c.what;
-        const auto& fitted = context->lettering.fitted;
-        if (c.mostFont == 100) {
-            EXPECT_TRUE(fitted.empty()) << c.what;
-            continue;
-        }
-        ASSERT_EQ(fitted.size(), 1u) << c.what;
-        EXPECT_EQ(fitted[0].number, 1);
-        EXPECT_GE(fitted[0].fontPercent, c.leastFont) << c.what;
-        EXPECT_LE(fitted[0].fontPercent, c.mostFont) << c.what;
-        EXPECT_EQ(fitted[0].widthPercent < 100, c.narrowed) << c.what;
     }
+}
+
+// Texts that take two thirds of the ring or more are spread round all of
+// it, one gap for both, the two seams equal and at least a capital high;
+// shorter ones keep their own spacing. Each stays centred on its anchor.
+TEST_F(CentredLettering, LongTextsAreSpreadRoundTheRingShortOnesKeepTheirSpacing) {
+    const struct {
+        std::size_t upper, lower;
+        bool spread;
+    } cases[] = {{26, 22, true}, {12, 11, false}, {50, 0, true}, {5, 0, false}};
+    for (const auto& c : cases) {
+        const auto placed = set(ellipseOutline(300, 300), std::string(c.upper, 'A'),
+                                std::string(c.lower, 'Z'), true);
+        const auto upper = line(placed, 0);
+        const auto lower = line(placed, 1);
+        const double length = PathWalk(context->lettering.path, false).length();
+        // Clockwise from one letter's far edge to the next one's near edge.
+        const auto gap = [&](const PlacedGlyph& a, const PlacedGlyph& b) {
+            const double apart = std::fmod(b.along - a.along + 2 * length, length);
+            return apart - (a.width + b.width) / 2;
+        };
+        const std::string what = std::to_string(c.upper) + "+" + std::to_string(c.lower);
+        const double even = gap(upper[0], upper[1]);
+        if (c.spread)
+            EXPECT_GT(even, 3 * kSpacing) << what;
+        else
+            EXPECT_NEAR(even, kSpacing, 0.01) << what;
+        for (std::size_t q = 0; q + 1 < upper.size(); ++q)
+            EXPECT_NEAR(gap(upper[q], upper[q + 1]), even, 0.5) << what << " " << q;
+        for (std::size_t q = 0; q + 1 < lower.size(); ++q)
+            EXPECT_NEAR(gap(lower[q + 1], lower[q]), even, 0.5) << what << " " << q;
+        // Middles on the anchors, to a degree: between the middle letters.
+        const auto middle = [](const std::vector<PlacedGlyph>& t) {
+            const PlacedGlyph& a = t[(t.size() - 1) / 2];
+            const PlacedGlyph& b = t[t.size() / 2];
+            return std::atan2(a.y + b.y, a.x + b.x) * 180 / std::numbers::pi;
+        };
+        EXPECT_NEAR(middle(upper), -90, 1) << what;
+        if (lower.empty()) continue;
+        EXPECT_NEAR(middle(lower), 90, 1) << what;
+        const double right = gap(upper.back(), lower.back());
+        const double left = gap(lower.front(), upper.front());
+        EXPECT_NEAR(right, left, 1) << what;
+        EXPECT_GE(std::min(right, left), std::max(even, 0.7 * kPoints * 0.9) - 0.5) << what;
+    }
+}
+
+// A separator typed at a join ("* MOSCOW *") is the seam: the texts may
+// close up to a letter gap there, where letters keep a capital's height.
+TEST_F(CentredLettering, ATypedSeparatorIsTheSeam) {
+    const auto seams = [&](const std::string& lower) {
+        const auto placed = set(ellipseOutline(200, 200), std::string(40, 'A'), lower, true);
+        const auto upper = line(placed, 0);
+        const auto low = line(placed, 1);
+        const double length = PathWalk(context->lettering.path, false).length();
+        const double apart = std::fmod(low.back().along - upper.back().along + 2 * length, length);
+        return apart - (upper.back().width + low.back().width) / 2;
+    };
+    EXPECT_LT(seams("* ZZZZZZZ *"), seams("ZZZZZZZZZZZ") - 5);
 }
 
 // A star stands on every corner and no letter enters the star's room: the
@@ -164,28 +222,6 @@ TEST_F(CentredLettering, CornerStarsStandOnTheCornersAndTheTextFlowsPast) {
     }
 }
 
-// With auto-distribution two texts that fill the ring between them stand one
-// gap apart all round, the two seams included.
-TEST_F(CentredLettering, AutoDistributedTextsAreEvenlySpacedAcrossTheSeams) {
-    const auto placed = set(ellipseOutline(300, 300), "ABCDEFGHIJKL", "MNOPQRSTUVW", true);
-    const auto upper = line(placed, 0);
-    const auto lower = line(placed, 1);
-    const double length = PathWalk(context->lettering.path, false).length();
-    // Clockwise from one letter's far edge to the next one's near edge.
-    const auto gap = [&](const PlacedGlyph& a, const PlacedGlyph& b) {
-        const double apart = std::fmod(b.along - a.along + 2 * length, length);
-        return apart - (a.width + b.width) / 2;
-    };
-    const double even = gap(upper[0], upper[1]);
-    EXPECT_GT(even, 3 * kSpacing); // spread well beyond the letter spacing
-    for (std::size_t q = 0; q + 1 < upper.size(); ++q)
-        EXPECT_NEAR(gap(upper[q], upper[q + 1]), even, 1) << q;
-    for (std::size_t q = 0; q + 1 < lower.size(); ++q)
-        EXPECT_NEAR(gap(lower[q + 1], lower[q]), even, 1) << q; // the lower reads anticlockwise
-    EXPECT_NEAR(gap(upper.back(), lower.back()), even, 1) << "the right seam";
-    EXPECT_NEAR(gap(lower.front(), upper.front()), even, 1) << "the left seam";
-}
-
 // A line that does not close is shared by the two texts in turn, the upper
 // along its first part and the lower along the rest, neither off its ends.
 TEST_F(CentredLettering, AnOpenLineCarriesTheTextsInTurn) {
@@ -203,21 +239,6 @@ TEST_F(CentredLettering, AnOpenLineCarriesTheTextsInTurn) {
         }
     EXPECT_LT(upper.back().along, lower.back().along); // the lower reads back towards the cut
     EXPECT_LT(lower.back().along, lower.front().along);
-}
-
-// A text alone with auto-distribution spreads over its own half only.
-TEST_F(CentredLettering, ATextAloneSpreadsOverItsOwnHalf) {
-    for (const bool upperAlone : {true, false}) {
-        const auto placed = set(ellipseOutline(360, 360), upperAlone ? "ABCDE" : "",
-                                upperAlone ? "" : "VWXYZ", true);
-        ASSERT_EQ(placed.size(), 5u);
-        for (const PlacedGlyph& g : placed)
-            EXPECT_LT(upperAlone ? g.y : -g.y, 0) << g.glyph.text;
-        // From the left end of its half to the right, half a gap in from each:
-        // far wider than its own spacing.
-        EXPECT_NEAR(placed.front().y, placed.back().y, 2) << upperAlone;
-        EXPECT_LT(std::abs(placed.front().y), 120) << upperAlone;
-    }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "app/pages/create_page.h"
 
 #include "app/main_window.h"
+#include "platform/numbers.h"
 #include "render/create.h"
 #include "render/preview.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace orvello {
 
@@ -17,12 +20,19 @@ std::string fittingNote(const std::vector<FittedText>& fitted, bool english) {
         if (!note.empty()) note += "; ";
         const char* what =
             f.centreLine ? (english ? "Line " : "Строка ") : (english ? "Ring " : "Кольцо ");
-        note += what + std::to_string(f.number) +
-                (english ? ": font reduced to " : ": шрифт уменьшен до ") +
-                std::to_string(f.fontPercent) + " %";
+        std::vector<std::string> parts;
+        if (f.fontPercent != 100)
+            parts.push_back((english ? "font reduced to " : "шрифт уменьшен до ") +
+                            std::to_string(f.fontPercent) + " %");
         if (f.widthPercent != 100)
-            note += (english ? ", letters narrowed to " : ", буквы сужены до ") +
-                    std::to_string(f.widthPercent) + " %";
+            parts.push_back((english ? "letters narrowed to " : "буквы сужены до ") +
+                            std::to_string(f.widthPercent) + " %");
+        if (f.shortMm > 0)
+            parts.push_back((english ? "does not fit by " : "не помещается на ") +
+                            formatDecimal(f.shortMm) + (english ? " mm" : " мм"));
+        note += what + std::to_string(f.number) + ": ";
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            note += (i == 0 ? "" : ", ") + parts[i];
     }
     return note;
 }
