@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 namespace orvello {
 
@@ -116,30 +117,6 @@ public:
         return lack;
     }
 
-    // The least percent of the size asked whose capitals reach the floor;
-    // 100 when the size asked is already below it.
-    [[nodiscard]] int leastPercent(const TypeFloor& floor) const {
-        double cap = 0;
-        for (const SetText& t : texts_)
-            if (!t.empty())
-                cap = std::max(cap,
-                               kCapitalPerEm *
-                                   emMm(c_, record_.pointSize[static_cast<std::size_t>(t.line)]));
-        if (cap <= floor.capitalMm) return 100;
-        return std::clamp(static_cast<int>(std::ceil(100 * floor.capitalMm / cap)), 1, 100);
-    }
-
-    // The narrowest letters whose stems keep the floor at the size set.
-    [[nodiscard]] int leastStretch(const TypeFloor& floor) const {
-        double em = 0;
-        for (const SetText& t : texts_)
-            if (!t.empty()) em = std::max(em, emMm(c_, t.size));
-        const double stem = kStemPerEm * em;
-        if (stem <= floor.strokeMm) return 100;
-        return std::clamp(static_cast<int>(std::ceil(100 * floor.strokeMm / stem)), kLeastStretch,
-                          100);
-    }
-
 private:
     [[nodiscard]] bool both() const { return !texts_[0].empty() && !texts_[1].empty(); }
     [[nodiscard]] static double gaps(const SetText& t) {
@@ -169,59 +146,65 @@ double largestGap(double ink, double gaps, double leastSeam, double room) {
     return (room - ink) / (gaps + 1);
 }
 
+FloorSearch searchDownToFloor(const CreateContext& c, const std::vector<int>& asked,
+                              const TypeFloor& floor, const std::function<bool(int, int)>& fitsAt) {
+    FloorSearch found;
+    Fitting& f = found.fitting;
+    const int largest = asked.empty() ? 0 : *std::ranges::max_element(asked);
+    const double cap = kCapitalPerEm * emMm(c, largest);
+    const int leastPercent =
+        cap <= floor.capitalMm
+            ? 100
+            : std::clamp(static_cast<int>(std::ceil(100 * floor.capitalMm / cap)), 1, 100);
+    // Smaller, in steps, down to the floor.
+    for (int percent = 100;; percent = std::max(leastPercent, percent - kFontStepPercent)) {
+        f.fontPercent = percent;
+        if ((found.fits = fitsAt(percent, 100))) return found;
+        if (percent == leastPercent) break;
+    }
+    // Then narrower letters, a percent at a time, down to the stems' floor.
+    const double stem =
+        kStemPerEm * emMm(c, static_cast<int>(std::lround(largest * f.fontPercent / 100.0)));
+    const int narrowest = stem <= floor.strokeMm
+                              ? 100
+                              : std::clamp(static_cast<int>(std::ceil(100 * floor.strokeMm / stem)),
+                                           kLeastStretch, 100);
+    for (int stretch = 99; stretch >= narrowest; --stretch) {
+        f.stretch = stretch;
+        if ((found.fits = fitsAt(f.fontPercent, stretch))) return found;
+    }
+    return found;
+}
+
 RingSet shareRing(CreateContext& c, const RingLine& record, std::array<SetText, 2>& texts,
                   const RingRoom& room, int spacing, bool spread, const TypeFloor& floor) {
     RingFitter fitter(c, record, texts, room);
+    std::vector<int> asked;
+    for (const SetText& t : texts)
+        if (!t.empty()) asked.push_back(record.pointSize[static_cast<std::size_t>(t.line)]);
     RingSet set;
-    const auto settle = [&](double largest) {
-        const double natural = std::min<double>(spacing, largest);
-        double used = 0;
-        for (SetText& t : texts) {
-            t.gap = natural;
-            if (!t.empty()) used += t.span();
-        }
-        set.gap =
-            spread && used >= kSpreadShare * room.whole() ? std::max(natural, largest) : natural;
+    const FloorSearch found = searchDownToFloor(c, asked, floor, [&](int percent, int stretch) {
+        fitter.setAt(percent, stretch);
+        return fitter.largest() >= 0;
+    });
+    set.fitting = found.fitting;
+    if (!found.fits) {
+        // At the floor and still too long: set with no gap, and say by how much.
+        set.shortPx = fitter.shortfall();
         for (SetText& t : texts)
-            t.gap = set.gap;
-    };
-    fitter.setAt(100, 100);
-    if (fitter.largest() >= 0) {
-        settle(fitter.largest());
+            t.gap = 0;
         return set;
     }
-    // Smaller, in steps, down to the floor.
-    const int least = fitter.leastPercent(floor);
-    for (int percent = 100 - kFontStepPercent; percent >= least; percent -= kFontStepPercent) {
-        fitter.setAt(percent, 100);
-        set.fitting.fontPercent = percent;
-        if (fitter.largest() >= 0) {
-            settle(fitter.largest());
-            return set;
-        }
+    const double largest = fitter.largest();
+    const double natural = std::min<double>(spacing, largest);
+    double used = 0;
+    for (SetText& t : texts) {
+        t.gap = natural;
+        if (!t.empty()) used += t.span();
     }
-    if (set.fitting.fontPercent != least) {
-        fitter.setAt(least, 100);
-        set.fitting.fontPercent = least;
-        if (fitter.largest() >= 0) {
-            settle(fitter.largest());
-            return set;
-        }
-    }
-    // Then narrower letters, a percent at a time, down to the stems' floor.
-    const int narrowest = fitter.leastStretch(floor);
-    for (int stretch = 99; stretch >= narrowest; --stretch) {
-        fitter.setAt(set.fitting.fontPercent, stretch);
-        set.fitting.stretch = stretch;
-        if (fitter.largest() >= 0) {
-            settle(fitter.largest());
-            return set;
-        }
-    }
-    // At the floor and still too long: set with no gap, and say by how much.
-    set.shortPx = fitter.shortfall();
+    set.gap = spread && used >= kSpreadShare * room.whole() ? std::max(natural, largest) : natural;
     for (SetText& t : texts)
-        t.gap = 0;
+        t.gap = set.gap;
     return set;
 }
 

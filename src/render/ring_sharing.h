@@ -4,6 +4,8 @@
 #include "render/lettering_runs.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace orvello {
 
@@ -37,6 +39,17 @@ struct RingSet {
 // thirds of the ring or more are spread evenly round all of it.
 RingSet shareRing(CreateContext& c, const RingLine& record, std::array<SetText, 2>& texts,
                   const RingRoom& room, int spacing, bool spread, const TypeFloor& floor);
+
+// The sizes a ring's texts (asked at `asked`) are tried at, largest first:
+// their own, then smaller in steps down to the floor's capital height, then
+// narrower a percent at a time down to the floor's stroke. The first that
+// `fitsAt(percent, stretch)` wins; else the last tried, `fits` false.
+struct FloorSearch {
+    Fitting fitting;
+    bool fits = false;
+};
+FloorSearch searchDownToFloor(const CreateContext& c, const std::vector<int>& asked,
+                              const TypeFloor& floor, const std::function<bool(int, int)>& fitsAt);
 
 // The largest letter gap g with which `ink` + `gaps` g + a seam of at least
 // `leastSeam` and at least g fits `room`; negative when it does not fit
