@@ -46,6 +46,11 @@ void twoTexts(MainWindow& f) {
     f.ringLinesPage.ringLowerText1Edit.setText("* МОСКВА *");
 }
 
+void ringTexts(MainWindow& f, const char* upper, const char* lower) {
+    f.ringLinesPage.ringUpperText1Edit.setText(upper);
+    f.ringLinesPage.ringLowerText1Edit.setText(lower);
+}
+
 void secondRing(MainWindow& f, bool inverted) {
     f.ringLinesPage.ringUpperText2Edit.setText("ИНН 7701234567");
     f.ringLinesPage.ringLowerText2Edit.setText("ОГРН 1027700132195");
@@ -246,6 +251,46 @@ std::vector<Entry> gallery(const std::string& polyline, const std::string& photo
          [photo](MainWindow& f) {
              f.centrePage.loadEmblem(photo);
              f.centrePage.emblemHalftoneCheck.setChecked(true);
+         }},
+        {"company-seal",
+         [](MainWindow& f) {
+             ringTexts(f, "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА»",
+                       "ОГРН 1027700132195 * г. МОСКВА *");
+         }},
+        {"entrepreneur",
+         [](MainWindow& f) {
+             ringTexts(f, "ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ ИВАНОВ ИВАН ИВАНОВИЧ",
+                       "ОГРНИП 304770000123456");
+             f.centrePage.centreText2Edit.setText("ИП");
+         }},
+        {"received-rectangle",
+         [](MainWindow& f) {
+             drag(f, f.shapePage.rectangleToolButton, 118, 90);
+             ringTexts(f, "ПОЛУЧЕНО", "ООО «РОМАШКА»");
+             f.centrePage.centreText2Edit.setText("«___» ________ 20__ г.");
+             f.centrePage.emblemEnabledCheck.setChecked(false);
+         }},
+        {"triangle-corner",
+         [](MainWindow& f) {
+             f.shapePage.polygonSidesSpin.setValue(3);
+             drag(f, f.shapePage.polygonToolButton, 120, 66);
+             ringTexts(f, "ОТДЕЛ КАДРОВ", "ООО");
+         }},
+        {"hexagon-stars",
+         [](MainWindow& f) {
+             f.shapePage.polygonSidesSpin.setValue(6);
+             drag(f, f.shapePage.polygonToolButton, 120, 66);
+             ringTexts(f, "СЛУЖБА ДОСТАВКИ", "* МОСКВА *");
+         }},
+        {"notary-ellipse",
+         [](MainWindow& f) {
+             drag(f, f.shapePage.ellipseToolButton, 120, 90);
+             ringTexts(f, "НОТАРИУС ГОРОДА МОСКВЫ ИВАНОВА МАРИЯ ПЕТРОВНА", "ЛИЦЕНЗИЯ № 77/123");
+         }},
+        {"english-notary",
+         [](MainWindow& f) {
+             ringTexts(f, "NOTARY PUBLIC * JOHN A. SMITH *",
+                       "STATE OF NEW YORK * COMMISSION EXPIRES 2030");
          }},
         {"pentagon-stars",
          [](MainWindow& f) {

@@ -2,9 +2,11 @@
 
 #include "render/path_walk.h"
 #include "render/ring_sharing.h"
+#include "render/split_lettering.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace orvello {
@@ -126,12 +128,25 @@ Stretches onRing(CreateContext& c, const RingLine& record, const PathWalk& walk,
     return s;
 }
 
-} // namespace
+// A closed outline of a few sharp corners (a rectangle, a triangle, a
+// hexagon) is set side by side, so no word breaks over a corner; texts run
+// round gentle corners (a sixteen-sided seal) as round a circle.
+bool setBySides(const PathWalk& walk) {
+    constexpr std::size_t kMostSides = 12;
+    constexpr double kSharpDeg = 30;
+    const double near = 0.01 * walk.length();
+    const auto& corners = walk.corners();
+    return walk.closed() && !corners.empty() && corners.size() <= kMostSides &&
+           std::ranges::all_of(corners, [&](double k) {
+               const double turn = walk.at(k + near).travelDeg - walk.at(k - near).travelDeg;
+               return std::abs(std::remainder(turn, 360.0)) >= kSharpDeg;
+           });
+}
 
-std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spacing) {
-    const RingLine& record = c.lines.ringLines[recordIndex];
+// The texts flowing along the path, round any corners.
+std::vector<PlacedGlyph> setFlowing(CreateContext& c, const RingLine& record, const PathWalk& walk,
+                                    int spacing) {
     std::vector<PlacedGlyph> placed;
-    const PathWalk walk(c.lettering.path, c.contour.isEllipse == 0, c.geometry.dieScale);
     std::array<SetText, 2> texts{SetText{record, 0, record.text[0]},
                                  SetText{record, 1, record.text[1]}};
     if (walk.empty()) return placed;
@@ -143,6 +158,36 @@ std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spaci
     setRun(walk, texts[0], zones, s.centre[0], 1, placed);
     setRun(walk, texts[1], zones, s.centre[1], -1, placed);
     return placed;
+}
+
+// The ring's note, taken off the list, when it says its texts lack room.
+std::optional<FittedText> takeLackingNote(CreateContext& c, int recordIndex) {
+    auto& fitted = c.lettering.fitted;
+    if (fitted.empty() || fitted.back().centreLine || fitted.back().number != recordIndex ||
+        fitted.back().shortMm <= 0)
+        return std::nullopt;
+    const FittedText note = fitted.back();
+    fitted.pop_back();
+    return note;
+}
+
+} // namespace
+
+std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spacing) {
+    const RingLine& record = c.lines.ringLines[recordIndex];
+    const PathWalk walk(c.lettering.path, c.contour.isEllipse == 0, c.geometry.dieScale);
+    if (!setBySides(walk)) return setFlowing(c, record, walk, spacing);
+    std::vector<PlacedGlyph> bySides = setSplit(c, recordIndex, spacing);
+    const std::optional<FittedText> lacking = takeLackingNote(c, recordIndex);
+    if (!lacking) return bySides;
+    // Too long for its sides even at the smallest size allowed: flowing
+    // round the corners wastes no room at their ends, so it is set that
+    // way when that fits; else side by side, as little lacking.
+    std::vector<PlacedGlyph> flowing = setFlowing(c, record, walk, spacing);
+    const std::optional<FittedText> stillLacking = takeLackingNote(c, recordIndex);
+    if (!stillLacking) return flowing;
+    c.lettering.fitted.push_back(*lacking);
+    return bySides;
 }
 
 void letterCentred(CreateContext& c, int recordIndex, int spacing) {

@@ -1,10 +1,15 @@
 #include "render/split_lettering.h"
 
+#include "render/ring_sharing.h"
 #include "render/split_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <numeric>
+#include <span>
 #include <string>
 
 namespace orvello {
@@ -56,24 +61,23 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The text's words shared over its sides, each side's share fitted to it
-// and centred on it.
-void setOnSides(CreateContext& c, const RingLine& record, int line, const PathWalk& walk,
-                const std::vector<Zone>& zones, const std::vector<Side>& sides, int spacing,
-                std::vector<PlacedGlyph>& placed, std::vector<Fitting>& fittings) {
-    if (sides.empty()) return;
-    const std::vector<std::string> words = splitWords(record.text[static_cast<std::size_t>(line)]);
-    std::vector<int> widths;
-    for (const std::string& word : words) {
-        SetText t(record, line, trimmed(word));
-        widths.push_back(static_cast<int>(std::lround(spanAsAsked(c, record, t, spacing))));
-    }
+// A text's words shared over its sides, in reading order: each side's
+// share as one text.
+struct Share {
+    const Side* side = nullptr;
+    SetText text;
+};
+
+// The words shared over the sides, each side's share fitted to it; a side
+// after which none has words takes all that are left.
+std::vector<Share> sharedOver(CreateContext& c, const RingLine& record, int line,
+                              std::span<const Side> sides, const std::vector<std::string>& words,
+                              const std::vector<int>& widths, int size, int stretch) {
+    std::vector<Share> shares;
     std::vector<double> rooms;
     for (const Side& s : sides)
         rooms.push_back(s.room);
     const std::vector<int> first = assignWordsToSides(rooms, widths);
-    // Each side takes the words up to the next side's first; a side after
-    // which none has words takes all that are left.
     for (std::size_t s = 0; s < sides.size(); ++s) {
         const bool nextHasWords = s + 1 < sides.size() && first[s + 1] != 0;
         const int last = nextHasWords ? first[s + 1] - 1 : static_cast<int>(words.size());
@@ -82,11 +86,117 @@ void setOnSides(CreateContext& c, const RingLine& record, int line, const PathWa
             share += words[static_cast<std::size_t>(w - 1)] + " ";
         SetText t(record, line, trimmed(share));
         if (!t.empty()) {
-            fittings.push_back(fit(c, record, t, std::max(1.0, sides[s].room), spacing));
-            setRun(walk, t, zones, sides[s].middle(), line == 0 ? 1 : -1, placed);
+            setTextFont(c, record, t, size, stretch);
+            shares.push_back({&sides[s], std::move(t)});
         }
         if (!nextHasWords) break;
     }
+    return shares;
+}
+
+// Whether each share fits its side at the letter spacing asked.
+bool everyShareFits(std::vector<Share>& shares, int spacing) {
+    return std::ranges::all_of(shares, [spacing](Share& sh) {
+        sh.text.gap = spacing;
+        return sh.text.span() <= sh.side->room;
+    });
+}
+
+// A text's words at one size on its sides, in reading order: on as few
+// sides as hold them at their spacing, the middlemost such, so a short
+// text stands on the side at its anchor; else on all of them.
+std::vector<Share> sharesAt(CreateContext& c, const RingLine& record, int line,
+                            const std::vector<Side>& sides, int size, int stretch, int spacing) {
+    if (sides.empty()) return {};
+    const std::vector<std::string> words = splitWords(record.text[static_cast<std::size_t>(line)]);
+    std::vector<int> widths;
+    for (const std::string& word : words) {
+        SetText t(record, line, trimmed(word));
+        setTextFont(c, record, t, size, stretch);
+        t.gap = spacing;
+        widths.push_back(static_cast<int>(std::lround(t.span())));
+    }
+    const std::size_t n = sides.size();
+    for (std::size_t k = 1; k < n; ++k) {
+        // Windows of k sides, the one nearest the middle first.
+        std::vector<std::size_t> starts(n - k + 1);
+        std::iota(starts.begin(), starts.end(), 0);
+        const double middle = static_cast<double>(n - k) / 2;
+        std::ranges::stable_sort(starts, {}, [middle](std::size_t s) {
+            return std::abs(static_cast<double>(s) - middle);
+        });
+        for (const std::size_t s : starts) {
+            std::vector<Share> shares = sharedOver(c, record, line, std::span(sides).subspan(s, k),
+                                                   words, widths, size, stretch);
+            if (everyShareFits(shares, spacing)) return shares;
+        }
+    }
+    return sharedOver(c, record, line, sides, words, widths, size, stretch);
+}
+
+// The largest gap every share takes on its side; negative when one does
+// not fit even with none.
+double largestShareGap(const std::vector<Share>& shares) {
+    double least = std::numeric_limits<double>::infinity();
+    for (const Share& sh : shares) {
+        const auto gaps = static_cast<double>(sh.text.glyphs.size() - 1);
+        const double room = sh.side->room - sh.text.inkWidth();
+        least = std::min(least, room < 0 || gaps == 0 ? room : room / gaps);
+    }
+    return least;
+}
+
+// Both texts' shares at one size, the largest that fits every side.
+std::array<std::vector<Share>, 2> fittedShares(CreateContext& c, const RingLine& record,
+                                               const std::array<std::vector<Side>, 2>& halves,
+                                               int spacing, std::vector<Fitting>& fittings,
+                                               double& shortPx) {
+    std::vector<int> asked;
+    for (int line = 0; line < 2; ++line)
+        if (!record.text[static_cast<std::size_t>(line)].empty() && !halves[line].empty())
+            asked.push_back(record.pointSize[static_cast<std::size_t>(line)]);
+    std::array<std::vector<Share>, 2> shares;
+    double largest = 0;
+    const FloorSearch found =
+        searchDownToFloor(c, asked, c.design.rings.floor, [&](int percent, int stretch) {
+            largest = std::numeric_limits<double>::infinity();
+            for (int line = 0; line < 2; ++line) {
+                const int size = std::max(
+                    1, static_cast<int>(std::lround(
+                           record.pointSize[static_cast<std::size_t>(line)] * percent / 100.0)));
+                shares[line] = sharesAt(c, record, line, halves[line], size, stretch, spacing);
+                largest = std::min(largest, largestShareGap(shares[line]));
+            }
+            return largest >= 0;
+        });
+    fittings.push_back(found.fitting);
+    shortPx = 0;
+    const double gap = found.fits ? std::min<double>(spacing, largest) : 0;
+    for (auto& line : shares)
+        for (Share& sh : line) {
+            sh.text.gap = gap;
+            shortPx += std::max(0.0, sh.text.span() - sh.side->room);
+        }
+    return shares;
+}
+
+// Stars separate: none in a corner with one text's letters on both sides.
+void dropStarsInsideTexts(const std::array<std::vector<Share>, 2>& shares,
+                          std::vector<PlacedGlyph>& placed, const PathWalk& walk) {
+    const auto lineAt = [&](double at, double towards) {
+        for (int line = 0; line < 2; ++line)
+            for (const Share& sh : shares[line]) {
+                const double into = walk.arc(sh.side->from, at + towards);
+                if (into >= 0 && into <= sh.side->length) return line;
+            }
+        return -1;
+    };
+    constexpr double kStep = 1;
+    std::erase_if(placed, [&](const PlacedGlyph& g) {
+        if (!g.star) return false;
+        const int before = lineAt(g.along, -kStep);
+        return before >= 0 && before == lineAt(g.along, kStep);
+    });
 }
 
 } // namespace
@@ -103,35 +213,35 @@ std::vector<PlacedGlyph> setSplit(CreateContext& c, int recordIndex, int spacing
     // Sides along the top, along the bottom, and standing upright between.
     const double level = 0.01 * walk.length();
     std::vector<Side> upright;
-    std::vector<Side> halves[2];
+    std::array<std::vector<Side>, 2> halves;
     for (Side s : sidesOf(walk)) {
         s.room = s.length - 2 * zoneHalf;
         (s.y < -level ? halves[0] : s.y > level ? halves[1] : upright).push_back(s);
     }
-    // The upright sides go to a text too long for its own sides, the one
-    // longer for its room when both are; else they stay clear.
-    double need[2] = {0, 0};
+    // The upright sides go to a text too long for its own sides, the upper
+    // first: its letters read up the left side and down the right.
     for (int line = 0; line < 2; ++line) {
         SetText t(record, line, record.text[static_cast<std::size_t>(line)]);
         if (t.empty()) continue;
         double room = 0;
         for (const Side& s : halves[line])
             room += s.room;
-        need[line] = spanAsAsked(c, record, t, spacing) / std::max(room, 1.0);
+        if (spanAsAsked(c, record, t, spacing) <= room) continue;
+        halves[line].insert(halves[line].end(), upright.begin(), upright.end());
+        break;
     }
-    if (std::max(need[0], need[1]) > 1) {
-        auto& taker = halves[need[0] >= need[1] ? 0 : 1];
-        taker.insert(taker.end(), upright.begin(), upright.end());
-    }
-    std::vector<Fitting> fittings;
-    for (int line = 0; line < 2; ++line) {
-        std::vector<Side>& sides = halves[line];
-        std::sort(sides.begin(), sides.end(), [&](const Side& a, const Side& b) {
+    for (int line = 0; line < 2; ++line)
+        std::sort(halves[line].begin(), halves[line].end(), [&](const Side& a, const Side& b) {
             return readingOrder(a, line) < readingOrder(b, line);
         });
-        setOnSides(c, record, line, walk, zones, sides, spacing, placed, fittings);
-    }
-    noteRing(c, recordIndex, fittings);
+    std::vector<Fitting> fittings;
+    double shortPx = 0;
+    const auto shares = fittedShares(c, record, halves, spacing, fittings, shortPx);
+    for (int line = 0; line < 2; ++line)
+        for (const Share& sh : shares[line])
+            setRun(walk, sh.text, zones, sh.side->middle(), line == 0 ? 1 : -1, placed);
+    dropStarsInsideTexts(shares, placed, walk);
+    noteRing(c, recordIndex, fittings, shortPx);
     return placed;
 }
 

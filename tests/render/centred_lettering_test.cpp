@@ -67,8 +67,6 @@ TEST_F(CentredLettering, TheTextsStandOnTheTopAndBottomOfEveryOutlineHoweverDraw
         {"rectangle anticlockwise from bottom right",
          vertices({{370, 300}, {370, -300}, {-370, -300}, {-370, 300}})},
         {"hexagon from the right, clockwise", regularOutline(6, 370, 0, true)},
-        {"hexagon from the top, anticlockwise", regularOutline(6, 370, -90, false)},
-        {"triangle", regularOutline(3, 380, -90, true)},
     };
     for (const auto& c : cases) {
         const auto placed = set(c.contour, "ABCDEFG", "XYZ");
@@ -95,6 +93,59 @@ TEST_F(CentredLettering, TheTextsStandOnTheTopAndBottomOfEveryOutlineHoweverDraw
         // lower text's flip makes upright.
         EXPECT_NEAR(tilt(upper[3].angle), 0, 2) << c.outline;
         EXPECT_NEAR(std::abs(tilt(lower[1].angle)), 180, 2) << c.outline;
+    }
+}
+
+// On an outline with sharp corners no word breaks over a corner: each side
+// carries whole words centred on it, and a corner star stands only where
+// texts meet, never between letters of one text.
+TEST_F(CentredLettering, OnSharpCornersWordsStandWhollyOnASide) {
+    const struct {
+        const char* outline;
+        ContourState contour;
+    } cases[] = {
+        {"triangle", regularOutline(3, 380, -90, true)},
+        {"hexagon from the top", regularOutline(6, 370, -90, false)},
+        {"rectangle", vertices({{-370, -250}, {370, -250}, {370, 250}, {-370, 250}})},
+    };
+    for (const auto& c : cases) {
+        for (const bool stars : {false, true}) {
+            design.rings.floor.capitalMm = 0.3; // box letters are below the usual floor
+            const auto placed =
+                set(c.contour, "ABCDEFGHIJ KLMNOPQRST UVWXYZABCD", "XYZ", false, stars);
+            for (int which = 0; which < 2; ++which) {
+                const auto text = line(placed, which);
+                const auto letters = std::ranges::count_if(
+                    text, [](const PlacedGlyph& g) { return g.glyph.text != " "; });
+                ASSERT_EQ(letters, which == 0 ? 30 : 3) << c.outline;
+                // Letters of a word (ten each above) turn alike: they stand
+                // on one side.
+                std::vector<PlacedGlyph> marks;
+                std::ranges::copy_if(text, std::back_inserter(marks),
+                                     [](const PlacedGlyph& g) { return g.glyph.text != " "; });
+                for (std::size_t q = 0; q + 1 < marks.size(); ++q)
+                    if (which == 1 || (q + 1) % 10 != 0)
+                        EXPECT_NEAR(tilt(marks[q].angle), tilt(marks[q + 1].angle), 2)
+                            << c.outline << " " << marks[q].glyph.text;
+            }
+            // No star between two letters of one text, in the order it reads.
+            const double length = PathWalk(context->lettering.path, false).length();
+            const auto ahead = [length](double from, double to) {
+                return std::fmod(to - from + 2 * length, length);
+            };
+            for (const PlacedGlyph& star : placed) {
+                if (!star.star) continue;
+                for (const int which : {0, 1}) {
+                    const auto text = line(placed, which);
+                    for (std::size_t q = 0; q + 1 < text.size(); ++q) {
+                        const double a = which == 0 ? text[q].along : text[q + 1].along;
+                        const double b = which == 0 ? text[q + 1].along : text[q].along;
+                        EXPECT_GE(ahead(a, star.along), ahead(a, b))
+                            << c.outline << ": a star inside text " << which << " at " << q;
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -76,6 +76,7 @@ TEST_F(SplitLettering, UpperWordsRunAlongTheTopAndLowerAlongTheBottom) {
 // A text too long for its own sides takes the upright ones too, and a share
 // still too long for its side is fitted to it.
 TEST_F(SplitLettering, ATextTooLongTakesTheUprightSidesAndIsFittedToThem) {
+    design.rings.floor.capitalMm = 0.3; // box letters 20 points wide are below the usual floor
     const auto placed = set(
         testing::vertexOutline({{-300, -200}, {300, -200}, {300, 200}, {-300, 200}, {-300, -200}}),
         "WWWWWWWWWWWWWWWWWWWW WWWWWWWWWWWWWWWWWWWW WWWWWWWWWWWWWWWWWWWW", "Z");
