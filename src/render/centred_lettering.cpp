@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace orvello {
@@ -77,8 +76,10 @@ Stretches onOpenLine(CreateContext& c, const RingLine& record, const PathWalk& w
 }
 
 // The path clear of corner zones from `from` clockwise to `to`; a zone at
-// either end takes only its half.
-double clearRun(const PathWalk& walk, const std::vector<Zone>& zones, double from, double to) {
+// either end takes only its half, and each loses the text `lostAtZone`
+// more.
+double clearRun(const PathWalk& walk, const std::vector<Zone>& zones, double from, double to,
+                double lostAtZone) {
     constexpr double kSame = 0.5;
     const double run = walk.arc(from, to);
     double taken = 0;
@@ -86,7 +87,7 @@ double clearRun(const PathWalk& walk, const std::vector<Zone>& zones, double fro
         double at = walk.arc(from, z.at);
         if (at > walk.length() - kSame) at -= walk.length();
         if (at < -kSame || at > run + kSame) continue;
-        taken += at < kSame || at > run - kSame ? z.half : 2 * z.half;
+        taken += (at < kSame || at > run - kSame ? z.half : 2 * z.half) + lostAtZone;
     }
     return run - taken;
 }
@@ -114,13 +115,23 @@ Stretches onRing(CreateContext& c, const RingLine& record, const PathWalk& walk,
     s.centre[1] = walk.bottom() + turn;
     const double up = s.centre[0];
     const double down = s.centre[1];
-    RingRoom room{{clearRun(walk, zones, up, down), clearRun(walk, zones, down, up)}};
+    // A letter that would stand on a corner's star moves past it, losing
+    // at most its own width before the star.
+    double widest = 0;
+    for (SetText& t : texts) {
+        if (zones.empty() || t.empty()) continue;
+        spanAsAsked(c, record, t, spacing);
+        widest = std::max(widest, *std::ranges::max_element(t.widths));
+    }
+    const auto clear = [&](double from, double to) {
+        return clearRun(walk, zones, from, to, widest);
+    };
+    RingRoom room{{clear(up, down), clear(down, up)}};
     // On an outline with corners a text keeps off the other's side.
     if (!walk.corners().empty() && !texts[0].empty() && !texts[1].empty())
-        room.toOtherSide = {{{clearRun(walk, zones, up, cornerBefore(walk, down)),
-                              clearRun(walk, zones, cornerAfter(walk, down), up)},
-                             {clearRun(walk, zones, cornerAfter(walk, up), down),
-                              clearRun(walk, zones, down, cornerBefore(walk, up))}}};
+        room.toOtherSide = {
+            {{clear(up, cornerBefore(walk, down)), clear(cornerAfter(walk, down), up)},
+             {clear(cornerAfter(walk, up), down), clear(down, cornerBefore(walk, up))}}};
     const RingSettings& settings = c.design.rings;
     const RingSet set =
         shareRing(c, record, texts, room, spacing, settings.autoDistribute, settings.floor);
@@ -143,14 +154,14 @@ bool setBySides(const PathWalk& walk) {
            });
 }
 
-// The texts flowing along the path, round any corners.
+// The texts flowing along the path, round any corners, a star on each
+// corner that `stars` allows.
 std::vector<PlacedGlyph> setFlowing(CreateContext& c, const RingLine& record, const PathWalk& walk,
-                                    int spacing) {
+                                    int spacing, bool stars) {
     std::vector<PlacedGlyph> placed;
     std::array<SetText, 2> texts{SetText{record, 0, record.text[0]},
                                  SetText{record, 1, record.text[1]}};
     if (walk.empty()) return placed;
-    const bool stars = c.contour.isEllipse == 0 && c.design.rings.cornerStars;
     const std::vector<Zone> zones =
         stars ? starZones(c, record, walk, spacing, placed) : std::vector<Zone>{};
     const Stretches s = walk.closed() ? onRing(c, record, walk, zones, texts, spacing)
@@ -160,15 +171,14 @@ std::vector<PlacedGlyph> setFlowing(CreateContext& c, const RingLine& record, co
     return placed;
 }
 
-// The ring's note, taken off the list, when it says its texts lack room.
-std::optional<FittedText> takeLackingNote(CreateContext& c, int recordIndex) {
+// Takes the ring's note off the list when it says its texts lack room.
+bool dropLackingNote(CreateContext& c, int recordIndex) {
     auto& fitted = c.lettering.fitted;
     if (fitted.empty() || fitted.back().centreLine || fitted.back().number != recordIndex ||
         fitted.back().shortMm <= 0)
-        return std::nullopt;
-    const FittedText note = fitted.back();
+        return false;
     fitted.pop_back();
-    return note;
+    return true;
 }
 
 } // namespace
@@ -176,18 +186,17 @@ std::optional<FittedText> takeLackingNote(CreateContext& c, int recordIndex) {
 std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spacing) {
     const RingLine& record = c.lines.ringLines[recordIndex];
     const PathWalk walk(c.lettering.path, c.contour.isEllipse == 0, c.geometry.dieScale);
-    if (!setBySides(walk)) return setFlowing(c, record, walk, spacing);
+    if (!setBySides(walk))
+        return setFlowing(c, record, walk, spacing,
+                          c.contour.isEllipse == 0 && c.design.rings.cornerStars);
     std::vector<PlacedGlyph> bySides = setSplit(c, recordIndex, spacing);
-    const std::optional<FittedText> lacking = takeLackingNote(c, recordIndex);
-    if (!lacking) return bySides;
+    if (!dropLackingNote(c, recordIndex)) return bySides;
     // Too long for its sides even at the smallest size allowed: flowing
-    // round the corners wastes no room at their ends, so it is set that
-    // way when that fits; else side by side, as little lacking.
-    std::vector<PlacedGlyph> flowing = setFlowing(c, record, walk, spacing);
-    const std::optional<FittedText> stillLacking = takeLackingNote(c, recordIndex);
-    if (!stillLacking) return flowing;
-    c.lettering.fitted.push_back(*lacking);
-    return bySides;
+    // round the corners wastes no room at their ends, and where it lacks
+    // room too, only the ends of the texts run into each other, where side
+    // by side the words of every side would. Its letters run round every
+    // corner: a star there would stand inside a word.
+    return setFlowing(c, record, walk, spacing, false);
 }
 
 void letterCentred(CreateContext& c, int recordIndex, int spacing) {

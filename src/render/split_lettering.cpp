@@ -94,17 +94,18 @@ std::vector<Share> sharedOver(CreateContext& c, const RingLine& record, int line
     return shares;
 }
 
-// Whether each share fits its side at the letter spacing asked.
-bool everyShareFits(std::vector<Share>& shares, int spacing) {
-    return std::ranges::all_of(shares, [spacing](Share& sh) {
-        sh.text.gap = spacing;
+// Whether each share fits its side with letters `gap` apart.
+bool everyShareFits(std::vector<Share>& shares, double gap) {
+    return std::ranges::all_of(shares, [gap](Share& sh) {
+        sh.text.gap = gap;
         return sh.text.span() <= sh.side->room;
     });
 }
 
 // A text's words at one size on its sides, in reading order: on as few
-// sides as hold them at their spacing, the middlemost such, so a short
-// text stands on the side at its anchor; else on all of them.
+// sides as hold them, the middlemost such, so a short text stands on the
+// sides round its anchor; at the letter spacing asked if any do, else
+// closer; else on all of them.
 std::vector<Share> sharesAt(CreateContext& c, const RingLine& record, int line,
                             const std::vector<Side>& sides, int size, int stretch, int spacing) {
     if (sides.empty()) return {};
@@ -117,18 +118,20 @@ std::vector<Share> sharesAt(CreateContext& c, const RingLine& record, int line,
         widths.push_back(static_cast<int>(std::lround(t.span())));
     }
     const std::size_t n = sides.size();
-    for (std::size_t k = 1; k < n; ++k) {
-        // Windows of k sides, the one nearest the middle first.
-        std::vector<std::size_t> starts(n - k + 1);
-        std::iota(starts.begin(), starts.end(), 0);
-        const double middle = static_cast<double>(n - k) / 2;
-        std::ranges::stable_sort(starts, {}, [middle](std::size_t s) {
-            return std::abs(static_cast<double>(s) - middle);
-        });
-        for (const std::size_t s : starts) {
-            std::vector<Share> shares = sharedOver(c, record, line, std::span(sides).subspan(s, k),
-                                                   words, widths, size, stretch);
-            if (everyShareFits(shares, spacing)) return shares;
+    for (const double gap : {static_cast<double>(spacing), 0.0}) {
+        for (std::size_t k = 1; k <= n; ++k) {
+            // Windows of k sides, the one nearest the middle first.
+            std::vector<std::size_t> starts(n - k + 1);
+            std::iota(starts.begin(), starts.end(), 0);
+            const double middle = static_cast<double>(n - k) / 2;
+            std::ranges::stable_sort(starts, {}, [middle](std::size_t s) {
+                return std::abs(static_cast<double>(s) - middle);
+            });
+            for (const std::size_t s : starts) {
+                std::vector<Share> shares = sharedOver(
+                    c, record, line, std::span(sides).subspan(s, k), words, widths, size, stretch);
+                if (everyShareFits(shares, gap)) return shares;
+            }
         }
     }
     return sharedOver(c, record, line, sides, words, widths, size, stretch);
