@@ -92,16 +92,18 @@ double clearRun(const PathWalk& walk, const std::vector<Zone>& zones, double fro
     return run - taken;
 }
 
-// The first corner at or after `at` clockwise, and the last at or before it.
+// The first corner after `at` clockwise, and the last before it. A corner
+// at `at` itself is passed over: a text anchored on a corner owns both
+// sides that meet there.
 double cornerAfter(const PathWalk& walk, double at) {
-    constexpr double kSame = 0.5;
+    const double past = 0.01 * walk.length();
     return *std::ranges::min_element(walk.corners(), {},
-                                     [&](double k) { return walk.arc(at - kSame, k); });
+                                     [&](double k) { return walk.arc(at + past, k); });
 }
 double cornerBefore(const PathWalk& walk, double at) {
-    constexpr double kSame = 0.5;
+    const double past = 0.01 * walk.length();
     return *std::ranges::min_element(walk.corners(), {},
-                                     [&](double k) { return walk.arc(k, at + kSame); });
+                                     [&](double k) { return walk.arc(k, at - past); });
 }
 
 // Sets the texts of a closed ring, sharing it by length: the upper centred

@@ -64,6 +64,7 @@ RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyph
     outcome.ringCharTotal = context.lettering.ringCharTotal;
     outcome.ringCharsPlaced = context.lettering.ringCharsPlaced;
     outcome.fitted = context.lettering.fitted;
+    outcome.overflowing = context.lettering.overflowing;
     outcome.ringGlyphs = context.lettering.drawn;
     return outcome;
 }

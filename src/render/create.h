@@ -21,6 +21,8 @@ struct RenderOutcome {
     bool frameWalkedVertices = false;
     // The rings whose texts were made smaller to fit.
     std::vector<FittedText> fitted;
+    // Round the letters of rings that lack room, in seal pixels.
+    std::vector<Rect> overflowing;
     // What each ring record drew, by record number (0 unused): what any
     // other drawing of the design must hold too.
     std::vector<RingGlyphs> ringGlyphs;

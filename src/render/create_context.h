@@ -5,6 +5,7 @@
 #include "design/trig_tables.h"
 #include "platform/bitmap.h"
 #include "platform/progress_sink.h"
+#include "platform/raster.h"
 #include "render/design.h"
 #include "render/glyph_painter.h"
 #include "render/ring_path.h"
@@ -46,6 +47,9 @@ struct LetteringState {
     RingPath outer; // a band's edges on vertex outlines
     RingPath inner;
     std::vector<FittedText> fitted;
+    // Round each letter of a ring too long for its room even at the
+    // smallest size allowed: what the window marks, never an output.
+    std::vector<Rect> overflowing;
 };
 
 // What the passes of one Create share: the design, read only, the bitmap

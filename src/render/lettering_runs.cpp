@@ -157,10 +157,25 @@ void setRun(const PathWalk& walk, const SetText& t, const std::vector<Zone>& zon
 
 void drawPlaced(CreateContext& c, const RingLine& record, const std::vector<PlacedGlyph>& placed) {
     const int centre = c.geometry.centre();
+    const auto& fitted = c.lettering.fitted;
+    const bool lacking = std::ranges::any_of(fitted, [&](const FittedText& f) {
+        return !f.centreLine && f.number == c.lettering.record && f.shortMm > 0;
+    });
     for (const PlacedGlyph& g : placed) {
         if (!g.star) countCharacter(c);
         c.glyphs.setGlyphFont(g.size, g.glyph.face, lineStyle(record, g.line), c.geometry.sealPx,
                               g.stretch);
+        if (lacking && !g.star) {
+            // The letter's cell stands on (x, y) and reaches its height
+            // outward, away from the centre: the square round its middle.
+            const double h = c.glyphs.height(g.glyph.text);
+            const double out = std::max(std::hypot(g.x, g.y), 1.0);
+            const double mx = g.x + g.x / out * h / 2 + centre;
+            const double my = g.y + g.y / out * h / 2 + centre;
+            const auto at = [](double v) { return static_cast<int>(std::lround(v)); };
+            c.lettering.overflowing.push_back(
+                {at(mx - h / 2), at(my - h / 2), at(mx + h / 2), at(my + h / 2)});
+        }
         // The lower text turns half a turn more and hangs from the path.
         noteGlyphDrawn(c, c.glyphs.drawGlyph(
                               g.glyph.text, g.angle, static_cast<int>(std::lround(g.x)) + centre,

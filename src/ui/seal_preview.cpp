@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 #include <algorithm>
 #include <bit>
@@ -119,8 +120,22 @@ void SealPreview::paintEvent(QPaintEvent* /*e*/) {
     } else {
         p.drawImage(QPointF(0, 0), shown(seal, side));
     }
+    markOverflow(p);
     p.restore();
     showScale(p, scale);
+}
+
+// The letters of a ring too long for its room at the smallest size allowed
+// are marked in red, in seal pixels; only here, never in what is saved.
+void SealPreview::markOverflow(QPainter& p) const {
+    QRegion marked;
+    for (const Rect& r : form_.lastRender.overflowing)
+        marked += QRect(r.left, r.top, static_cast<int>(r.width()), static_cast<int>(r.height()));
+    if (marked.isEmpty()) return;
+    // One region, so that overlapping letters are not marked twice over.
+    p.setClipRegion(marked);
+    p.fillRect(marked.boundingRect(), QColor(230, 0, 0, 90));
+    p.setClipping(false);
 }
 
 // The scale in a corner, on a patch of its own so it reads on any ink.

@@ -42,6 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void markOverflow(QPainter& p) const;
     void showScale(QPainter& p, double scale);
     // The seal drawn again for the zoom now shown.
     void makeCrisp();

@@ -137,6 +137,8 @@ TEST_F(RingText, TextsSetSmallerToFitAreNamedInTheStatusLine) {
             const std::string note = f.statusBar.text();
             EXPECT_EQ(note.rfind(english ? c.english : c.russian, 0), 0u) << note;
             const bool lacking = c.letters == 400;
+            // The window marks the letters of a ring that lacks room.
+            EXPECT_EQ(f.lastRender.overflowing.size(), lacking ? c.letters : 0u);
             EXPECT_EQ(note.find(english ? " mm; Line 2" : " мм; Строка 2") != std::string::npos,
                       lacking)
                 << note;

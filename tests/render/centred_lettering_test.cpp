@@ -123,10 +123,11 @@ TEST_F(CentredLettering, OnSharpCornersWordsStandWhollyOnASide) {
                 std::vector<PlacedGlyph> marks;
                 std::ranges::copy_if(text, std::back_inserter(marks),
                                      [](const PlacedGlyph& g) { return g.glyph.text != " "; });
-                for (std::size_t q = 0; q + 1 < marks.size(); ++q)
-                    if (which == 1 || (q + 1) % 10 != 0)
-                        EXPECT_NEAR(tilt(marks[q].angle), tilt(marks[q + 1].angle), 2)
-                            << c.outline << " " << marks[q].glyph.text;
+                for (std::size_t q = 0; q + 1 < marks.size(); ++q) {
+                    if (which == 0 && (q + 1) % 10 == 0) continue; // the next word
+                    EXPECT_NEAR(tilt(marks[q].angle), tilt(marks[q + 1].angle), 2)
+                        << c.outline << " " << marks[q].glyph.text;
+                }
             }
             // No star between two letters of one text, in the order it reads.
             const double length = PathWalk(context->lettering.path, false).length();
