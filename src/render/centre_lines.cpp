@@ -51,6 +51,14 @@ long long CentreBlock::bottom() const {
     return top() + height;
 }
 
+void CentreBlock::move(long long by) {
+    shift += by;
+    for (SetCentreLine& line : lines) {
+        line.top += by;
+        line.bottom += by;
+    }
+}
+
 CentreBlock setCentreLines(CreateContext& c) {
     CentreBlock block;
     for (int i = 1; i <= kLineRecords; ++i)

@@ -21,9 +21,12 @@ struct SetCentreLine {
 struct CentreBlock {
     std::array<SetCentreLine, kLineRecords + 1> lines{};
     long long height = 0; // cells and indents
+    long long shift = 0;  // down from the seal's centre, to make room for the emblem
     [[nodiscard]] bool empty() const;
-    [[nodiscard]] long long top() const { return -(height / 2); }
+    [[nodiscard]] long long top() const { return -(height / 2) + shift; }
     [[nodiscard]] long long bottom() const;
+    // Moves the whole block `by` pixels down.
+    void move(long long by);
 };
 
 CentreBlock setCentreLines(CreateContext& context);

@@ -36,33 +36,6 @@ int autosizeHalf(CreateContext& c) {
     return roundHalfEven(std::sqrt(static_cast<double>(nearest)));
 }
 
-// Where an autosized emblem goes in today's layout: the largest square
-// inside the innermost ring clear of the centre lines, above or below them;
-// behind them, their letters cleared round, when neither leaves it a third
-// of the room.
-struct EmblemBox {
-    double half = 0;
-    double centreY = 0; // from the seal's centre
-    bool behind = false;
-};
-
-EmblemBox fittedEmblemBox(CreateContext& c, const CentreBlock& block) {
-    const InnerRoom room(c);
-    const double whole = room.centredSquare();
-    if (block.empty()) return {whole, 0, false};
-    const double gap = c.geometry.pixels(kClearanceMm);
-    const double top = static_cast<double>(block.top()) - gap;
-    const double bottom = static_cast<double>(block.bottom()) + gap;
-    const double above = room.squareFrom(top, true);
-    const double below = room.squareFrom(bottom, false);
-    if (std::max(above, below) < whole / 3) return {whole, 0, true};
-    // Above unless below is plainly larger: a die, its lengths rounded on
-    // a finer grid, must choose as the window did.
-    const double plainly = 2 * c.geometry.dieScale;
-    if (above + plainly >= below) return {above, top - above, false};
-    return {below, bottom + below, false};
-}
-
 // Nearest-pixel source index for target offset t in -r..r over n pixels.
 int source(long long t, long long r, long long n) {
     const long long s = (t + r) * n / r / 2;
@@ -82,6 +55,88 @@ std::vector<std::uint8_t> thresholded(const Bitmap& picture, int brightness) {
     return dark;
 }
 
+// How far each row of the picture's ink reaches from its middle column, to
+// the outer edge of its farthest pixel, a fraction of half its width; -1 for a row without ink. A
+// halftone inks every pixel that is not white.
+std::vector<double> inkReach(const Bitmap& picture, int brightness, bool halftone) {
+    const int w = picture.width();
+    const std::vector<std::uint8_t> dark =
+        halftone ? std::vector<std::uint8_t>() : thresholded(picture, brightness);
+    std::vector<double> reach(static_cast<std::size_t>(picture.height()), -1);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool ink = halftone ? picture.at(x, y) != kWhite
+                                      : dark[static_cast<std::size_t>(y) * w + x] != 0;
+            if (ink)
+                reach[static_cast<std::size_t>(y)] =
+                    std::max({reach[static_cast<std::size_t>(y)], std::abs(2.0 * x - w) / w,
+                              std::abs(2.0 * x + 2 - w) / w});
+        }
+    return reach;
+}
+
+// Halving the search this often settles a side to a hundredth of a pixel.
+constexpr int kSearchSteps = 24;
+
+// Where an autosized emblem goes in today's layout: its half side, its
+// centre's height from the seal's centre, and whether it stands behind the
+// centre lines.
+struct EmblemBox {
+    double half = 0;
+    double centreY = 0;
+    bool behind = false;
+};
+
+// Lays the autosized emblem out with the centre lines: alone, the largest
+// whose ink stays inside the innermost ring; with lines, the emblem and the
+// lines as one group centred on the seal, the emblem above them (below when
+// that makes it plainly larger), the lines moved to make room; behind them,
+// their letters cleared round, when neither leaves it a third of its size
+// alone.
+EmblemBox groupWithLines(CreateContext& c, CentreBlock& block) {
+    const InnerRoom room(c);
+    const EmblemSettings& settings = c.design.emblem;
+    const std::vector<double> reach =
+        inkReach(c.design.emblemBitmap, settings.brightness, settings.halftone);
+    const auto rows = static_cast<double>(reach.size());
+    // The emblem of half side s centred `yc` down, the lines moved `by`
+    // down: every row of ink and every line inside the ring.
+    const auto fits = [&](double s, double yc, double by) {
+        for (double y = std::ceil(yc - s); y <= yc + s; ++y) {
+            const auto v = static_cast<std::size_t>(
+                std::clamp((y - yc + s) * rows / (2 * s + 1), 0.0, rows - 1));
+            if (reach[v] >= 0 && s * reach[v] > room.rowHalf(y)) return false;
+        }
+        for (const SetCentreLine& line : block.lines)
+            for (auto y = static_cast<double>(line.top); y < static_cast<double>(line.bottom); ++y)
+                if (line.halfWidth > room.rowHalf(y + by)) return false;
+        return true;
+    };
+    const double gap = c.geometry.pixels(kClearanceMm);
+    // The largest half side centred `yc` down, the lines moved `side` times
+    // the half side and half the gap.
+    const auto largest = [&](double yc, int side) {
+        double low = 0, high = 2 * room.centredSquare() + 2;
+        for (int i = 0; i < kSearchSteps; ++i) {
+            const double mid = (low + high) / 2;
+            (fits(mid, yc, side * (mid + gap / 2)) ? low : high) = mid;
+        }
+        return low;
+    };
+    const double whole = largest(0, 0);
+    if (block.empty() || reach.empty()) return {whole, 0, false};
+    // The emblem's edge `gap` from the lines: its centre half the lines'
+    // height and the gap off the seal's, the lines as far the other way.
+    const double offset = (gap + static_cast<double>(block.height)) / 2;
+    const double above = largest(-offset, 1);
+    const double below = largest(offset, -1);
+    if (std::max(above, below) < whole / 3) return {whole, 0, true};
+    const bool down = below > above + 2 * c.geometry.dieScale;
+    const double half = down ? below : above;
+    block.move(std::llround(down ? -(half + gap / 2) : half + gap / 2));
+    return {half, down ? offset : -offset, false};
+}
+
 // The emblem in a drawing: its own picture traced and laid over the 2r + 1
 // pixels it covers each way, so its edges are smooth at any size.
 void keepTracedPicture(CreateContext& c, std::span<const std::uint8_t> dark, int w, int h,
@@ -93,7 +148,7 @@ void keepTracedPicture(CreateContext& c, std::span<const std::uint8_t> dark, int
 
 } // namespace
 
-bool imposeEmblem(CreateContext& c, const CentreBlock& lines) {
+bool imposeEmblem(CreateContext& c, CentreBlock& lines) {
     const EmblemSettings& settings = c.design.emblem;
     const Bitmap& picture = c.design.emblemBitmap;
     const int w = picture.width();
@@ -105,7 +160,7 @@ bool imposeEmblem(CreateContext& c, const CentreBlock& lines) {
     if (settings.autosize && c.design.rings.classicLayout) {
         rx = ry = autosizeHalf(c);
     } else if (settings.autosize) {
-        box = fittedEmblemBox(c, lines);
+        box = groupWithLines(c, lines);
         rx = ry = std::llround(box.half);
     }
     rx = rx * settings.scaleXPercent / 100;

@@ -52,7 +52,7 @@ RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyph
     drawRingText(context);
     // The emblem stands inside the innermost ring, clear of the centre lines
     // or behind them.
-    const CentreBlock lines = setCentreLines(context);
+    CentreBlock lines = setCentreLines(context);
     // A halftone's dots are kept as painted; a plain emblem's own picture is
     // traced as it is imposed.
     std::optional<LayerCapture> dots;

@@ -25,10 +25,14 @@ public:
     // from it; centred on the seal when `edge` is not given.
     [[nodiscard]] double squareFrom(double edge, bool up) const;
     [[nodiscard]] double centredSquare() const;
+    // Half the widest span centred on the vertical axis on the row `y`
+    // pixels from the centre (0 outside the ring), from a table made once.
+    [[nodiscard]] double rowHalf(double y) const;
 
 private:
     std::vector<double> xs_, ys_;
-    double extent_ = 0; // farthest out along either axis
+    double extent_ = 0;        // farthest out along either axis
+    std::vector<double> rows_; // rowHalf of each whole row from -extent_
 };
 
 } // namespace orvello

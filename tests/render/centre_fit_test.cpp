@@ -29,11 +29,12 @@ protected:
         design.emblem.scaleXPercent = design.emblem.scaleYPercent = 100;
         design.emblemBitmap = Bitmap(4, 4, kBlack);
     }
-    void lines(const std::vector<std::string>& texts) {
+    // Box letters `points` wide, twice as high.
+    void lines(const std::vector<std::string>& texts, int points = 30) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             CentreLine& line = design.lines.centreLines[static_cast<int>(i) + 1];
             line.text = texts[i];
-            line.pointSize = 30; // box letters 30 wide, 60 high
+            line.pointSize = points;
         }
     }
     // The ink's rows and columns, from the seal's centre.
@@ -98,19 +99,21 @@ TEST_F(CentreFit, TheEmblemStaysInsideTheRingAndClearOfTheLines) {
     const struct {
         const char* what;
         std::vector<std::string> texts;
+        int points;
         bool behind;
     } cases[] = {
-        {"no lines", {}, false},
-        {"one line", {"ABCD"}, false},
-        {"three lines", {"AB", "ABCDEF", "AB"}, false},
-        {"a block filling the ring", {"AB", "ABCD", "ABCDEF", "ABCDEF", "ABCD", "AB"}, true},
+        {"no lines", {}, 30, false},
+        {"one line", {"ABCD"}, 30, false},
+        {"three lines", {"AB", "ABCDEF", "AB"}, 30, false},
+        {"six lines", {"AB", "ABCD", "ABCDEF", "ABCDEF", "ABCD", "AB"}, 30, false},
+        {"a block filling the ring", {"AB", "ABCD", "ABCDEF", "ABCDEF", "ABCD", "AB"}, 42, true},
     };
     for (const auto& t : cases) {
         design.lines = {};
-        lines(t.texts);
+        lines(t.texts, t.points);
         seal = Bitmap(768, 768);
         CreateContext& ctx = freshContext();
-        const CentreBlock block = setCentreLines(ctx);
+        CentreBlock block = setCentreLines(ctx);
         const bool behind = imposeEmblem(ctx, block);
         const Box emblem = inkBox();
         EXPECT_EQ(behind, t.behind) << t.what;
@@ -122,6 +125,12 @@ TEST_F(CentreFit, TheEmblemStaysInsideTheRingAndClearOfTheLines) {
             EXPECT_TRUE(emblem.bottom < block.top() - kClearance + 1 ||
                         emblem.top > block.bottom() + kClearance - 1)
                 << t.what;
+            // The emblem and the lines one group, centred on the seal to
+            // 0.2 mm (4 pixels).
+            const double top = std::min<double>(emblem.top, static_cast<double>(block.top()));
+            const double bottom =
+                std::max<double>(emblem.bottom + 1, static_cast<double>(block.bottom()));
+            EXPECT_NEAR((top + bottom) / 2, 0, 4) << t.what;
         }
         if (t.texts.empty()) {
             EXPECT_NEAR(emblem.right, kRoom / std::sqrt(2.0), 2) << t.what;
@@ -129,11 +138,34 @@ TEST_F(CentreFit, TheEmblemStaysInsideTheRingAndClearOfTheLines) {
         if (!t.behind) continue;
         // Behind: a ring of white round each letter, ink beyond it.
         drawCentreLines(ctx, block, behind);
-        const SetCentreLine& line = block.lines[3]; // "ABCDEF", 180 wide
+        const SetCentreLine& line = block.lines[3]; // "ABCDEF"
         const int y = static_cast<int>(line.top + line.bottom) / 2 + 384;
-        EXPECT_NE(seal.at(384 + 90 - 2, y), kWhite) << "the letter";
-        EXPECT_EQ(seal.at(384 + 90 + kClearance - 1, y), kWhite) << "its halo";
-        EXPECT_NE(seal.at(384 + 90 + kClearance + 3, y), kWhite) << "the emblem beyond";
+        const int edge = 384 + line.halfWidth;
+        EXPECT_NE(seal.at(edge - 2, y), kWhite) << "the letter";
+        EXPECT_EQ(seal.at(edge + kClearance - 1, y), kWhite) << "its halo";
+        EXPECT_NE(seal.at(edge + kClearance + 3, y), kWhite) << "the emblem beyond";
+    }
+}
+
+// Alone, an emblem is as large as its ink allows: a round picture fills
+// the ring, a square one stands inside it.
+TEST_F(CentreFit, AnEmblemAloneIsTheLargestItsInkAllows) {
+    constexpr int kSide = 256;
+    Bitmap disc(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (std::hypot(x - (kSide - 1) / 2.0, y - (kSide - 1) / 2.0) < kSide / 2.0)
+                disc.set(x, y, kBlack);
+    for (const bool round : {true, false}) {
+        design.emblemBitmap = round ? disc : Bitmap(64, 64, kBlack);
+        seal = Bitmap(768, 768);
+        CreateContext& ctx = freshContext();
+        CentreBlock block = setCentreLines(ctx);
+        imposeEmblem(ctx, block);
+        const Box box = inkBox();
+        EXPECT_NEAR(box.right, round ? kRoom : kRoom / std::sqrt(2.0), 5) << round;
+        EXPECT_NEAR(box.left + box.right, 0, 2) << round;
+        EXPECT_NEAR(box.top + box.bottom, 0, 2) << round;
     }
 }
 
@@ -145,7 +177,8 @@ TEST_F(CentreFit, WithHalftoneAnEmblemsGreysAreDotted) {
         design.emblem.halftone = halftone;
         seal = Bitmap(768, 768);
         CreateContext& ctx = freshContext();
-        imposeEmblem(ctx, setCentreLines(ctx));
+        CentreBlock block = setCentreLines(ctx);
+        imposeEmblem(ctx, block);
         const Box box = inkBox();
         double inked = 0;
         for (int y = -100; y < 100; ++y)
