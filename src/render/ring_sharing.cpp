@@ -162,17 +162,24 @@ FloorSearch searchDownToFloor(const CreateContext& c, const std::vector<int>& as
         if ((found.fits = fitsAt(percent, 100))) return found;
         if (percent == leastPercent) break;
     }
-    // Then narrower letters, a percent at a time, down to the stems' floor.
+    // Then narrower letters, down to the stems' floor: the widest that
+    // fits, found by halving (narrower letters only ever take less room).
     const double stem =
         kStemPerEm * emMm(c, static_cast<int>(std::lround(largest * f.fontPercent / 100.0)));
     const int narrowest = stem <= floor.strokeMm
                               ? 100
                               : std::clamp(static_cast<int>(std::ceil(100 * floor.strokeMm / stem)),
                                            kLeastStretch, 100);
-    for (int stretch = 99; stretch >= narrowest; --stretch) {
-        f.stretch = stretch;
-        if ((found.fits = fitsAt(f.fontPercent, stretch))) return found;
+    if (narrowest > 99) return found;
+    f.stretch = narrowest;
+    if (!(found.fits = fitsAt(f.fontPercent, narrowest))) return found;
+    int fitting = narrowest, failing = 100;
+    while (failing - fitting > 1) {
+        const int mid = (fitting + failing) / 2;
+        (fitsAt(f.fontPercent, mid) ? fitting : failing) = mid;
     }
+    f.stretch = fitting;
+    found.fits = fitsAt(f.fontPercent, fitting); // leaves the texts set at it
     return found;
 }
 

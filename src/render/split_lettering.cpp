@@ -68,38 +68,92 @@ struct Share {
     SetText text;
 };
 
-// The words shared over the sides, each side's share fitted to it; a side
-// after which none has words takes all that are left.
-std::vector<Share> sharedOver(CreateContext& c, const RingLine& record, int line,
-                              std::span<const Side> sides, const std::vector<std::string>& words,
-                              const std::vector<int>& widths, int size, int stretch) {
-    std::vector<Share> shares;
-    std::vector<double> rooms;
-    for (const Side& s : sides)
-        rooms.push_back(s.room);
-    const std::vector<int> first = assignWordsToSides(rooms, widths);
+// A text's words measured at one size: each one's ink and letters, and the
+// ink of the space that joins them.
+struct Words {
+    std::vector<std::string> text;
+    std::vector<double> ink;
+    std::vector<std::size_t> letters;
+    std::vector<int> spans; // at the letter spacing asked, for sharing out
+    double space = 0;
+
+    // Each side's first word (from 1, 0 for none) as the words are shared
+    // over `sides`.
+    [[nodiscard]] std::vector<int> firstOn(std::span<const Side> sides) const {
+        std::vector<double> rooms;
+        for (const Side& s : sides)
+            rooms.push_back(s.room);
+        return assignWordsToSides(rooms, spans);
+    }
+    // The words from `first` to `last` (from 1) joined by spaces, at `gap`.
+    [[nodiscard]] double span(int first, int last, double gap) const {
+        double ink = 0;
+        std::size_t marks = 0;
+        for (int w = first; w <= last; ++w) {
+            ink += this->ink[static_cast<std::size_t>(w - 1)];
+            marks += letters[static_cast<std::size_t>(w - 1)];
+        }
+        const auto spaces = static_cast<std::size_t>(last - first);
+        return ink + static_cast<double>(spaces) * space +
+               gap * static_cast<double>(marks + spaces - 1);
+    }
+};
+
+Words measuredWords(CreateContext& c, const RingLine& record, int line, int size, int stretch,
+                    int spacing) {
+    Words words;
+    words.text = splitWords(record.text[static_cast<std::size_t>(line)]);
+    for (const std::string& word : words.text) {
+        SetText t(record, line, trimmed(word));
+        setTextFont(c, record, t, size, stretch);
+        t.gap = spacing;
+        words.ink.push_back(t.inkWidth());
+        words.letters.push_back(t.glyphs.size());
+        words.spans.push_back(static_cast<int>(std::lround(t.span())));
+    }
+    SetText space(record, line, " ");
+    setTextFont(c, record, space, size, stretch);
+    words.space = space.inkWidth();
+    return words;
+}
+
+// The last word (from 1) side `s` takes when `first` says where each
+// starts: up to the next side's first; a side after which none has words
+// takes all that are left.
+int lastWordOn(const std::vector<int>& first, std::size_t s, const Words& words) {
+    const bool nextHasWords = s + 1 < first.size() && first[s + 1] != 0;
+    return nextHasWords ? first[s + 1] - 1 : static_cast<int>(words.text.size());
+}
+
+// Whether each side's words fit it with letters `gap` apart.
+bool everyShareFits(std::span<const Side> sides, const std::vector<int>& first, const Words& words,
+                    double gap) {
     for (std::size_t s = 0; s < sides.size(); ++s) {
-        const bool nextHasWords = s + 1 < sides.size() && first[s + 1] != 0;
-        const int last = nextHasWords ? first[s + 1] - 1 : static_cast<int>(words.size());
+        if (first[s] < 1) continue;
+        if (words.span(first[s], lastWordOn(first, s, words), gap) > sides[s].room) return false;
+        if (lastWordOn(first, s, words) == static_cast<int>(words.text.size())) break;
+    }
+    return true;
+}
+
+std::vector<Share> sharesOn(CreateContext& c, const RingLine& record, int line,
+                            std::span<const Side> sides, const Words& words, int size,
+                            int stretch) {
+    const std::vector<int> first = words.firstOn(sides);
+    std::vector<Share> shares;
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+        const int last = lastWordOn(first, s, words);
         std::string share;
         for (int w = first[s]; w >= 1 && w <= last; ++w)
-            share += words[static_cast<std::size_t>(w - 1)] + " ";
+            share += words.text[static_cast<std::size_t>(w - 1)] + " ";
         SetText t(record, line, trimmed(share));
         if (!t.empty()) {
             setTextFont(c, record, t, size, stretch);
             shares.push_back({&sides[s], std::move(t)});
         }
-        if (!nextHasWords) break;
+        if (last == static_cast<int>(words.text.size())) break;
     }
     return shares;
-}
-
-// Whether each share fits its side with letters `gap` apart.
-bool everyShareFits(std::vector<Share>& shares, double gap) {
-    return std::ranges::all_of(shares, [gap](Share& sh) {
-        sh.text.gap = gap;
-        return sh.text.span() <= sh.side->room;
-    });
 }
 
 // A text's words at one size on its sides, in reading order: on as few
@@ -109,14 +163,7 @@ bool everyShareFits(std::vector<Share>& shares, double gap) {
 std::vector<Share> sharesAt(CreateContext& c, const RingLine& record, int line,
                             const std::vector<Side>& sides, int size, int stretch, int spacing) {
     if (sides.empty()) return {};
-    const std::vector<std::string> words = splitWords(record.text[static_cast<std::size_t>(line)]);
-    std::vector<int> widths;
-    for (const std::string& word : words) {
-        SetText t(record, line, trimmed(word));
-        setTextFont(c, record, t, size, stretch);
-        t.gap = spacing;
-        widths.push_back(static_cast<int>(std::lround(t.span())));
-    }
+    const Words words = measuredWords(c, record, line, size, stretch, spacing);
     const std::size_t n = sides.size();
     for (const double gap : {static_cast<double>(spacing), 0.0}) {
         for (std::size_t k = 1; k <= n; ++k) {
@@ -128,13 +175,13 @@ std::vector<Share> sharesAt(CreateContext& c, const RingLine& record, int line,
                 return std::abs(static_cast<double>(s) - middle);
             });
             for (const std::size_t s : starts) {
-                std::vector<Share> shares = sharedOver(
-                    c, record, line, std::span(sides).subspan(s, k), words, widths, size, stretch);
-                if (everyShareFits(shares, gap)) return shares;
+                const auto window = std::span(sides).subspan(s, k);
+                if (everyShareFits(window, words.firstOn(window), words, gap))
+                    return sharesOn(c, record, line, window, words, size, stretch);
             }
         }
     }
-    return sharedOver(c, record, line, sides, words, widths, size, stretch);
+    return sharesOn(c, record, line, sides, words, size, stretch);
 }
 
 // The largest gap every share takes on its side; negative when one does
