@@ -61,6 +61,8 @@ Stretches onOpenLine(CreateContext& c, const RingLine& record, const PathWalk& w
         if (!t.empty())
             fittings.push_back(fit(c, record, t, std::max(1.0, s.room[t.line]), spacing));
     noteRing(c, c.lettering.record, fittings);
+    for (SetText& t : texts)
+        centreInBand(c, record, t);
     if (!c.design.rings.autoDistribute) return s;
     const double n = static_cast<double>(texts[0].glyphs.size() + texts[1].glyphs.size());
     const double even = (walk.length() - texts[0].inkWidth() - texts[1].inkWidth()) / n;
@@ -138,6 +140,8 @@ Stretches onRing(CreateContext& c, const RingLine& record, const PathWalk& walk,
     const RingSet set =
         shareRing(c, record, texts, room, spacing, settings.autoDistribute, settings.floor);
     noteRing(c, c.lettering.record, {set.fitting}, set.shortPx);
+    for (SetText& t : texts)
+        centreInBand(c, record, t);
     return s;
 }
 

@@ -40,7 +40,8 @@ struct RingGlyphs {
 struct LetteringState {
     std::uint16_t ringCharTotal = 0; // wrapping, as counted
     std::uint16_t ringCharsPlaced = 0;
-    int record = 0; // the ring record being lettered
+    int record = 0;     // the ring record being lettered
+    int bandHeight = 0; // of its band, as high as its texts asked
     // What each ring record drew, by record number.
     std::vector<RingGlyphs> drawn;
     RingPath path;  // the current record's path

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace orvello {
 
@@ -57,8 +58,11 @@ void place(const PathWalk& walk, const SetText& t, const std::vector<double>& mi
     for (std::size_t q = 0; q < t.glyphs.size(); ++q) {
         // Turned to the path over the letter's width.
         const PathWalk::Spot spot = walk.at(middles[q], t.widths[q] / 2);
-        placed.push_back({t.glyphs[q], t.line, t.size, t.stretch, middles[q], t.widths[q], spot.x,
-                          spot.y, angleAlong(spot)});
+        // Outward is to the left of the clockwise travel.
+        const double a = spot.travelDeg * std::numbers::pi / 180;
+        placed.push_back({t.glyphs[q], t.line, t.size, t.stretch, middles[q], t.widths[q],
+                          spot.x + t.lift * std::sin(a), spot.y - t.lift * std::cos(a),
+                          angleAlong(spot)});
     }
 }
 
@@ -86,6 +90,13 @@ double SetText::inkWidth() const {
 
 double SetText::span() const {
     return inkWidth() + gap * static_cast<double>(std::max<std::size_t>(glyphs.size(), 1) - 1);
+}
+
+void centreInBand(CreateContext& c, const RingLine& record, SetText& t) {
+    if (t.empty()) return;
+    useFont(c, record, t, t.glyphs.front());
+    const int cell = c.glyphs.height(t.glyphs.front().text);
+    t.lift = std::max(0.0, (c.lettering.bandHeight - cell) / 2.0);
 }
 
 void setTextFont(CreateContext& c, const RingLine& record, SetText& t, int size, int stretch) {

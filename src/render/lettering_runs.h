@@ -38,11 +38,15 @@ struct SetText {
     int stretch = 100;
     std::vector<double> widths;
     double gap = 0;
+    double lift = 0; // outward from the path, to stand in the middle of its band
 
     [[nodiscard]] bool empty() const { return glyphs.empty(); }
     [[nodiscard]] double inkWidth() const;
     [[nodiscard]] double span() const;
 };
+
+// Lifts a text set smaller than its band asked into the band's middle.
+void centreInBand(CreateContext& c, const RingLine& record, SetText& t);
 
 // Sets the text in the record's font at `size` and `stretch`, measured.
 void setTextFont(CreateContext& c, const RingLine& record, SetText& t, int size, int stretch);

@@ -175,6 +175,7 @@ void drawRingRecord(CreateContext& c, int index) {
     if (h == 0) h = std::max(upper, lower); // one text empty: the other's height
     if (record.inverted) fillRingBand(c, h);
     c.ringInset += h;
+    c.lettering.bandHeight = h;
 
     const bool hasText = !record.text[0].empty() || !record.text[1].empty();
     // A record without text places nothing: its path is not needed.

@@ -225,6 +225,7 @@ std::array<std::vector<Share>, 2> fittedShares(CreateContext& c, const RingLine&
     for (auto& line : shares)
         for (Share& sh : line) {
             sh.text.gap = gap;
+            centreInBand(c, record, sh.text);
             shortPx += std::max(0.0, sh.text.span() - sh.side->room);
         }
     return shares;

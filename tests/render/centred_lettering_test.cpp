@@ -195,6 +195,25 @@ TEST_F(CentredLettering, TheTextsShareTheRingAndAreFittedTogether) {
     }
 }
 
+// A text set smaller than its band asked stands in the band's middle: its
+// cell lifted off the band's inner edge by half the height it lost.
+TEST_F(CentredLettering, ATextSetSmallerStandsInTheMiddleOfItsBand) {
+    design.rings.floor.capitalMm = 0.3;
+    const int band = 2 * kPoints; // a box letter's cell is twice its width
+    double radius[2] = {0, 0};
+    int size = 0;
+    for (const int lifted : {0, 1}) {
+        ringRecordOn(ellipseOutline(260, 260), std::string(40, 'A'), std::string(30, 'Z'), kPoints,
+                     kInset);
+        context->lettering.bandHeight = lifted * band;
+        const auto upper = line(setCentred(*context, 1, kSpacing), 0);
+        radius[lifted] = std::hypot(upper[5].x, upper[5].y);
+        size = upper[5].size;
+    }
+    ASSERT_LT(size, kPoints);
+    EXPECT_NEAR(radius[1] - radius[0], (band - 2.0 * size) / 2, 0.5);
+}
+
 // Texts that take two thirds of the ring or more are spread round all of
 // it, one gap for both, the two seams equal and at least a capital high;
 // shorter ones keep their own spacing. Each stays centred on its anchor.
