@@ -98,6 +98,7 @@ EmblemBox groupWithLines(CreateContext& c, CentreBlock& block) {
     const EmblemSettings& settings = c.design.emblem;
     const std::vector<double> reach =
         inkReach(c.design.emblemBitmap, settings.brightness, settings.halftone);
+    if (reach.empty()) return {}; // an empty picture imposes nothing
     const auto rows = static_cast<double>(reach.size());
     // The emblem of half side s centred `yc` down, the lines moved `by`
     // down: every row of ink and every line inside the ring.
@@ -124,7 +125,7 @@ EmblemBox groupWithLines(CreateContext& c, CentreBlock& block) {
         return low;
     };
     const double whole = largest(0, 0);
-    if (block.empty() || reach.empty()) return {whole, 0, false};
+    if (block.empty()) return {whole, 0, false};
     // The emblem's edge `gap` from the lines: its centre half the lines'
     // height and the gap off the seal's, the lines as far the other way.
     const double offset = (gap + static_cast<double>(block.height)) / 2;

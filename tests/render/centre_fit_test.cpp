@@ -169,6 +169,18 @@ TEST_F(CentreFit, AnEmblemAloneIsTheLargestItsInkAllows) {
     }
 }
 
+// An empty picture imposes nothing and leaves the lines centred.
+TEST_F(CentreFit, AnEmptyPictureLeavesTheLinesCentred) {
+    design.emblemBitmap = Bitmap();
+    lines({"ABCD"});
+    CreateContext& ctx = freshContext();
+    CentreBlock block = setCentreLines(ctx);
+    const long long top = block.top();
+    EXPECT_FALSE(imposeEmblem(ctx, block));
+    EXPECT_EQ(block.top(), top);
+    EXPECT_EQ(inkBox().right, -9999); // no ink at all
+}
+
 // A light grey picture is paper to the threshold; with halftone it is dots
 // of ink as dense as it is dark.
 TEST_F(CentreFit, WithHalftoneAnEmblemsGreysAreDotted) {
