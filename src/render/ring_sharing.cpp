@@ -44,6 +44,8 @@ char lastMark(const std::string& text) {
     return at == std::string::npos ? ' ' : text[at];
 }
 
+// A ring's two texts set at a trial size and measured against its room:
+// the largest letter gap they take, or what they lack.
 class RingFitter {
 public:
     RingFitter(CreateContext& c, const RingLine& record, std::array<SetText, 2>& texts,
