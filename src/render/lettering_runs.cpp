@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace orvello {
 
@@ -31,7 +32,7 @@ double placeRun(const PathWalk& walk, const SetText& t, const std::vector<Zone>&
             if (u < zu + z.half && u + w > zu - z.half) u = zu + z.half;
         }
         middles.push_back(start + sense * (u + w / 2));
-        u += w + t.gap;
+        u += w + t.gap + (q < t.kerns.size() ? t.kerns[q] : 0);
     }
     return t.glyphs.empty() ? 0 : u - t.gap;
 }
@@ -68,9 +69,22 @@ void place(const PathWalk& walk, const SetText& t, const std::vector<double>& mi
 
 void measure(CreateContext& c, const RingLine& record, SetText& t) {
     t.widths.clear();
+    t.kerns.clear();
     for (const Glyph& g : t.glyphs) {
         useFont(c, record, t, g);
         t.widths.push_back(c.glyphs.width(g.text));
+    }
+    // A pair set together is as wide as the font sets it: its kerning is
+    // what that adds to the two alone.
+    for (std::size_t q = 0; q + 1 < t.glyphs.size(); ++q) {
+        const Glyph& a = t.glyphs[q];
+        const Glyph& b = t.glyphs[q + 1];
+        if (std::string_view(a.face) != b.face) {
+            t.kerns.push_back(0);
+            continue;
+        }
+        useFont(c, record, t, a);
+        t.kerns.push_back(c.glyphs.width(a.text + b.text) - t.widths[q] - t.widths[q + 1]);
     }
 }
 
@@ -85,6 +99,8 @@ double SetText::inkWidth() const {
     double w = 0;
     for (const double v : widths)
         w += v;
+    for (const double k : kerns)
+        w += k;
     return w;
 }
 

@@ -37,10 +37,14 @@ struct SetText {
     int size = 0;
     int stretch = 100;
     std::vector<double> widths;
+    // What the font's pairs add between each glyph and the next (kerning;
+    // negative where a pair closes up), 0 across a change of face.
+    std::vector<double> kerns;
     double gap = 0;
     double lift = 0; // outward from the path, to stand in the middle of its band
 
     [[nodiscard]] bool empty() const { return glyphs.empty(); }
+    // The glyphs' advances, their kerning included.
     [[nodiscard]] double inkWidth() const;
     [[nodiscard]] double span() const;
 };

@@ -195,6 +195,29 @@ TEST_F(CentredLettering, TheTextsShareTheRingAndAreFittedTogether) {
     }
 }
 
+// A pair the font kerns is set as close as the font sets it; other pairs
+// keep the letter spacing.
+TEST_F(CentredLettering, PairsTheFontKernsCloseUp) {
+    struct Kerning : testing::BoxTextEngine {
+        TextExtent measure(std::string_view text) override {
+            TextExtent e = BoxTextEngine::measure(text);
+            if (text == "AV") e.width -= 6;
+            return e;
+        }
+    } kerning;
+    GlyphPainter painter(kerning);
+    ringRecordOn(ellipseOutline(360, 360), "AVA", "", kPoints, kInset);
+    CreateContext c(design, seal, painter, progress);
+    buildRingPath(c.lettering.path, design.contour, kInset);
+    const auto upper = line(setCentred(c, 1, kSpacing), 0);
+    ASSERT_EQ(upper.size(), 3u);
+    const auto gap = [&](std::size_t q) {
+        return upper[q + 1].along - upper[q].along - (upper[q].width + upper[q + 1].width) / 2;
+    };
+    EXPECT_NEAR(gap(0), kSpacing - 6, 0.01);
+    EXPECT_NEAR(gap(1), kSpacing, 0.01);
+}
+
 // A text set smaller than its band asked stands in the band's middle: its
 // cell lifted off the band's inner edge by half the height it lost.
 TEST_F(CentredLettering, ATextSetSmallerStandsInTheMiddleOfItsBand) {
