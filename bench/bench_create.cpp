@@ -78,11 +78,7 @@ void BM_CreateFullDesign(benchmark::State& state, bool classic) {
     MainWindow& f = start.form;
     addTwoRings(f);
     f.ringParamsPage.ringClassicLayoutCheck.setChecked(classic);
-    const char* centre[] = {"ОГРН 1027700132195", "ИНН 7701234567", "для документов"};
-    for (int i = 0; i < 3; ++i) {
-        f.design.lines.centreLines[i + 1].text = toCp1251(centre[i]);
-        f.design.lines.centreLines[i + 1].pointSize = 16;
-    }
+    addCentreLines(f);
     pressCreate(state, f);
 }
 BENCHMARK_CAPTURE(BM_CreateFullDesign, classic, true);

@@ -34,11 +34,7 @@ void addFullDesignToday(MainWindow& f) {
     addTwoRings(f);
     f.ringLinesPage.showRingLineRows();
     f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
-    const char* centre[] = {"ОГРН 1027700132195", "ИНН 7701234567", "для документов"};
-    for (int i = 0; i < 3; ++i) {
-        f.design.lines.centreLines[i + 1].text = toCp1251(centre[i]);
-        f.design.lines.centreLines[i + 1].pointSize = 16;
-    }
+    addCentreLines(f);
 }
 
 // Today's die: the window's drawing painted at the die's size.
@@ -53,37 +49,40 @@ void BM_RenderDieToday(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDieToday)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
 
+// The full design laid out on the window's seal, kept as a drawing.
+struct TodaysDrawing {
+    StartForm start;
+    Bitmap seal;
+    GlyphPainter glyphs{start.form.desktop().text()};
+    SealDrawing drawing;
+
+    TodaysDrawing() {
+        addFullDesignToday(start.form);
+        const Design& design = start.form.gatherDesign();
+        seal = Bitmap(design.geometry.sealPx, design.geometry.sealPx);
+        lay();
+    }
+    void lay() { renderSeal(start.form.design, seal, glyphs, start.form.progress, &drawing); }
+};
+
 // Laying the full design out as a drawing on the window's seal.
 void BM_BuildDrawing(benchmark::State& state) {
-    StartForm start;
-    MainWindow& f = start.form;
-    addFullDesignToday(f);
-    const Design& design = f.gatherDesign();
-    Bitmap seal(design.geometry.sealPx, design.geometry.sealPx);
-    GlyphPainter glyphs(f.desktop().text());
+    TodaysDrawing today;
     for (auto _ : state) {
-        SealDrawing drawing;
-        renderSeal(design, seal, glyphs, f.progress, &drawing);
-        benchmark::DoNotOptimize(drawing.items.data());
+        today.lay();
+        benchmark::DoNotOptimize(today.drawing.items.data());
     }
 }
 BENCHMARK(BM_BuildDrawing)->Unit(benchmark::kMillisecond);
 
 // Painting that drawing's shapes (pictures already traced) at 768 pixels.
 void BM_PaintDrawing768(benchmark::State& state) {
-    StartForm start;
-    MainWindow& f = start.form;
-    addFullDesignToday(f);
-    const Design& design = f.gatherDesign();
-    Bitmap seal(design.geometry.sealPx, design.geometry.sealPx);
-    GlyphPainter glyphs(f.desktop().text());
-    SealDrawing drawing;
-    renderSeal(design, seal, glyphs, f.progress, &drawing);
-    const std::vector<DrawnShape> shapes = drawingShapes(drawing);
+    TodaysDrawing today;
+    const std::vector<DrawnShape> shapes = drawingShapes(today.drawing);
     for (auto _ : state) {
-        seal.fill(kWhite);
-        paintShapes(shapes, 1, seal, kBlack);
-        benchmark::DoNotOptimize(seal.data());
+        today.seal.fill(kWhite);
+        paintShapes(shapes, 1, today.seal, kBlack);
+        benchmark::DoNotOptimize(today.seal.data());
     }
 }
 BENCHMARK(BM_PaintDrawing768)->Unit(benchmark::kMillisecond);

@@ -54,6 +54,15 @@ inline void addTwoRings(MainWindow& f) {
     second.inverted = true;
 }
 
+// Three centre lines, as a company seal has them.
+inline void addCentreLines(MainWindow& f) {
+    const char* centre[] = {"ОГРН 1027700132195", "ИНН 7701234567", "для документов"};
+    for (int i = 0; i < 3; ++i) {
+        f.design.lines.centreLines[i + 1].text = toCp1251(centre[i]);
+        f.design.lines.centreLines[i + 1].pointSize = 16;
+    }
+}
+
 // The two rings created, with frame and emblem, and aged by three steps.
 inline void createAgedTwoRings(MainWindow& f) {
     addTwoRings(f);

@@ -46,6 +46,11 @@ void twoTexts(MainWindow& f) {
     f.ringLinesPage.ringLowerText1Edit.setText("* МОСКВА *");
 }
 
+void polygon(MainWindow& f, int sides) {
+    f.shapePage.polygonSidesSpin.setValue(sides);
+    drag(f, f.shapePage.polygonToolButton, 120, 66);
+}
+
 void ringTexts(MainWindow& f, const char* upper, const char* lower) {
     f.ringLinesPage.ringUpperText1Edit.setText(upper);
     f.ringLinesPage.ringLowerText1Edit.setText(lower);
@@ -92,22 +97,13 @@ std::vector<Entry> gallery(const std::string& polyline, const std::string& photo
         {"ellipse", [](MainWindow& f) { drag(f, f.shapePage.ellipseToolButton, 110, 90); }},
         {"rectangle", [](MainWindow& f) { drag(f, f.shapePage.rectangleToolButton, 115, 95); },
          true},
-        {"triangle",
-         [](MainWindow& f) {
-             f.shapePage.polygonSidesSpin.setValue(3);
-             drag(f, f.shapePage.polygonToolButton, 120, 66);
-         }},
+        {"triangle", [](MainWindow& f) { polygon(f, 3); }},
         {"hexagon",
          [](MainWindow& f) {
-             f.shapePage.polygonSidesSpin.setValue(6);
-             drag(f, f.shapePage.polygonToolButton, 120, 66);
+             polygon(f, 6);
              twoTexts(f);
          }},
-        {"sixteen-gon",
-         [](MainWindow& f) {
-             f.shapePage.polygonSidesSpin.setValue(16);
-             drag(f, f.shapePage.polygonToolButton, 120, 66);
-         }},
+        {"sixteen-gon", [](MainWindow& f) { polygon(f, 16); }},
         {"polyline-gap", [polyline](MainWindow& f) { f.readDesignFile(polyline); }},
         {"preset-1", [](MainWindow& f) { framePreset(f, 1); }},
         {"preset-2", [](MainWindow& f) { framePreset(f, 2); }},
@@ -135,8 +131,7 @@ std::vector<Entry> gallery(const std::string& polyline, const std::string& photo
          }},
         {"hexagon-split",
          [](MainWindow& f) {
-             f.shapePage.polygonSidesSpin.setValue(6);
-             drag(f, f.shapePage.polygonToolButton, 120, 66);
+             polygon(f, 6);
              f.ringParamsPage.ringSplitBySidesCheck.setChecked(true);
              f.ringParamsPage.ringCornerStarsCheck.setChecked(false);
              twoTexts(f);
@@ -272,14 +267,12 @@ std::vector<Entry> gallery(const std::string& polyline, const std::string& photo
          }},
         {"triangle-corner",
          [](MainWindow& f) {
-             f.shapePage.polygonSidesSpin.setValue(3);
-             drag(f, f.shapePage.polygonToolButton, 120, 66);
+             polygon(f, 3);
              ringTexts(f, "ОТДЕЛ КАДРОВ", "ООО");
          }},
         {"hexagon-stars",
          [](MainWindow& f) {
-             f.shapePage.polygonSidesSpin.setValue(6);
-             drag(f, f.shapePage.polygonToolButton, 120, 66);
+             polygon(f, 6);
              ringTexts(f, "СЛУЖБА ДОСТАВКИ", "* МОСКВА *");
          }},
         {"notary-ellipse",
@@ -294,8 +287,7 @@ std::vector<Entry> gallery(const std::string& polyline, const std::string& photo
          }},
         {"pentagon-stars",
          [](MainWindow& f) {
-             f.shapePage.polygonSidesSpin.setValue(5);
-             drag(f, f.shapePage.polygonToolButton, 120, 66);
+             polygon(f, 5);
              twoTexts(f);
          }},
     };

@@ -75,9 +75,6 @@ std::vector<double> inkReach(const Bitmap& picture, int brightness, bool halfton
     return reach;
 }
 
-// Halving the search this often settles a side to a hundredth of a pixel.
-constexpr int kSearchSteps = 24;
-
 // Where an autosized emblem goes in today's layout: its half side, its
 // centre's height from the seal's centre, and whether it stands behind the
 // centre lines.
@@ -117,12 +114,8 @@ EmblemBox groupWithLines(CreateContext& c, CentreBlock& block) {
     // The largest half side centred `yc` down, the lines moved `side` times
     // the half side and half the gap.
     const auto largest = [&](double yc, int side) {
-        double low = 0, high = 2 * room.centredSquare() + 2;
-        for (int i = 0; i < kSearchSteps; ++i) {
-            const double mid = (low + high) / 2;
-            (fits(mid, yc, side * (mid + gap / 2)) ? low : high) = mid;
-        }
-        return low;
+        return largestFitting(2 * room.centredSquare() + 2,
+                              [&](double s) { return fits(s, yc, side * (s + gap / 2)); });
     };
     const double whole = largest(0, 0);
     if (block.empty()) return {whole, 0, false};

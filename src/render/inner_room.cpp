@@ -5,25 +5,6 @@
 
 namespace orvello {
 
-namespace {
-
-// Halving the search this often settles a square's side to a hundredth of
-// a pixel.
-constexpr int kSearchSteps = 24;
-
-// The largest `s` in 0..high for which `fits(s)` holds, `fits` holding
-// for all smaller values.
-template <typename Fits> double largest(double high, Fits fits) {
-    double low = 0;
-    for (int i = 0; i < kSearchSteps; ++i) {
-        const double mid = (low + high) / 2;
-        (fits(mid) ? low : high) = mid;
-    }
-    return low;
-}
-
-} // namespace
-
 InnerRoom::InnerRoom(CreateContext& c) {
     // The ring's inner edge, the clearance further in.
     RingPath& path = c.lettering.outer;
@@ -75,13 +56,13 @@ double InnerRoom::halfWidth(double top, double bottom) const {
 }
 
 double InnerRoom::squareFrom(double edge, bool up) const {
-    return largest(extent_, [&](double s) {
+    return largestFitting(extent_, [&](double s) {
         return up ? halfWidth(edge - 2 * s, edge) >= s : halfWidth(edge, edge + 2 * s) >= s;
     });
 }
 
 double InnerRoom::centredSquare() const {
-    return largest(extent_, [&](double s) { return halfWidth(-s, s) >= s; });
+    return largestFitting(extent_, [&](double s) { return halfWidth(-s, s) >= s; });
 }
 
 } // namespace orvello

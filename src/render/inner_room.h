@@ -10,6 +10,18 @@ namespace orvello {
 // off the centre lines.
 inline constexpr double kClearanceMm = 0.3;
 
+// The largest `s` in 0..high for which `fits(s)` holds, `fits` holding for
+// all smaller values, by halving: settled to a hundredth of a pixel.
+template <typename Fits> double largestFitting(double high, Fits fits) {
+    constexpr int kSearchSteps = 24;
+    double low = 0;
+    for (int i = 0; i < kSearchSteps; ++i) {
+        const double mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    return low;
+}
+
 // The space inside the innermost ring, at the depth the rings have reached,
 // as the centre lines and the emblem are fitted into it. Heights are pixels
 // from the seal's centre, y down.

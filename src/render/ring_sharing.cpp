@@ -72,9 +72,7 @@ public:
         for (SetText& t : texts_) {
             if (t.empty()) continue;
             const int asked = record_.pointSize[static_cast<std::size_t>(t.line)];
-            setTextFont(c_, record_, t,
-                        std::max(1, static_cast<int>(std::lround(asked * percent / 100.0))),
-                        stretch);
+            setTextFont(c_, record_, t, sizeAtPercent(asked, percent), stretch);
         }
     }
 
@@ -166,8 +164,7 @@ FloorSearch searchDownToFloor(const CreateContext& c, const std::vector<int>& as
     }
     // Then narrower letters, down to the stems' floor: the widest that
     // fits, found by halving (narrower letters only ever take less room).
-    const double stem =
-        kStemPerEm * emMm(c, static_cast<int>(std::lround(largest * f.fontPercent / 100.0)));
+    const double stem = kStemPerEm * emMm(c, sizeAtPercent(largest, f.fontPercent));
     const int narrowest = stem <= floor.strokeMm
                               ? 100
                               : std::clamp(static_cast<int>(std::ceil(100 * floor.strokeMm / stem)),

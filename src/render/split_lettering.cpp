@@ -211,9 +211,8 @@ std::array<std::vector<Share>, 2> fittedShares(CreateContext& c, const RingLine&
         searchDownToFloor(c, asked, c.design.rings.floor, [&](int percent, int stretch) {
             largest = std::numeric_limits<double>::infinity();
             for (int line = 0; line < 2; ++line) {
-                const int size = std::max(
-                    1, static_cast<int>(std::lround(
-                           record.pointSize[static_cast<std::size_t>(line)] * percent / 100.0)));
+                const int size =
+                    sizeAtPercent(record.pointSize[static_cast<std::size_t>(line)], percent);
                 shares[line] = sharesAt(c, record, line, halves[line], size, stretch, spacing);
                 largest = std::min(largest, largestShareGap(shares[line]));
             }

@@ -16,7 +16,7 @@ constexpr int kLeastWidthPercent = 10;
 Fitting fitToRoom(int asked, double room, const std::function<double(int, int)>& widthAt) {
     Fitting f;
     for (int percent = 100; percent >= kLeastFontPercent; percent -= kFontStepPercent) {
-        f.size = std::max(1, static_cast<int>(std::lround(asked * percent / 100.0)));
+        f.size = sizeAtPercent(asked, percent);
         f.fontPercent = percent;
         if (widthAt(f.size, 100) <= room) return f;
     }
