@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <memory>
 #include <new>
 
 namespace orvello {
@@ -239,29 +240,37 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std:
     std::vector<std::string> designs = job.designs;
     if (designs.empty()) designs.emplace_back(); // the start design
     int failures = 0;
+    // One form serves the whole batch: loading a design sets every value
+    // the seal is drawn from, as "Load parameters" does in the window, and
+    // its buffers and font lists are made once. A design that fails may
+    // leave it half loaded, so the next one gets a fresh form.
+    std::unique_ptr<MainWindow> form;
     for (const std::string& design : designs) {
         auto refused = [&](const std::string& line) {
+            form.reset();
             ++failures;
             errors << "orvello-render: " << line << '\n';
         };
         try {
-            MainWindow form(desktop);
-            for (const std::string& failure : form.startupFailures())
-                errors << "orvello-render: " << oneLine(failure) << '\n';
-            if (!design.empty()) form.readDesignFile(design);
+            if (!form) {
+                form = std::make_unique<MainWindow>(desktop);
+                for (const std::string& failure : form->startupFailures())
+                    errors << "orvello-render: " << oneLine(failure) << '\n';
+            }
+            if (!design.empty()) form->readDesignFile(design);
             const std::string output =
                 job.output.empty() ? besideDesign(design, job.format) : job.output;
             const RenderJob::Format type = outputType(job, output);
             std::vector<std::uint8_t> bytes;
             if (const auto kind = dieFileOf(job, type)) {
-                bytes = dieFile(form, *kind, job.die.value_or(DieOptions{}));
+                bytes = dieFile(*form, *kind, job.die.value_or(DieOptions{}));
             } else {
-                form.createPage.createSeal();
-                bytes = form.sealFile(type == RenderJob::Format::Png);
+                form->createPage.createSeal();
+                bytes = form->sealFile(type == RenderJob::Format::Png);
             }
             writeOutput(output, bytes, job.force, out);
             if (!job.saveCopy.empty())
-                writeOutput(job.saveCopy, form.designBytes(), job.force, out);
+                writeOutput(job.saveCopy, form->designBytes(), job.force, out);
         } catch (const UserError& e) {
             refused(reportLine(design, e));
         } catch (const std::bad_alloc&) {

@@ -41,7 +41,7 @@ extern const char* const kRenderVersion;
 // Throws UsageError for arguments that do not make a job.
 RenderJob parseRenderArguments(const std::vector<std::string>& args);
 
-// Renders each design with a fresh form, as the window would after loading
+// Renders each design as the window would after loading
 // it and pressing Create, and writes its seal (to `out` for -o -). A design
 // that fails, for want of memory too, is reported on `errors` in one line
 // and the others still render. Returns the process's exit status: 0 when

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <new>
 #include <sstream>
 #include <string>
@@ -31,6 +33,10 @@ int runRenderer(const std::string& args) {
     return WEXITSTATUS(std::system(command.c_str()));
 }
 
+std::string besideAsBmp(const std::string& design) {
+    return std::filesystem::path(design).replace_extension(".bmp").string();
+}
+
 std::string quoted(const std::string& path) {
     return "'" + path + "'";
 }
@@ -38,7 +44,8 @@ std::string quoted(const std::string& path) {
 // A design saved by the program itself, with its ink recoloured, under the
 // renderer's locale (numbers in the fields are written as the locale has them).
 std::string savedDesign(const TempDir& dir, const std::string& name,
-                        const std::string& upperText = "ОРВЕЛЛО") {
+                        const std::string& upperText = "ОРВЕЛЛО",
+                        const std::function<void(MainWindow&)>& change = {}) {
     struct CLocale {
         CLocale() { setDecimalSeparator('.'); }
         ~CLocale() { setDecimalSeparator(','); }
@@ -52,6 +59,7 @@ std::string savedDesign(const TempDir& dir, const std::string& name,
     MainWindow form(desktop);
     form.createPage.inkRedSlider.setPosition(200);
     form.ringLinesPage.ringUpperText1Edit.setText(upperText);
+    if (change) change(form);
     const std::string path = dir.file(name);
     form.writeDesignFile(path);
     return path;
@@ -383,6 +391,57 @@ TEST(RenderCommand, ADesignThatExhaustsMemoryIsReportedAndTheBatchGoesOn) {
     const std::string lines = errors.str();
     EXPECT_NE(lines.find("exhausting.o70: not enough memory"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("good.o70"), std::string::npos) << lines;
+}
+
+// A batch reuses one form: each design must still come out as it does
+// alone, whatever came before it, a refused design included.
+TEST(RenderCommand, ABatchWritesEachSealAsARenderOfItAloneWould) {
+    TempDir dir;
+    const std::string refused = dir.file("refused.o70");
+    std::filesystem::copy_file(std::string(ORVELLO_HOSTILE_DESIGNS) + "/ub_sealmm_0.o70", refused);
+    const std::vector<std::string> designs = {
+        savedDesign(dir, "red.o70"),
+        savedDesign(dir, "today.o70", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ",
+                    [](MainWindow& f) {
+                        f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
+                        f.ringLinesPage.ringLowerText2Edit.setText("* МОСКВА *");
+                        f.centrePage.centreText1Edit.setText("ОГРН 1027700132195");
+                    }),
+        refused,
+        savedDesign(dir, "rectangle.o70", "ПОЛУЧЕНО",
+                    [](MainWindow& f) { f.shapePage.rectangleToolButton.click(); }),
+        savedDesign(dir, "large.o70", "ОРВЕЛЛО",
+                    [](MainWindow& f) {
+                        f.shapePage.sealSizeMmSpin.setValue(60);
+                        f.createPage.inkRedSlider.setPosition(0);
+                    }),
+    };
+    MemoryImages images;
+    images.files["rusgerb.bmp"] = Bitmap(20, 20, kBlack);
+    images.files["r1.bmp"] = Bitmap(8, 4, kBlack);
+    ListedFonts fonts;
+    BoxTextEngine text;
+    Desktop desktop(images, fonts, text);
+    auto render = [&desktop](std::vector<std::string> batch) {
+        RenderJob job;
+        job.designs = std::move(batch);
+        std::ostringstream out, errors;
+        runRenderJob(job, desktop, out, errors);
+    };
+    std::map<std::string, std::vector<std::uint8_t>> alone;
+    for (const std::string& design : designs) {
+        render({design});
+        if (design != refused) alone[design] = readFile(besideAsBmp(design));
+    }
+    std::vector<std::string> batch = designs;
+    batch.insert(batch.end(), designs.rbegin(), designs.rend());
+    for (std::size_t n = 0; n < batch.size(); n += designs.size()) {
+        // Each order leaves every seal written last after other neighbours.
+        render({batch.begin() + static_cast<long>(n),
+                batch.begin() + static_cast<long>(n + designs.size())});
+        for (const auto& [design, seal] : alone)
+            EXPECT_EQ(readFile(besideAsBmp(design)), seal) << design << " in order " << n;
+    }
 }
 
 } // namespace
