@@ -1,5 +1,6 @@
 // orvello-render: renders designs to seal pictures without any window.
 #include "app/render_command.h"
+#include "platform/large_pages.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_die_encoder.h"
 #include "platform/qt/services/qt_font_catalog.h"
@@ -25,6 +26,7 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    orvello::keepFreedBlocksForReuse();
     qInstallMessageHandler(quietQt);
     // Never shows a window: the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,7 @@
 #include "platform/large_pages.h"
 
 #include <cstdlib>
+#include <malloc.h>
 #include <sys/mman.h>
 
 namespace orvello {
@@ -33,6 +34,12 @@ void freeLarge(void* memory, std::size_t bytes) noexcept {
         ::operator delete(memory);
     else
         std::free(memory); // it came from aligned_alloc
+}
+
+void keepFreedBlocksForReuse() {
+    constexpr int kKeptBlock = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kKeptBlock);
+    mallopt(M_TRIM_THRESHOLD, 8 * kKeptBlock);
 }
 
 } // namespace orvello

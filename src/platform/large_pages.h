@@ -11,6 +11,11 @@ namespace orvello {
 void* allocateLarge(std::size_t bytes);
 void freeLarge(void* memory, std::size_t bytes) noexcept;
 
+// For a process that makes one picture after another of the same sizes
+// (a batch of seals): freed blocks up to 32 MB are kept for the next
+// picture instead of going back to the kernel and being faulted in again.
+void keepFreedBlocksForReuse();
+
 // An allocator handing large blocks to the above and small ones to new.
 template <class T> struct LargePageAllocator {
     using value_type = T;
