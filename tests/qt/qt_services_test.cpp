@@ -197,20 +197,40 @@ TEST(QtImageReader, ReadsPicturesAndNamesTheFileItCannotRead) {
     }
 }
 
+// Whatever its number of colours (one bit, a palette, or more colours
+// than a palette holds), the PNG decodes to the seal: white transparent,
+// every other colour opaque, at its true size.
 TEST(QtPngEncoder, WhiteIsTransparentInkOpaqueAndTheSealKeepsItsSize) {
-    Bitmap seal(4, 4);
-    seal.set(1, 2, 0x0000FF); // red
-    seal.set(3, 3, 0xFEFFFF); // nearly white is ink too
-    QtPngEncoder encoder;
-    const auto bytes = encoder.transparentPng(seal, 3, 768 * 1000.0 / 40);
-    QImage png;
-    ASSERT_TRUE(png.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG"));
-    EXPECT_EQ(png.size(), QSize(3, 3));
-    EXPECT_TRUE(png.hasAlphaChannel());
-    EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
-    EXPECT_EQ(png.pixel(1, 2), qRgba(255, 0, 0, 255));
-    EXPECT_EQ(png.dotsPerMeterX(), 19200); // 768 pixels over 40 mm
-    EXPECT_EQ(png.dotsPerMeterY(), 19200);
+    struct Case {
+        int colours;  // besides white
+        int bitDepth; // as the PNG stores a pixel
+    } cases[] = {{1, 1}, {2, 8}, {300, 32}};
+    for (const Case& c : cases) {
+        Bitmap seal(40, 40);
+        seal.set(1, 2, 0x0000FF);                     // red
+        if (c.colours > 1) seal.set(39, 3, 0xFEFFFF); // nearly white is ink too
+        for (int i = 3; i <= c.colours; ++i)
+            seal.set(i % 30 + 3, i / 30 + 5, static_cast<Colour>(i * 0x010203));
+        QtPngEncoder encoder;
+        const auto bytes = encoder.transparentPng(seal, 40, 768 * 1000.0 / 40);
+        QImage png;
+        ASSERT_TRUE(png.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG"));
+        EXPECT_EQ(png.depth(), c.bitDepth) << c.colours;
+        ASSERT_EQ(png.size(), QSize(40, 40));
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const Colour s = seal.at(x, y);
+                const QRgb expected = s == kWhite ? 0u
+                                                  : qRgba(static_cast<int>(s & 0xFF),
+                                                          static_cast<int>((s >> 8) & 0xFF),
+                                                          static_cast<int>(s >> 16), 255);
+                const QRgb got = png.pixel(x, y);
+                ASSERT_EQ(qAlpha(got) == 0 ? 0u : got, expected)
+                    << c.colours << " at " << x << ',' << y;
+            }
+        EXPECT_EQ(png.dotsPerMeterX(), 19200) << c.colours; // 768 pixels over 40 mm
+        EXPECT_EQ(png.dotsPerMeterY(), 19200);
+    }
 }
 
 // What one run keeps, the next reads back, lists of any length included.
