@@ -1,5 +1,7 @@
 #include "finish/seal_bmp.h"
 
+#include <algorithm>
+
 namespace orvello {
 
 namespace {
@@ -33,11 +35,16 @@ std::vector<std::uint8_t> sealBmp(const Bitmap& work, int red, int green, int bl
     out[56] = static_cast<std::uint8_t>(red);
     out[58] = out[59] = out[60] = 255;
 
-    std::size_t at = kHeaderBytes;
-    for (int y = kSealBmpSide - 1; y >= 0; --y) {
+    // Paper is index 1; past the seal's edge is paper too.
+    std::fill(out.begin() + kHeaderBytes, out.end(), 1);
+    const int inside = std::clamp(work.width(), 0, kSealBmpSide);
+    auto at = out.begin() + kHeaderBytes;
+    for (int y = kSealBmpSide - 1; y >= 0; --y, at += kSealBmpSide) {
         progress.write(Stage::Export, (kSealBmpSide - 1 - y) * 100 / (kSealBmpSide - 1));
-        for (int x = 0; x < kSealBmpSide; ++x)
-            out[at++] = work.pixel(x, y) == kWhite ? 1 : 0;
+        if (y >= work.height()) continue;
+        const auto row = work.row(y).first(static_cast<std::size_t>(inside));
+        std::transform(row.begin(), row.end(), at,
+                       [](Colour c) { return static_cast<std::uint8_t>(c == kWhite); });
     }
     return out;
 }
