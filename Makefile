@@ -6,7 +6,7 @@ BUILD_TYPE ?= Debug
 PACKAGES := cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core \
             qt6-translations-l10n desktop-file-utils shared-mime-info dpkg-dev qpdf qt6-svg-dev \
-            libpotrace-dev libxml2-utils
+            libpotrace-dev libxml2-utils python3-pil pngcheck
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
@@ -57,6 +57,8 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	for b in build-release/bin/bench_*; do $$b; done
+	/usr/bin/python3 bench/pillow_seals.py
+	/usr/bin/python3 bench/pillow_seals.py --png
 
 # The design file reader under libFuzzer, seeded with designs the program
 # saved itself and the hostile designs found by fuzzing the renderer. clang
