@@ -68,8 +68,11 @@ std::string savedDesign(const TempDir& dir, const std::string& name,
 TEST(RenderCommand, WithoutADesignWritesTheStartDesign) {
     TempDir dir;
     ASSERT_EQ(runRenderer("-o " + quoted(dir.file("seal.png")) + " 2>/dev/null"), 0);
+    // A palette PNG that strict checkers accept.
+    EXPECT_EQ(std::system(("pngcheck -q " + quoted(dir.file("seal.png"))).c_str()), 0);
     const QImage seal(QString::fromStdString(dir.file("seal.png")));
     ASSERT_EQ(seal.size(), QSize(768, 768));
+    EXPECT_EQ(seal.depth(), 1); // ink on paper
     // The frame's ink is opaque black round the edge; the paper is transparent.
     EXPECT_EQ(qAlpha(seal.pixel(5, 5)), 0);
     int ink = 0;
