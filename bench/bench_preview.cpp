@@ -2,10 +2,14 @@
 // beside the pages is painted again, and the painting alone at the scales a
 // window shows the seal at.
 #include "start_form.h"
+#include "ui/desktop_ui.h"
 #include "ui/seal_preview.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <functional>
 #include <string>
 
 namespace orvello {
@@ -53,6 +57,53 @@ void BM_PaintLargePreview(benchmark::State& state) {
         on.paint();
 }
 BENCHMARK(BM_PaintLargePreview)->Arg(600)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Notes when the widget it watches paints while `awaited` holds.
+class PaintWatch : public QObject {
+public:
+    std::function<bool()> awaited;
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint && awaited && awaited()) seen = true;
+        return false;
+    }
+};
+
+// What a user waits for: a key pressed in the upper ring text of the whole
+// window, through Qt's event loop and its timers, until the preview beside
+// the pages paints the seal drawn again. Real time, not CPU.
+void BM_KeyPressToPaintedPreview(benchmark::State& state) {
+    qt::DesktopUi ui;
+    ui.start();
+    MainWindow& f = ui.mainWindowForm();
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
+    ui.mainWindow().resize(1280, 800);
+    QWidget* edit = ui.mainWindow().widgetFor(f.ringLinesPage.ringUpperText1Edit);
+    PaintWatch preview;
+    ui.mainWindow().widgetFor(f.createPage.previewImage)->installEventFilter(&preview);
+    edit->setFocus();
+    QApplication::processEvents();
+    Bitmap drawnBefore;
+    preview.awaited = [&] { return f.sealBitmap != drawnBefore; };
+    bool typed = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        drawnBefore = f.sealBitmap;
+        preview.seen = false;
+        state.ResumeTiming();
+        typed = !typed;
+        QKeyEvent press(QEvent::KeyPress, typed ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
+                        typed ? "A" : "");
+        QApplication::sendEvent(edit, &press);
+        while (!preview.seen)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+BENCHMARK(BM_KeyPressToPaintedPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace orvello
