@@ -7,13 +7,6 @@
 
 namespace orvello {
 
-namespace {
-
-// Soon enough to follow typing, late enough to take a burst of changes at once.
-constexpr int kLiveSealDelayMs = 30;
-
-} // namespace
-
 void MainWindow::markSealInputs() {
     for (ui::Control* control : controls()) {
         const int page = control->place().page;
@@ -30,9 +23,11 @@ void MainWindow::markSealInputs() {
 void MainWindow::sealInputChanged(ui::Control& control) {
     if (relabelling_) return;
     changedControl_ = &control;
+    // Drawn as soon as the event is done; the changes that come while one
+    // drawing is due join it, so typing never queues more than one.
     if (liveSealPending_) return;
     liveSealPending_ = true;
-    later(kLiveSealDelayMs, [this] {
+    later(0, [this] {
         liveSealPending_ = false;
         drawLiveSeal();
     });

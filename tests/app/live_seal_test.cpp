@@ -19,7 +19,8 @@ TEST_F(LiveSeal, ABurstOfChangesDrawsTheSealOnce) {
     f.ringLinesPage.ringLowerText1Edit.setText("MOSCOW");
     f.shapePage.sealSizeMmSpin.setValue(45);
     EXPECT_EQ(scheduler.due.size(), 1u);
-    EXPECT_EQ(f.sealBitmap, blank); // nothing drawn while the event lasts
+    EXPECT_EQ(scheduler.delays.back(), 0); // no wait once the event is done
+    EXPECT_EQ(f.sealBitmap, blank);        // nothing drawn while the event lasts
     EXPECT_EQ(scheduler.runDue(), 1);
 
     // The same as storing the pages and pressing Create.
