@@ -17,6 +17,7 @@
 #include "platform/desktop.h"
 #include "platform/progress_line.h"
 #include "platform/recovery_store.h"
+#include "platform/user_error.h"
 #include "render/create.h"
 #include "render/design.h"
 #include "render/glyph_painter.h"
@@ -88,6 +89,9 @@ public:
     // Draws the seal from the pages as they are now, unless a field holds
     // no number yet.
     void drawLiveSeal();
+    // The status line's word on a field that holds no number yet: its
+    // caption and the problem, in the window's language.
+    [[nodiscard]] std::string notANumberNote(const FieldError& e) const;
 
     // --- undo and redo (main_window_history.cpp)
     // The design and the finishing steps as they are now.

@@ -33,14 +33,25 @@ void MainWindow::sealInputChanged(ui::Control& control) {
     });
 }
 
+std::string MainWindow::notANumberNote(const FieldError& e) const {
+    const std::string caption = fieldCaption(e.field());
+    std::string problem = e.what();
+    ui::Control* control = find(e.field());
+    const ui::Edit* edit = control != nullptr ? ui::controlAs<ui::Edit>(*control) : nullptr;
+    if (englishUi == 0 && edit != nullptr) problem = "«" + edit->text() + "» — не число";
+    return caption.empty() ? problem : caption + ": " + problem;
+}
+
 void MainWindow::drawLiveSeal() {
     const bool settlesLoad = std::exchange(liveSealSettlesLoad_, false);
     try {
         storeAllLinePages();
         createPage.createSeal();
     } catch (const FieldError& e) {
-        // Still being typed: the last good seal stays until it is a number.
+        // Still being typed: the last good seal stays until it is a number,
+        // and the status line says which field is not one yet.
         fieldWithoutNumber_ = e.field();
+        statusBar.setText(notANumberNote(e));
         return;
     }
     fieldWithoutNumber_.clear();
