@@ -101,7 +101,7 @@ void DesktopUi::markFieldWithoutNumber() {
         field = mainView_->widgetFor(*control);
     if (field == markedField_) return;
     if (markedField_) markedField_->setStyleSheet({});
-    if (field != nullptr) field->setStyleSheet(QStringLiteral("background: #ffd8d8"));
+    if (field != nullptr) field->setStyleSheet(QStringLiteral("background: #ffd8d8; color: black"));
     markedField_ = field;
 }
 

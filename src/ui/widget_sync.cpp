@@ -38,6 +38,10 @@ void EventBoundary::run(const Action& action) {
     try {
         action();
     } catch (const FieldError& e) {
+        if (e.field() == typedField_) {
+            if (after_) after_();
+            return;
+        }
         message = toQ(e.what());
         if (locate_) field = locate_(e.field());
         if (!field.caption.isEmpty()) message = field.caption + QStringLiteral(": ") + message;
@@ -72,6 +76,14 @@ void EventBoundary::run(const Action& action) {
         field.widget->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(field.widget)) edit->selectAll();
     }
+}
+
+void EventBoundary::runTyping(const std::string& field, const Action& action) {
+    struct Typing {
+        std::string& field;
+        ~Typing() { field.clear(); }
+    } typing{typedField_ = field};
+    run(action);
 }
 
 bool Binding::syncIfChanged() {
@@ -121,7 +133,7 @@ class EditBinding : public Binding {
 public:
     EditBinding(ui::Edit& c, FieldEdit* w, EventBoundary& b) : Binding(c, w), c_(c), w_(w) {
         QObject::connect(w, &QLineEdit::textEdited, w, [this, &b](const QString& t) {
-            b.run([this, t] { c_.setText(fromQ(t)); });
+            b.runTyping(c_.name(), [this, t] { c_.setText(fromQ(t)); });
         });
         w->onExit = [this, &b] { b.run([this] { c_.exit(); }); };
         w->onKey = [this, &b](char key) { b.run([this, key] { c_.keyPress(key); }); };

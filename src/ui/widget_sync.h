@@ -34,6 +34,10 @@ public:
     void setLanguage(std::function<bool()> english) { english_ = std::move(english); }
     void setMessageParent(QWidget* parent) { parent_ = parent; }
     void run(const Action& action);
+    // run() for a key typed into `field`: that field's own text not being a
+    // number yet is no message, so no box takes the keys that follow; the
+    // window names it in the status line and tints it instead.
+    void runTyping(const std::string& field, const Action& action);
     // run() as a callable, for widgets that forward their events.
     [[nodiscard]] std::function<void(Action)> runner() {
         return [this](const Action& a) { run(a); };
@@ -47,6 +51,7 @@ private:
     FieldLocator locate_;
     std::function<bool()> english_;
     QWidget* parent_ = nullptr;
+    std::string typedField_; // the field runTyping() is typing into
     std::vector<std::string> bugs_;
 };
 

@@ -280,6 +280,53 @@ TEST(ViewBinding, FontListsDropDownWideEnoughForTheLongestName) {
     EXPECT_GE(box->view()->minimumWidth(), box->fontMetrics().horizontalAdvance(toQ(longest)));
 }
 
+// A number field that holds no number yet interrupts nobody: every key
+// reaches it, the status line says which field and what, in the window's
+// language, and the field is tinted until it holds a number again.
+TEST_F(MainWindowViewTest, TypingANonNumberIntoAFieldOpensNoMessage) {
+    for (const bool english : {false, true}) {
+        DesktopUi window{QStringLiteral(ORVELLO_DATA_DIR)};
+        window.start();
+        MainWindow& f = window.mainWindowForm();
+        const StartDialog& start = window.startDialogForm();
+        qobject_cast<QAbstractButton*>(
+            window.startDialog().widgetFor(english ? start.continueEnglishButton
+                                                   : start.continueRussianButton))
+            ->click();
+        window.mainWindow().tabs()->setCurrentIndex(+Page::RingParams);
+        auto* field = qobject_cast<QLineEdit*>(
+            window.mainWindow().widgetFor(f.ringParamsPage.ringIndentAbove1Edit));
+        ASSERT_NE(field, nullptr);
+        int boxes = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                ++boxes;
+                box->close();
+            }
+        });
+        closer.start(5);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "abc");
+        QApplication::processEvents();
+        EXPECT_EQ(boxes, 0) << english;
+        EXPECT_EQ(field->text(), "abc");
+        EXPECT_EQ(f.statusBar.text(),
+                  english ? "Up intervals: 'abc' is not a valid floating point value"
+                          : "Отступ сверху: «abc» — не число");
+        EXPECT_FALSE(field->styleSheet().isEmpty());
+        field->selectAll();
+        QTest::keyClicks(field, "2");
+        QApplication::processEvents();
+        EXPECT_EQ(f.statusBar.text(), "");
+        EXPECT_TRUE(field->styleSheet().isEmpty());
+        EXPECT_EQ(boxes, 0);
+        for (const std::string& bug : window.boundary().bugs())
+            ADD_FAILURE() << "internal error: " << bug;
+    }
+}
+
 TEST(ViewBinding, UserErrorsAreMessagesAndOtherFailuresAreReportedAsBugs) {
     EventBoundary boundary;
     int repaints = 0;
