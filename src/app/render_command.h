@@ -29,11 +29,6 @@ struct RenderJob {
 // The name of standard output for -o.
 inline constexpr const char* kStandardOutput = "-";
 
-class UsageError : public UserError {
-public:
-    using UserError::UserError;
-};
-
 extern const char* const kRenderUsage;
 // "orvello-render 0.7".
 extern const char* const kRenderVersion;

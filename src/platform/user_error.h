@@ -47,6 +47,12 @@ public:
     using UserError::UserError;
 };
 
+// Command-line arguments that make no job (exit status 2).
+class UsageError : public UserError {
+public:
+    using UserError::UserError;
+};
+
 // A message that stays on its line and cannot steer a terminal, whatever a
 // file or a name put in it: line breaks are shown as \n and \r, every other
 // control character (an escape sequence's ESC included) as \x1b and the like.
