@@ -58,7 +58,7 @@ constexpr std::array kTable = {
     EnglishText{"emblemAutosizeCheck", P::Caption, "Autosize"},
     EnglishText{"emblemHalftoneCheck", P::Caption, "Halftone"},
     // "Форма печати"
-    EnglishText{"polylineToolButton", P::Hint, "Broken line(for true perverts)"},
+    EnglishText{"polylineToolButton", P::Hint, "Broken line"},
     EnglishText{"polygonToolButton", P::Hint, "Correct polygonal figure"},
     EnglishText{"ellipseToolButton", P::Hint, "Ellipse"},
     EnglishText{"circleToolButton", P::Hint, "Circumference"},

@@ -26,6 +26,59 @@ std::string MainWindow::toolTip(const ui::Control& control) const {
             return control.hint() + "\n" +
                    said("Ведите мышью в макете формы и щёлкните, чтобы закрепить фигуру",
                         "Move the mouse in the outline view and click to fix the figure");
+    // Buttons whose one word says too little of what they do.
+    const CreatePage& c = createPage;
+    const struct {
+        const ui::Control* button;
+        const char* russian;
+        const char* english;
+    } words[] = {
+        {&c.createButton, "Нарисовать печать заново по всем страницам",
+         "Draw the seal afresh from every page"},
+        {&c.zoomButton, "Показать печать в натуральную величину (1:1) или целиком",
+         "Show the seal at 1:1, or the whole seal"},
+        {&c.undoButton, "Отменить последнее изменение", "Undo the last change"},
+        {&c.recolourButton, "Перекрасить оттиск в цвет, выбранный ползунками",
+         "Recolour the imprint in the colour the sliders set"},
+        {&c.rotateButton, "Повернуть оттиск на заданный угол", "Turn the imprint by the angle set"},
+        {&c.smudgeButton, "Размазать краску случайными штрихами, как у сдвинутой печати",
+         "Smear the ink along random strokes, as a stamp that slipped"},
+        {&c.scratchButton, "Прочертить тонкие белые штрихи, как от неровной резины",
+         "Draw thin white strokes, as uneven rubber leaves"},
+        {&c.autoAgeButton, "Состарить оттиск: размазать краску и добавить неточности",
+         "Age the imprint: smeared ink and thin white strokes"},
+        {&c.hollowButton, "Выбелить середину толстых линий, как у непропечатанной печати",
+         "Whiten the middle of thick strokes, as a stamp short of ink"},
+        {&c.printButton, "Напечатать оттиск в натуральную величину на листе A4",
+         "Print the imprint at its true size on A4"},
+        {&centrePage.emblemLoadButton, "Загрузить картинку для центра печати",
+         "Load the picture for the seal's centre"},
+        {&shapePage.frameLoadButton, "Загрузить картинку, из которой складывается рамка",
+         "Load the picture the frame is made of"},
+        {&c.chordBiasNoneButton, "Штрихи без наклона", "Strokes without a lean"},
+        {&c.chordBiasUpButton, "Штрихи с наклоном вверх", "Strokes leaning up"},
+        {&c.chordBiasDownButton, "Штрихи с наклоном вниз", "Strokes leaning down"},
+        {&c.chordBiasLeftButton, "Штрихи с наклоном влево", "Strokes leaning left"},
+        {&c.chordBiasRightButton, "Штрихи с наклоном вправо", "Strokes leaning right"},
+        {&c.chordBiasUpLeftButton, "Штрихи с наклоном вверх и влево",
+         "Strokes leaning up and left"},
+        {&c.chordBiasUpRightButton, "Штрихи с наклоном вверх и вправо",
+         "Strokes leaning up and right"},
+        {&c.chordBiasDownLeftButton, "Штрихи с наклоном вниз и влево",
+         "Strokes leaning down and left"},
+        {&c.chordBiasDownRightButton, "Штрихи с наклоном вниз и вправо",
+         "Strokes leaning down and right"},
+    };
+    for (const ui::Control* back :
+         {&ringLinesPage.ringLinesBackButton, &ringParamsPage.ringParamsBackButton,
+          &centrePage.centreBackButton})
+        if (&control == back) return said("Предыдущие три строки", "The three rows before");
+    for (const ui::Control* forward :
+         {&ringLinesPage.ringLinesForwardButton, &ringParamsPage.ringParamsForwardButton,
+          &centrePage.centreForwardButton})
+        if (&control == forward) return said("Следующие три строки", "The next three rows");
+    for (const auto& w : words)
+        if (&control == w.button) return said(w.russian, w.english);
     return control.hint();
 }
 

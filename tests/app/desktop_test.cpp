@@ -137,16 +137,31 @@ TEST_F(DesktopTest, ShapeToolsSayHowToDrawInTheWindowsLanguage) {
     EXPECT_EQ(f.toolTip(f.shapePage.circleToolButton),
               "Окружность\nВедите мышью в макете формы и щёлкните, чтобы закрепить фигуру");
     EXPECT_EQ(f.toolTip(f.centrePage.emblemBrightnessSlider), "Изменение яркости картинки");
-    EXPECT_EQ(f.toolTip(f.createPage.createButton), "");
     f.englishUi = 1;
     f.applyEnglishTexts();
     EXPECT_EQ(f.toolTip(f.shapePage.polylineToolButton),
-              "Broken line(for true perverts)\nClick each corner in the outline view; a right "
-              "click ends the line");
+              "Broken line\nClick each corner in the outline view; a right click ends the line");
     f.helpAction.click();
     ASSERT_EQ(questions.helpShown.size(), 1u);
     EXPECT_EQ(questions.helpShown[0], "Orvello help");
     EXPECT_EQ(f.helpAction.caption(), "How to work with Orvello");
+}
+
+// Every button says what it does when the mouse rests on it, in the
+// window's language.
+TEST_F(DesktopTest, EveryButtonHasATooltipInBothLanguages) {
+    MainWindow& f = form();
+    for (const int english : {0, 1}) {
+        f.englishUi = english;
+        if (english == 1) f.applyEnglishTexts();
+        for (ui::Control* control : f.controls()) {
+            if (ui::controlAs<ui::Button>(*control) == nullptr) continue;
+            const std::string tip = f.toolTip(*control);
+            EXPECT_FALSE(tip.empty())
+                << control->name() << " in " << (english ? "English" : "Russian");
+            EXPECT_EQ(tip.find("perverts"), std::string::npos);
+        }
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ ShapePage::ShapePage(MainWindow& window)
              &sealSizePxLabel, &sealSizePxSpin, &polygonSidesLabel, &polygonSidesSpin,
              &frameMitredCheck, &frameBySideLengthCheck})
         c->setVisible(false);
-    polylineToolButton.setHint("Ломанная линия(для истинных извращенцев)");
+    polylineToolButton.setHint("Ломаная линия");
     polygonToolButton.setHint("Правильный многоугольник");
     ellipseToolButton.setHint("Эллипс");
     circleToolButton.setHint("Окружность");
