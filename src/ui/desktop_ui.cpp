@@ -57,6 +57,7 @@ DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
     printer_.setParent(mainView_.get());
     boundary_.setAfterEvent([this] { afterEvent(); });
     boundary_.setLanguage([this] { return mainWindowForm_->englishUi == 1; });
+    questions_.setLanguage([this] { return mainWindowForm_->englishUi == 1; });
     if (qtRussian_.load(QStringLiteral("qtbase_ru"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         russianInstalled_ = QCoreApplication::installTranslator(&qtRussian_);

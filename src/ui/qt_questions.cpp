@@ -2,14 +2,21 @@
 
 #include "platform/qt/services/qt_convert.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace orvello::qt {
 
 SaveAnswer QtQuestions::saveChanges(const std::string& question) {
-    const auto answer = QMessageBox::warning(
-        parent_, QStringLiteral("Orvello"), toQ(question),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvello"), toQ(question),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    // The toolkit's own word, "Отклонить", says nothing of the design.
+    const bool english = english_ && english_();
+    box.button(QMessageBox::Discard)
+        ->setText(english ? QStringLiteral("Don't Save") : QStringLiteral("Не сохранять"));
+    box.exec();
+    const auto answer = box.standardButton(box.clickedButton());
     if (answer == QMessageBox::Save) return SaveAnswer::Save;
     if (answer == QMessageBox::Discard) return SaveAnswer::Discard;
     return SaveAnswer::Cancel;

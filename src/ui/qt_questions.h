@@ -2,6 +2,8 @@
 
 #include "platform/questions.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace orvello::qt {
@@ -10,6 +12,8 @@ namespace orvello::qt {
 class QtQuestions : public Questions {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
+    // Whether the window speaks English; Russian otherwise.
+    void setLanguage(std::function<bool()> english) { english_ = std::move(english); }
     SaveAnswer saveChanges(const std::string& question) override;
     bool replaceFile(const std::string& question) override;
     bool restoreWork(const std::string& question) override;
@@ -17,6 +21,7 @@ public:
 
 private:
     QWidget* parent_ = nullptr;
+    std::function<bool()> english_;
 };
 
 } // namespace orvello::qt

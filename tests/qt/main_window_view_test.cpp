@@ -327,6 +327,31 @@ TEST_F(MainWindowViewTest, TypingANonNumberIntoAFieldOpensNoMessage) {
     }
 }
 
+// The question before a design is dropped names its answers plainly, in
+// the window's language.
+TEST(ViewQuestions, UnsavedChangesAreSavedDroppedOrKept) {
+    for (const bool english : {false, true}) {
+        QtQuestions questions;
+        questions.setLanguage([english] { return english; });
+        QStringList buttons;
+        QTimer::singleShot(0, [&buttons, english] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr) return;
+            QAbstractButton* dontSave = nullptr;
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+                buttons << b->text();
+                if (b->text() == (english ? "Don't Save" : "Не сохранять")) dontSave = b;
+            }
+            if (dontSave != nullptr)
+                dontSave->click();
+            else
+                box->close(); // the answer is then Cancel, and the test fails
+        });
+        EXPECT_EQ(questions.saveChanges("?"), SaveAnswer::Discard)
+            << buttons.join('|').toStdString();
+    }
+}
+
 TEST(ViewBinding, UserErrorsAreMessagesAndOtherFailuresAreReportedAsBugs) {
     EventBoundary boundary;
     int repaints = 0;
