@@ -89,6 +89,12 @@ void MainWindow::onWindowShown() {
     later(0, [this] {
         offerRecovery();
         if (!openWhenShown_.empty()) openDesignFromOutside(std::exchange(openWhenShown_, {}));
+        // The preview shows the seal from the start, not a blank square,
+        // and drawing it is no change of the user's.
+        if (!exportSealAction.enabled() && !liveSealPending_) {
+            liveSealSettlesLoad_ = true;
+            drawLiveSeal();
+        }
     });
 }
 

@@ -50,6 +50,19 @@ TEST_F(LiveSeal, AFieldWithoutANumberKeepsTheLastGoodSealAndIsNamed) {
     EXPECT_EQ(f.fieldWithoutNumber(), "");
 }
 
+// The window opens on the start seal, not a blank preview, and drawing it
+// is no change to undo or save.
+TEST_F(LiveSeal, TheStartSealIsDrawnWhenTheWindowShows) {
+    MainWindow& f = form();
+    const Bitmap blank = f.sealBitmap;
+    f.show();
+    scheduler.runDue();
+    EXPECT_NE(f.sealBitmap, blank);
+    EXPECT_TRUE(f.exportSealAction.enabled());
+    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.history.canUndo());
+}
+
 TEST_F(LiveSeal, TheEnglishTextsAreNoChange) {
     MainWindow& f = form();
     f.englishUi = 1;
