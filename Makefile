@@ -6,7 +6,7 @@ BUILD_TYPE ?= Debug
 PACKAGES := cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core \
             qt6-translations-l10n desktop-file-utils shared-mime-info dpkg-dev qpdf qt6-svg-dev \
-            libpotrace-dev libxml2-utils python3-pil pngcheck
+            libpotrace-dev libxml2-utils python3-pil pngcheck lintian appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
@@ -32,9 +32,15 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Debian's hardening (stack protector, fortified functions, read-only
+# relocations bound at start) for what is installed and packaged.
+HARDENED := DEB_BUILD_MAINT_OPTIONS=hardening=+all
+HARDENING = -DCMAKE_CXX_FLAGS="$$($(HARDENED) dpkg-buildflags --get CXXFLAGS) $$($(HARDENED) dpkg-buildflags --get CPPFLAGS)" \
+            -DCMAKE_EXE_LINKER_FLAGS="$$($(HARDENED) dpkg-buildflags --get LDFLAGS)"
+
 # An optimised build of the two programs, for installing and packaging.
 release: deps
-	cmake --preset release
+	cmake --preset release $(HARDENING)
 	cmake --build --preset release -j $(JOBS) --target orvello orvello-render orvello_assets orvello_manual
 
 # Installs both programs, the pictures, the menu entry, the icon, the design

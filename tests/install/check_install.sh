@@ -8,7 +8,15 @@ build=$1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
-DESTDIR="$root/stage" cmake --install "$build" --prefix /usr/local >/dev/null
+# Cache tools that note being run: a staged install must leave the caches
+# to whoever installs the stage.
+mkdir "$root/tools"
+for tool in update-mime-database update-desktop-database gtk-update-icon-cache; do
+    printf '#!/bin/sh\necho "$0 $*" >> "%s/refreshed"\n' "$root" > "$root/tools/$tool"
+    chmod +x "$root/tools/$tool"
+done
+PATH="$root/tools:$PATH" DESTDIR="$root/stage" cmake --install "$build" --prefix /usr/local >/dev/null
+[ ! -e "$root/refreshed" ] || { echo "a staged install refreshed: $(cat "$root/refreshed")"; exit 1; }
 prefix="$root/stage/usr/local"
 expected=(
     bin/orvello
@@ -16,6 +24,10 @@ expected=(
     share/applications/orvello.desktop
     share/mime/packages/orvello.xml
     share/man/man1/orvello-render.1.gz
+    share/man/man1/orvello.1.gz
+    share/metainfo/org.orvello.Orvello.metainfo.xml
+    share/doc/orvello/copyright
+    share/doc/orvello/changelog.gz
     share/icons/hicolor/scalable/apps/orvello.svg
     share/orvello/rusgerb.bmp
     share/orvello/r1.bmp
@@ -35,6 +47,13 @@ cp -r "$prefix/share/mime" "$root/mime"
 update-mime-database "$root/mime" 2>/dev/null
 grep -q ':application/x-orvello-design:\*\.o70$' "$root/mime/globs2"
 zcat "$prefix/share/man/man1/orvello-render.1.gz" | grep -q '^\.TH ORVELLO-RENDER 1'
+zcat "$prefix/share/man/man1/orvello.1.gz" | grep -q '^\.TH ORVELLO 1'
+appstreamcli validate --no-net "$prefix/share/metainfo/org.orvello.Orvello.metainfo.xml" >/dev/null
+# Installed for real (no DESTDIR), the caches know the design type and the
+# menu entry at once.
+env -u DESTDIR cmake --install "$build" --prefix "$root/real" >/dev/null 2>&1
+grep -q ':application/x-orvello-design:\*\.o70$' "$root/real/share/mime/globs2"
+grep -q 'application/x-orvello-design=orvello.desktop' "$root/real/share/applications/mimeinfo.cache"
 # The installed renderer finds its pictures beside it.
 "$prefix/bin/orvello-render" -o "$root/start.bmp"
 [ -s "$root/start.bmp" ]
@@ -49,4 +68,7 @@ depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6widgets6 libqt6printsupport6 fonts-noto-core; do
     grep -q "$needed" <<<"$depends" || { echo "no dependency on $needed: $depends"; exit 1; }
 done
+# Debian's own checks: no error and no warning.
+complaints=$(lintian --tag-display-limit 0 "$package" 2>/dev/null | grep -E '^[EW]:' || true)
+[ -z "$complaints" ] || { echo "lintian: $complaints"; exit 1; }
 echo "installed and packaged: ${#expected[@]} files"
