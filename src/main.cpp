@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     orvello::qt::setWindowFont();
+    orvello::qt::setApplicationIdentity();
     orvello::qt::applyLocale();
 
     orvello::qt::DesktopUi ui(orvello::qt::defaultDataFolder(),

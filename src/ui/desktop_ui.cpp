@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -16,6 +17,16 @@ void setWindowFont() {
     // 11 pixels on a screen of 96 dots per inch; larger on a denser screen.
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+}
+
+void setApplicationIdentity() {
+    // The program's icon in every size it ships, for the title bar and the
+    // task switcher; the desktop file name ties the windows to the menu entry.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/orvello-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvello"));
 }
 
 namespace {

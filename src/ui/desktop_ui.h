@@ -28,6 +28,8 @@ namespace orvello::qt {
 
 // The windows' own font, the same on every machine.
 void setWindowFont();
+// The program's icon and desktop file name, for the window system.
+void setApplicationIdentity();
 
 // Where the program keeps what outlives a run; an empty name keeps nothing.
 struct UserFiles {

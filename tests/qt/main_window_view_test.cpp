@@ -352,6 +352,17 @@ TEST(ViewQuestions, UnsavedChangesAreSavedDroppedOrKept) {
     }
 }
 
+// The window system shows the program's own icon, and ties its windows to
+// the menu entry.
+TEST(ApplicationIdentity, IconInEverySizeAndTheDesktopFile) {
+    setApplicationIdentity();
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (const int side : {16, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(48).isNull());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "orvello");
+}
+
 TEST(ViewBinding, UserErrorsAreMessagesAndOtherFailuresAreReportedAsBugs) {
     EventBoundary boundary;
     int repaints = 0;
