@@ -108,6 +108,7 @@ constexpr std::array kTable = {
     EnglishText{"createSealAction", P::Caption, "Create"},
     EnglishText{"helpMenu", P::Caption, "Help"},
     EnglishText{"helpAction", P::Caption, "How to work with Orvello"},
+    EnglishText{"aboutAction", P::Caption, "About Orvello"},
     EnglishText{"openBmpDialog", P::Filter,
                 "Pictures BMP, PNG, JPEG, SVG|*.bmp *.png *.jpg *.jpeg *.svg"},
     EnglishText{"saveBmpDialog", P::Filter,

@@ -1,5 +1,7 @@
 #include "app/help_text.h"
 
+#include "render/layer_trace.h"
+
 namespace orvello {
 
 namespace {
@@ -55,6 +57,25 @@ const char* helpTitle(bool english) {
 
 const char* helpText(bool english) {
     return english ? kEnglishHelp : kRussianHelp;
+}
+
+const char* aboutTitle(bool english) {
+    return english ? "About Orvello" : "О программе Orvello";
+}
+
+std::string aboutText(bool english, const std::string& toolkit) {
+    std::string libraries = toolkit.empty() ? "" : toolkit + (english ? " (with " : " (с ");
+    libraries += toolkit.empty() ? "" : "FreeType, HarfBuzz, libpng, zlib), ";
+    libraries += tracerVersion();
+    if (english)
+        return "Orvello " ORVELLO_VERSION " — designer of rubber ink seals and stamps.\n\n"
+               "© 2026 The Orvello developers. All rights reserved.\n\n"
+               "Built on " +
+               libraries + ".";
+    return "Orvello " ORVELLO_VERSION " — конструктор печатей и штампов.\n\n"
+           "© 2026 Разработчики Orvello. Все права защищены.\n\n"
+           "Использованы " +
+           libraries + ".";
 }
 
 } // namespace orvello

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/help_text.h"
 #include "app/start_dialog.h"
 #include "design/font_list.h"
 #include "platform/numbers.h"
@@ -133,6 +134,10 @@ void MainWindow::bindHandlers() {
     calibratePrinterAction.onClick = [this] { calibratePrinter(); };
     createSealAction.onClick = [this] { createPage.createSeal(); };
     helpAction.onClick = [this] { showHelp(); };
+    aboutAction.onClick = [this] {
+        desktop_.questions().showHelp(aboutTitle(englishUi == 1),
+                                      aboutText(englishUi == 1, desktop_.toolkit()));
+    };
     for (std::size_t i = 0; i < recentDesignActions.size(); ++i)
         recentDesignActions[i]->onClick = [this, i] { openRecentDesign(i); };
     pageTabs.onChange = [this](int page) { onPageAboutToChange(static_cast<Page>(page)); };

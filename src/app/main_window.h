@@ -207,6 +207,7 @@ public:
     ui::MenuItem createSealAction{this, "createSealAction", "Создать"};
     ui::MenuItem helpMenu{this, "helpMenu", "Справка"};
     ui::MenuItem helpAction{this, "helpAction", "Как работать с Orvello"};
+    ui::MenuItem aboutAction{this, "aboutAction", "О программе Orvello"};
     ui::FileDialog openBmpDialog{this, "openBmpDialog",
                                  "Картинки BMP, PNG, JPEG, SVG|*.bmp *.png *.jpg *.jpeg *.svg"};
     ui::FileDialog saveBmpDialog{this, "saveBmpDialog",

@@ -125,4 +125,9 @@ Desktop& Desktop::withEndProgram(std::function<void()> endProgram) {
     return *this;
 }
 
+Desktop& Desktop::withToolkit(std::string nameAndVersion) {
+    toolkit_ = std::move(nameAndVersion);
+    return *this;
+}
+
 } // namespace orvello

@@ -42,6 +42,8 @@ public:
     Desktop& withRecoveryFolder(std::string folder);
     // What ends the process at once: no question, nothing saved.
     Desktop& withEndProgram(std::function<void()> endProgram);
+    // The window toolkit and its version ("Qt 6.4.2"), for the About box.
+    Desktop& withToolkit(std::string nameAndVersion);
 
     [[nodiscard]] PictureFiles& pictures() { return pictures_; }
     [[nodiscard]] FontCatalog& fonts() const { return fonts_; }
@@ -56,6 +58,7 @@ public:
     [[nodiscard]] Settings& settings() const { return *settings_; }
     // Where each window keeps a copy of its unsaved work; empty when none is kept.
     [[nodiscard]] const std::string& recoveryFolder() const { return recoveryFolder_; }
+    [[nodiscard]] const std::string& toolkit() const { return toolkit_; }
     void endProgram() const { endProgram_(); }
 
 private:
@@ -72,6 +75,7 @@ private:
     RunSettings runSettings_;
     Settings* settings_ = &runSettings_;
     std::string recoveryFolder_;
+    std::string toolkit_;
     std::function<void()> endProgram_ = [] {};
 };
 

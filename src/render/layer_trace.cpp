@@ -132,4 +132,8 @@ std::vector<DrawnShape> drawingShapes(const SealDrawing& drawing) {
     return shapes;
 }
 
+std::string tracerVersion() {
+    return potrace_version();
+}
+
 } // namespace orvello

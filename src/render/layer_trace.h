@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace orvello {
@@ -19,6 +20,9 @@ struct MaskPlacement {
 
 // The smooth outline (potrace) of the mask's cells that are not 0, rows top
 // down, `width` cells each, placed on the seal.
+// The tracing library and its version ("potracelib 1.16").
+std::string tracerVersion();
+
 VectorPath tracedMask(std::span<const std::uint8_t> on, int width, int height,
                       const MaskPlacement& at);
 

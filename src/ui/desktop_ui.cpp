@@ -54,6 +54,7 @@ DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
         .withDieEncoder(dies_)
         .withDieChooser(dieChooser_)
         .withQuestions(questions_)
+        .withToolkit("Qt " + std::string(qVersion()))
         .withScheduler(scheduler_)
         // exit(), not quit(): quit() would close the windows once more and
         // ask the unsaved-changes question a second time.

@@ -57,7 +57,7 @@ void MainWindowView::buildMenus() {
                                             {&f.redoAction, "Ctrl+Shift+Z|Ctrl+Y"},
                                             {nullptr, ""},
                                             {&f.createSealAction, "Ctrl+Return|Ctrl+Enter"}});
-    addItems(addMenu(f.helpMenu, nullptr), {{&f.helpAction, "F1"}});
+    addItems(addMenu(f.helpMenu, nullptr), {{&f.helpAction, "F1"}, {&f.aboutAction, ""}});
 }
 
 namespace {

@@ -147,6 +147,22 @@ TEST_F(DesktopTest, ShapeToolsSayHowToDrawInTheWindowsLanguage) {
     EXPECT_EQ(f.helpAction.caption(), "How to work with Orvello");
 }
 
+// Help → About names the version, the copyright and the libraries used.
+TEST_F(DesktopTest, TheAboutBoxNamesTheVersionAndTheLibraries) {
+    desktop.withToolkit("Qt 6.4.2");
+    MainWindow& f = form();
+    for (const int english : {0, 1}) {
+        f.englishUi = english;
+        if (english == 1) f.applyEnglishTexts();
+        f.aboutAction.click();
+        const std::string& text = questions.helpTexts.back();
+        EXPECT_EQ(questions.helpShown.back(), english ? "About Orvello" : "О программе Orvello");
+        for (const char* named : {"Orvello 0.7", "© 2026", "Qt 6.4.2", "potracelib"})
+            EXPECT_NE(text.find(named), std::string::npos) << named << " in " << text;
+    }
+    EXPECT_EQ(f.aboutAction.caption(), "About Orvello");
+}
+
 // Every button says what it does when the mouse rests on it, in the
 // window's language.
 TEST_F(DesktopTest, EveryButtonHasATooltipInBothLanguages) {

@@ -121,8 +121,9 @@ bool ScriptedQuestions::restoreWork(const std::string& question) {
     return nextAnswer(restoreAnswers);
 }
 
-void ScriptedQuestions::showHelp(const std::string& title, const std::string&) {
+void ScriptedQuestions::showHelp(const std::string& title, const std::string& text) {
     helpShown.push_back(title);
+    helpTexts.push_back(text);
 }
 
 bool RecordingPrinter::print(const Bitmap& bitmap, Rect from, const PagePlacement& place, bool) {

@@ -115,6 +115,7 @@ public:
     std::deque<bool> replaceAnswers;
     std::deque<bool> restoreAnswers;
     std::vector<std::string> helpShown; // the titles
+    std::vector<std::string> helpTexts;
     std::vector<std::string> asked;
 };
 
