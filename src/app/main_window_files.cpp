@@ -10,6 +10,13 @@ namespace orvello {
 
 namespace {
 
+// What an export of a saved design is offered: its name with `ending`, in
+// its folder; nothing for a design not saved yet.
+std::string besideDesign(const std::string& design, const char* ending) {
+    if (design.empty()) return {};
+    return std::filesystem::path(design).replace_extension(ending).string();
+}
+
 // The seal's file types, in the order of the seal dialog's filter.
 constexpr const char* kSealEndings[] = {".bmp", ".png", ".svg", ".pdf"};
 constexpr int kSealDrawingFilter = 2; // SVG, then PDF
@@ -60,7 +67,7 @@ void MainWindow::nameDesign(const std::string& path) {
 }
 
 bool MainWindow::saveDesign() {
-    const auto chosen = desktop_.dialogs().saveFile(saveDesignDialog.filter());
+    const auto chosen = desktop_.dialogs().saveFile(saveDesignDialog.filter(), designPath_);
     if (!chosen || chosen->name.empty()) return false;
     const auto path = withEnding(chosen->name, ".o70");
     return path && writeDesignFile(*path);
@@ -131,7 +138,8 @@ std::optional<std::string> MainWindow::withTypeEnding(const ChosenFile& chosen,
 }
 
 void MainWindow::exportSealBmp() {
-    const auto chosen = desktop_.dialogs().saveFile(saveBmpDialog.filter());
+    const auto chosen =
+        desktop_.dialogs().saveFile(saveBmpDialog.filter(), besideDesign(designPath_, ".bmp"));
     if (!chosen || chosen->name.empty()) return;
     // The filter chosen decides the type; a bare name gets its ending.
     const auto name = withTypeEnding(*chosen, kSealEndings);
@@ -149,7 +157,8 @@ void MainWindow::exportDie() {
         desktop_.dieChooser().choose(lastDieOptions(desktop_.settings()), englishUi == 1);
     if (!options) return;
     keepDieOptions(desktop_.settings(), *options);
-    const auto chosen = desktop_.dialogs().saveFile(saveDieDialog.filter());
+    const auto chosen =
+        desktop_.dialogs().saveFile(saveDieDialog.filter(), besideDesign(designPath_, ".png"));
     if (!chosen || chosen->name.empty()) return;
     const auto name = withTypeEnding(*chosen, kDieEndings);
     if (name) writeDie(*this, *name, dieFileChosen(*name, chosen->filter), *options);

@@ -9,7 +9,9 @@ namespace {
 class NoDialogs : public FileDialogs {
 public:
     std::optional<std::string> openFile(const std::string&) override { return std::nullopt; }
-    std::optional<ChosenFile> saveFile(const std::string&) override { return std::nullopt; }
+    std::optional<ChosenFile> saveFile(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
 };
 
 class NoPrinter : public Printer {

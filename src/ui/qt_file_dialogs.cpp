@@ -54,11 +54,12 @@ std::optional<std::string> QtFileDialogs::openFile(const std::string& filter) {
     return chosen(name);
 }
 
-std::optional<ChosenFile> QtFileDialogs::saveFile(const std::string& filter) {
+std::optional<ChosenFile> QtFileDialogs::saveFile(const std::string& filter,
+                                                  const std::string& suggested) {
     const QString filters = qtFilter(filter);
     QString selected;
-    const QString picked =
-        QFileDialog::getSaveFileName(parent_, {}, lastFolder(filter), filters, &selected);
+    const QString picked = QFileDialog::getSaveFileName(
+        parent_, {}, suggested.empty() ? lastFolder(filter) : toQ(suggested), filters, &selected);
     chose(filter, picked);
     const auto name = chosen(picked);
     if (!name) return std::nullopt;

@@ -17,7 +17,8 @@ public:
     // Where the folders are kept; for this run only until set.
     void setSettings(Settings& settings) { settings_ = &settings; }
     std::optional<std::string> openFile(const std::string& filter) override;
-    std::optional<ChosenFile> saveFile(const std::string& filter) override;
+    std::optional<ChosenFile> saveFile(const std::string& filter,
+                                       const std::string& suggested) override;
 
 private:
     [[nodiscard]] QString lastFolder(const std::string& filter) const;

@@ -47,6 +47,22 @@ TEST_F(DesktopTest, SaveAsksForANameOnlyTheFirstTime) {
     EXPECT_EQ(dialogs.filtersAsked.size(), 2u);
 }
 
+// Save As and the exports offer the design's own name in its folder; a
+// design never saved is offered nothing, and the dialog opens where that
+// kind of file was last kept.
+TEST_F(DesktopTest, SaveAsAndExportsSuggestTheDesignsName) {
+    MainWindow& f = form();
+    f.createPage.createSeal();
+    f.saveDesignAction.click(); // cancelled
+    EXPECT_EQ(dialogs.suggested.back(), "");
+    dialogs.answers.push_back(dir.file("first.o70"));
+    f.saveDesignAction.click();
+    f.saveDesignAction.click(); // cancelled
+    EXPECT_EQ(dialogs.suggested.back(), dir.file("first.o70"));
+    f.exportSealAction.click(); // cancelled
+    EXPECT_EQ(dialogs.suggested.back(), dir.file("first.bmp"));
+}
+
 TEST_F(DesktopTest, NewBringsBackTheStartDesignAfterTheQuestion) {
     MainWindow& f = form();
     const auto start = bytesBesideTheView(f.designFile());

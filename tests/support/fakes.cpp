@@ -83,7 +83,9 @@ std::optional<std::string> ScriptedDialogs::openFile(const std::string& filter) 
     return nextAnswer(*this, filter);
 }
 
-std::optional<ChosenFile> ScriptedDialogs::saveFile(const std::string& filter) {
+std::optional<ChosenFile> ScriptedDialogs::saveFile(const std::string& filter,
+                                                    const std::string& suggested) {
+    this->suggested.push_back(suggested);
     const auto name = nextAnswer(*this, filter);
     if (!name) return std::nullopt;
     int chosen = 0;

@@ -58,11 +58,13 @@ private:
 class ScriptedDialogs : public FileDialogs {
 public:
     std::optional<std::string> openFile(const std::string& filter) override;
-    std::optional<ChosenFile> saveFile(const std::string& filter) override;
+    std::optional<ChosenFile> saveFile(const std::string& filter,
+                                       const std::string& suggested) override;
 
     std::deque<std::optional<std::string>> answers;
     std::deque<int> filterChosen;
     std::vector<std::string> filtersAsked;
+    std::vector<std::string> suggested; // by every save dialog, in order
 };
 
 // Chooses the die's options from a queue (an empty queue cancels) and keeps
