@@ -37,11 +37,10 @@ void NumericPair::onFieldEditingFinished() const {
 void NumericPair::bind() const {
     stepper.onClick = [this](ui::UpDownButton) { onStepped(); };
     field.onChange = [this] { onFieldChanged(); };
-    checkWhenLeft(field, [this] { onFieldEditingFinished(); });
+    checkOnEnter(field, [this] { onFieldEditingFinished(); });
 }
 
-void checkWhenLeft(ui::Edit& field, const std::function<void()>& check) {
-    field.onExit = check;
+void checkOnEnter(ui::Edit& field, const std::function<void()>& check) {
     field.onKeyPress = [check](char key) {
         if (key == '\r') check();
     };

@@ -28,12 +28,15 @@ struct NumericPair {
     // The field was left or Enter pressed: its text must now be a number
     // (or empty); FieldError otherwise.
     void onFieldEditingFinished() const;
-    // Binds the three to the stepper's clicks and the field's changes, exit
-    // and Enter.
+    // Binds the three to the stepper's clicks and the field's changes and
+    // Enter.
     void bind() const;
 };
 
-// Runs `check` when the field is left and on Enter.
-void checkWhenLeft(ui::Edit& field, const std::function<void()>& check);
+// Runs `check` on Enter, the user's word that the value is meant. Leaving
+// the field checks nothing: a field that holds no number is named in the
+// status line as it is typed, and said in a message only when the user
+// acts on it (Create, leaving the page, saving).
+void checkOnEnter(ui::Edit& field, const std::function<void()>& check);
 
 } // namespace orvello

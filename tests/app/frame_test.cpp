@@ -265,7 +265,7 @@ TEST(FrameGeometry, CornersOfOffsetLines) {
 namespace orvello::testing {
 namespace {
 
-TEST_F(FormTest, TheFrameThicknessIsCheckedWhenLeftOrOnEnter) {
+TEST_F(FormTest, TheFrameThicknessIsCheckedOnEnterNotWhenLeft) {
     MainWindow& f = form();
     f.shapePage.frameThicknessEdit.setText("1,"); // still being typed: nothing is said
     EXPECT_NO_THROW(f.shapePage.frameThicknessEdit.exit());
@@ -277,7 +277,8 @@ TEST_F(FormTest, TheFrameThicknessIsCheckedWhenLeftOrOnEnter) {
         EXPECT_EQ(e.field(), "frameThicknessEdit");
         EXPECT_EQ(f.fieldCaption(e.field()), "Толщина рамки в мм");
     }
-    EXPECT_THROW(f.shapePage.frameThicknessEdit.exit(), FieldError);
+    // Leaving it is no act on it: the status line names it meanwhile.
+    EXPECT_NO_THROW(f.shapePage.frameThicknessEdit.exit());
     f.shapePage.frameThicknessEdit.setText("");
     EXPECT_NO_THROW(f.shapePage.frameThicknessEdit.exit());
 }

@@ -311,6 +311,11 @@ TEST_F(MainWindowViewTest, TypingANonNumberIntoAFieldOpensNoMessage) {
         QTest::keyClicks(field, "abc");
         QApplication::processEvents();
         EXPECT_EQ(boxes, 0) << english;
+        // Leaving the field is no act on it either.
+        QTest::keyClick(field, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes, 0) << english;
+        field->setFocus();
         EXPECT_EQ(field->text(), "abc");
         EXPECT_EQ(f.statusBar.text(),
                   english ? "Up intervals: 'abc' is not a valid floating point value"

@@ -49,7 +49,7 @@ void ShapePage::bindHandlers() {
     frameThicknessStepper.onClick = [this](ui::UpDownButton b) { onFrameThicknessStepped(b); };
     // The frame thickness has no stepper of its own but is checked like the
     // fields that have one.
-    checkWhenLeft(frameThicknessEdit, [this] { checkFieldNumber(frameThicknessEdit, false); });
+    checkOnEnter(frameThicknessEdit, [this] { checkFieldNumber(frameThicknessEdit, false); });
 }
 
 void ShapePage::outlineChanged() {
