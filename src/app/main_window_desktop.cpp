@@ -28,6 +28,8 @@ std::string MainWindow::toolTip(const ui::Control& control) const {
                         "Move the mouse in the outline view and click to fix the figure");
     // Buttons whose one word says too little of what they do.
     const CreatePage& c = createPage;
+    constexpr const char* kRowsBefore[] = {"Предыдущие три строки", "The three rows before"};
+    constexpr const char* kRowsAfter[] = {"Следующие три строки", "The next three rows"};
     const struct {
         const ui::Control* button;
         const char* russian;
@@ -68,15 +70,13 @@ std::string MainWindow::toolTip(const ui::Control& control) const {
          "Strokes leaning down and left"},
         {&c.chordBiasDownRightButton, "Штрихи с наклоном вниз и вправо",
          "Strokes leaning down and right"},
+        {&ringLinesPage.ringLinesBackButton, kRowsBefore[0], kRowsBefore[1]},
+        {&ringParamsPage.ringParamsBackButton, kRowsBefore[0], kRowsBefore[1]},
+        {&centrePage.centreBackButton, kRowsBefore[0], kRowsBefore[1]},
+        {&ringLinesPage.ringLinesForwardButton, kRowsAfter[0], kRowsAfter[1]},
+        {&ringParamsPage.ringParamsForwardButton, kRowsAfter[0], kRowsAfter[1]},
+        {&centrePage.centreForwardButton, kRowsAfter[0], kRowsAfter[1]},
     };
-    for (const ui::Control* back :
-         {&ringLinesPage.ringLinesBackButton, &ringParamsPage.ringParamsBackButton,
-          &centrePage.centreBackButton})
-        if (&control == back) return said("Предыдущие три строки", "The three rows before");
-    for (const ui::Control* forward :
-         {&ringLinesPage.ringLinesForwardButton, &ringParamsPage.ringParamsForwardButton,
-          &centrePage.centreForwardButton})
-        if (&control == forward) return said("Следующие три строки", "The next three rows");
     for (const auto& w : words)
         if (&control == w.button) return said(w.russian, w.english);
     return control.hint();

@@ -41,6 +41,19 @@ std::string quoted(const std::string& path) {
     return "'" + path + "'";
 }
 
+// The program's services as the tests fake them, with the start design's
+// pictures.
+struct FakeDesktop {
+    FakeDesktop() {
+        images.files["rusgerb.bmp"] = Bitmap(20, 20, kBlack);
+        images.files["r1.bmp"] = Bitmap(8, 4, kBlack);
+    }
+    MemoryImages images;
+    ListedFonts fonts;
+    BoxTextEngine text;
+    Desktop desktop{images, fonts, text};
+};
+
 // A design saved by the program itself, with its ink recoloured, under the
 // renderer's locale (numbers in the fields are written as the locale has them).
 std::string savedDesign(const TempDir& dir, const std::string& name,
@@ -50,13 +63,8 @@ std::string savedDesign(const TempDir& dir, const std::string& name,
         CLocale() { setDecimalSeparator('.'); }
         ~CLocale() { setDecimalSeparator(','); }
     } locale;
-    MemoryImages images;
-    images.files["rusgerb.bmp"] = Bitmap(20, 20, kBlack);
-    images.files["r1.bmp"] = Bitmap(8, 4, kBlack);
-    ListedFonts fonts;
-    BoxTextEngine text;
-    Desktop desktop(images, fonts, text);
-    MainWindow form(desktop);
+    FakeDesktop fake;
+    MainWindow form(fake.desktop);
     form.createPage.inkRedSlider.setPosition(200);
     form.ringLinesPage.ringUpperText1Edit.setText(upperText);
     if (change) change(form);
@@ -419,13 +427,8 @@ TEST(RenderCommand, ABatchWritesEachSealAsARenderOfItAloneWould) {
                         f.createPage.inkRedSlider.setPosition(0);
                     }),
     };
-    MemoryImages images;
-    images.files["rusgerb.bmp"] = Bitmap(20, 20, kBlack);
-    images.files["r1.bmp"] = Bitmap(8, 4, kBlack);
-    ListedFonts fonts;
-    BoxTextEngine text;
-    Desktop desktop(images, fonts, text);
-    auto render = [&desktop](std::vector<std::string> batch) {
+    FakeDesktop fake;
+    auto render = [&desktop = fake.desktop](std::vector<std::string> batch) {
         RenderJob job;
         job.designs = std::move(batch);
         std::ostringstream out, errors;
