@@ -6,7 +6,8 @@ BUILD_TYPE ?= Debug
 PACKAGES := cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core \
             qt6-translations-l10n desktop-file-utils shared-mime-info dpkg-dev qpdf qt6-svg-dev \
-            libpotrace-dev libxml2-utils python3-pil pngcheck lintian appstream
+            libpotrace-dev libxml2-utils python3-pil pngcheck lintian appstream \
+            nlohmann-json3-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 

@@ -32,7 +32,7 @@ const std::vector<std::string>& batchDesigns() {
         f.design.lines.centreLines[1].text = toCp1251("ОГРН 10277001" + std::to_string(32195 + i));
         f.ringParamsPage.ringClassicLayoutCheck.setChecked(i % 2 == 0);
         const std::string path = qt::fromQ(folder.filePath(QString("seal-%1.o70").arg(i)));
-        writeFileAtomically(path, f.designBytes(), ReadOnlyTarget::Refuse);
+        writeFileAtomically(path, f.designBytes(path), ReadOnlyTarget::Refuse);
         paths.push_back(path);
     }
     return paths;

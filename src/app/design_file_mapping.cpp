@@ -107,7 +107,8 @@ DesignFile MainWindow::designFile() {
     return d;
 }
 
-void MainWindow::applyDesignFile(const DesignFile& d) {
+void MainWindow::applyDesignFile(const DesignFile& d, std::span<const std::uint8_t> emblemBytes,
+                                 std::span<const std::uint8_t> frameBytes) {
     for (int k = 1; k <= kLineRecords; ++k) {
         design.lines.ringLines[k] = d.rings[static_cast<std::size_t>(k - 1)];
         design.lines.centreLines[k] = d.centres[static_cast<std::size_t>(k - 1)];
@@ -214,11 +215,16 @@ void MainWindow::applyDesignFile(const DesignFile& d) {
 
     // A picture that cannot be read keeps the previous one on screen; the
     // design's name for it stays, so saving again keeps the reference. A
-    // design without a picture name has nothing to load.
+    // design without a picture name has nothing to load. Pictures the design
+    // brought inside it are taken from there.
+    design.emblemCarried.clear();
+    design.framePictureCarried.clear();
     if (!design.emblemFile.empty())
-        applyNamed([&] { centrePage.loadEmblem(design.emblemFile); }, "emblem", "эмблема");
+        applyNamed([&] { centrePage.loadEmblem(design.emblemFile, emblemBytes); }, "emblem",
+                   "эмблема");
     if (!design.framePictureFile.empty())
-        applyNamed([&] { shapePage.loadFramePicture(design.framePictureFile); }, "frame", "рамка");
+        applyNamed([&] { shapePage.loadFramePicture(design.framePictureFile, frameBytes); },
+                   "frame", "рамка");
     if (!refused.empty()) throw DesignFileError(refused, refusedRussian);
 }
 

@@ -10,6 +10,7 @@
 #include "app/window_layout.h"
 #include "design/trig_tables.h"
 #include "paramfile/design_file.h"
+#include "paramfile/self_contained_design.h"
 #include "platform/bitmap.h"
 #include "platform/controls/button_controls.h"
 #include "platform/controls/surface_controls.h"
@@ -145,6 +146,9 @@ public:
     // --- design files and seal export (main_window_files.cpp, design_file_mapping.cpp)
     // Returns whether the design was saved.
     bool saveDesign();
+    // Asks before an .o70 file at `path` would lose part of the design;
+    // true when nothing is lost or the user says to save all the same.
+    bool mayLoseInO70(const std::string& path);
     void loadDesign();
     void exportSealBmp();
     // A die for the stamp maker, with the options the user chooses.
@@ -153,14 +157,28 @@ public:
     // window as the load does it. Failures to apply single values are
     // reported together at the end, after every value had its turn.
     [[nodiscard]] DesignFile designFile();
-    void applyDesignFile(const DesignFile& file);
+    // `emblemBytes` and `frameBytes`, when there are any, are the picture
+    // files the design carries inside it.
+    void applyDesignFile(const DesignFile& file, std::span<const std::uint8_t> emblemBytes = {},
+                         std::span<const std::uint8_t> frameBytes = {});
+    // The whole design as an .orvello file holds it, and one applied as the
+    // load does it (self_contained_mapping.cpp). A picture the design names
+    // that cannot be taken with it is refused (UserError) or kept as a name.
+    enum class MissingPicture { Refuse, AsName };
+    [[nodiscard]] SelfContainedDesign
+    selfContainedDesign(MissingPicture missing = MissingPicture::Refuse);
+    void applySelfContainedDesign(const SelfContainedDesign& file);
+    // What an .o70 file at `path` would not keep of the design, each said in
+    // English or Russian; empty when it keeps everything.
+    [[nodiscard]] std::vector<std::string> lostInO70(const std::string& path, bool english);
     // Save and load under exactly this name; refused files change nothing.
     // Both make the file the open design, unmodified. The save returns false
     // when the user kept a read-only file rather than replace it.
     bool writeDesignFile(const std::string& path);
     void readDesignFile(const std::string& path);
-    // The bytes of the design's file, as writeDesignFile writes them.
-    [[nodiscard]] std::vector<std::uint8_t> designBytes();
+    // The bytes of the design's file as writeDesignFile writes them: an
+    // .orvello file, or an .o70 file for a name that ends so.
+    [[nodiscard]] std::vector<std::uint8_t> designBytes(const std::string& path);
     // The seal under the name as given: a transparent PNG for ".png", the
     // two-colour BMP for any other name.
     void saveSeal(const std::string& name);
@@ -253,7 +271,7 @@ private:
     // A design that replaces the open one: it starts its own history, the
     // seal it brings is drawn later and is no change, and it counts as saved
     // (a load, New) or not (work brought back after a crash).
-    void openDesign(const DesignFile& design, bool saved);
+    void openDesign(const SelfContainedDesign& design, bool saved);
     // The file the open design is saved as (empty: none), where its bare
     // picture names are looked for too.
     void nameDesign(const std::string& path);
@@ -286,9 +304,11 @@ private:
     // Dropped with the window, so work scheduled for it finds it gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<std::string> startupFailures_;
-    DesignFile startDesign_;                    // what "New" brings back
-    std::string openWhenShown_;                 // the design named on the command line
-    bool recoveryCopyDue_ = false;              // a copy is to be written within 30 s
+    DesignFile startDesign_;       // what "New" brings back
+    std::string designDocument_;   // the open .orvello file as read, for the fields it adds
+    std::string lossAgreedFor_;    // the .o70 file the user agreed to save the design short into
+    std::string openWhenShown_;    // the design named on the command line
+    bool recoveryCopyDue_ = false; // a copy is to be written within 30 s
     std::optional<RecoveryClaim> recoveryCopy_; // this window's own, once it has one
     bool restoredUnsaved_ = false;              // work brought back that no file holds yet
 };

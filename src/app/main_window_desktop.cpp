@@ -3,6 +3,7 @@
 #include "app/help_text.h"
 #include "app/main_window.h"
 #include "app/print_layout.h"
+#include "paramfile/orvello_codec.h"
 #include "platform/file_io.h"
 #include "platform/user_error.h"
 
@@ -85,7 +86,7 @@ std::string MainWindow::toolTip(const ui::Control& control) const {
 void MainWindow::newDesign() {
     if (!mayDiscardDesign()) return;
     designPath_.clear();
-    openDesign(startDesign_, true);
+    openDesign({.values = startDesign_}, true);
 }
 
 bool MainWindow::saveOpenDesign() {
@@ -104,16 +105,17 @@ void MainWindow::dropFile(const std::string& path, const ui::Control* onto) {
         centrePage.loadEmblem(path);
     } else if (onto == &shapePage.framePreviewImage) {
         shapePage.loadFramePicture(path);
-    } else if (endsWithNoCase(path, ".o70")) {
+    } else if (endsWithNoCase(path, ".o70") || isOrvelloFileName(path)) {
         openDesignFromOutside(path);
     } else {
         const std::string shown = std::filesystem::path(path).filename().string();
-        throw UserError("\u201C" + shown +
-                            "\u201D is not a design. Drop an .o70 file on the window, or a "
-                            "picture on the emblem or the frame preview.",
-                        "«" + shown +
-                            "» — не файл параметров. Бросьте на окно файл .o70, а картинку — "
-                            "на картинку центра или образец рамки.");
+        throw UserError(
+            "\u201C" + shown +
+                "\u201D is not a design. Drop an .orvello or .o70 file on the window, or a "
+                "picture on the emblem or the frame preview.",
+            "«" + shown +
+                "» — не файл дизайна. Бросьте на окно файл .orvello или .o70, а картинку — "
+                "на картинку центра или образец рамки.");
     }
 }
 

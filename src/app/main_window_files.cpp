@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "finish/seal_bmp.h"
 #include "paramfile/o70_codec.h"
+#include "paramfile/orvello_codec.h"
 #include "platform/file_io.h"
 
 #include <filesystem>
@@ -23,6 +24,8 @@ constexpr int kSealDrawingFilter = 2; // SVG, then PDF
 // The die's, in the order of the die dialog's filter.
 constexpr const char* kDieEndings[] = {".png", ".pdf", ".pdf", ".svg"};
 constexpr int kVectorPdfFilter = 2;
+// The design's, in the order of the design dialog's filter.
+constexpr const char* kDesignEndings[] = {".orvello", ".o70"};
 
 // A PDF die is a drawing when its filter says so, dots otherwise.
 DieFile dieFileChosen(const std::string& name, int filter) {
@@ -69,8 +72,30 @@ void MainWindow::nameDesign(const std::string& path) {
 bool MainWindow::saveDesign() {
     const auto chosen = desktop_.dialogs().saveFile(saveDesignDialog.filter(), designPath_);
     if (!chosen || chosen->name.empty()) return false;
-    const auto path = withEnding(chosen->name, ".o70");
+    const auto path = withTypeEnding(*chosen, kDesignEndings);
     return path && writeDesignFile(*path);
+}
+
+bool MainWindow::mayLoseInO70(const std::string& path) {
+    if (isOrvelloFileName(path) || path == lossAgreedFor_) return true;
+    const std::vector<std::string> lost = lostInO70(path, englishUi == 1);
+    if (lost.empty()) return true;
+    std::string listed;
+    for (const std::string& what : lost)
+        listed += "\n• " + what;
+    const std::string shown = std::filesystem::path(path).filename().string();
+    const std::string question =
+        englishUi == 1
+            ? "An .o70 file cannot keep all of the design. \u201C" + shown +
+                  "\u201D will not hold:" + listed +
+                  "\n\nSave it all the same? A design saved as .orvello keeps "
+                  "everything."
+            : "Файл .o70 не может сохранить весь дизайн. В «" + shown + "» не попадут:" + listed +
+                  "\n\nВсё равно сохранить? Файл .orvello сохраняет всё.";
+    if (!desktop_.questions().saveWithLosses(question)) return false;
+    // Asked once for the file: saving it again says nothing new.
+    lossAgreedFor_ = path;
+    return true;
 }
 
 void MainWindow::loadDesign() {
@@ -80,13 +105,14 @@ void MainWindow::loadDesign() {
     readDesignFile(*name);
 }
 
-std::vector<std::uint8_t> MainWindow::designBytes() {
+std::vector<std::uint8_t> MainWindow::designBytes(const std::string& path) {
     storeAllLinePages();
+    if (isOrvelloFileName(path)) return writeOrvelloDesign(selfContainedDesign());
     return writeDesign(designFile());
 }
 
 bool MainWindow::writeDesignFile(const std::string& path) {
-    if (!writeUserFile(path, designBytes())) return false;
+    if (!mayLoseInO70(path) || !writeUserFile(path, designBytes(path))) return false;
     nameDesign(path);
     markSaved();
     restoredUnsaved_ = false;
@@ -102,7 +128,9 @@ void MainWindow::readDesignFile(const std::string& path) {
                                "Не удалось загрузить «" + path + "»: " + e.russian());
     };
     try {
-        const DesignFile design = readCheckedDesign(path);
+        const SelfContainedDesign design =
+            isOrvelloFileName(path) ? readCheckedOrvelloDesign(path)
+                                    : SelfContainedDesign{.values = readCheckedDesign(path)};
         nameDesign(path);
         recentDesigns.opened(path);
         showRecentDesigns();
@@ -112,7 +140,8 @@ void MainWindow::readDesignFile(const std::string& path) {
     }
 }
 
-void MainWindow::openDesign(const DesignFile& design, bool saved) {
+void MainWindow::openDesign(const SelfContainedDesign& design, bool saved) {
+    lossAgreedFor_.clear();
     // Values the design could not give are reported once the rest is in
     // place; the window then starts afresh with what it made of them.
     struct SettleAfterwards {
@@ -127,7 +156,7 @@ void MainWindow::openDesign(const DesignFile& design, bool saved) {
             form.liveSealSettlesLoad_ = true;
         }
     } settleAfterwards{*this, saved};
-    applyDesignFile(design);
+    applySelfContainedDesign(design);
 }
 
 std::optional<std::string> MainWindow::withTypeEnding(const ChosenFile& chosen,

@@ -4,6 +4,7 @@
 // at the next start.
 #include "app/main_window.h"
 #include "paramfile/o70_codec.h"
+#include "paramfile/orvello_codec.h"
 #include "platform/user_error.h"
 
 #include <filesystem>
@@ -30,7 +31,10 @@ void MainWindow::writeRecoveryCopy() {
     }
     try {
         if (!recoveryCopy_) recoveryCopy_ = RecoveryFolder(desktop_.recoveryFolder()).claimNew();
-        recoveryCopy_->write(writeDesign(designFile()), designPath_);
+        // The whole design, its finishing steps and pictures too; a picture
+        // file gone meanwhile stays a name, as in the design.
+        recoveryCopy_->write(writeOrvelloDesign(selfContainedDesign(MissingPicture::AsName)),
+                             designPath_);
     } catch (const UserError&) {
         // The copy is a safety net behind the user's own saving: a full disk
         // or a folder that cannot be written keeps the work going, and the
@@ -64,9 +68,12 @@ void MainWindow::offerRecovery() {
             orphan.claim.remove();
             continue;
         }
-        DesignFile design;
+        SelfContainedDesign design;
         try {
-            design = readCheckedDesign(orphan.claim.copy().string());
+            const std::string copy = orphan.claim.copy().string();
+            design = isOrvelloFileName(copy)
+                         ? readCheckedOrvelloDesign(copy)
+                         : SelfContainedDesign{.values = readCheckedDesign(copy)};
         } catch (const UserError& e) {
             orphan.claim.remove();
             throw UserError(std::string("The saved changes cannot be read: ") + e.what(),

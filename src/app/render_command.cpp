@@ -1,6 +1,7 @@
 #include "app/render_command.h"
 
 #include "app/main_window.h"
+#include "paramfile/orvello_codec.h"
 #include "platform/file_io.h"
 
 #include <algorithm>
@@ -12,21 +13,24 @@
 namespace orvello {
 
 const char* const kRenderUsage =
-    "Usage: orvello-render [DESIGN.o70] [-o SEAL.bmp|.png|.svg|.pdf|-] [--save COPY.o70]\n"
-    "                      [--force]\n"
-    "       orvello-render [--format bmp|png|svg|pdf] DESIGN.o70 DESIGN.o70 ...\n"
-    "       orvello-render DESIGN.o70 -o DIE.png|DIE.pdf|DIE.svg --dpi N [--mirror]\n"
+    "Usage: orvello-render [DESIGN] [-o SEAL.bmp|.png|.svg|.pdf|-] [--save COPY]\n"
+    "                      [--no-finishing] [--force]\n"
+    "       orvello-render [--format bmp|png|svg|pdf] DESIGN DESIGN ...\n"
+    "       orvello-render DESIGN -o DIE.png|DIE.pdf|DIE.svg --dpi N [--mirror]\n"
     "                      [--negative] [--margin MM] [--grey] [--vector]\n"
     "\n"
-    "Loads each design as \"Load parameters\" does, presses Create and writes the\n"
-    "seal: the 768 x 768 two-colour BMP of \"Save stamp\", or with .png a PNG\n"
+    "A DESIGN is an .orvello file or an .o70 file. Loads each design as \"Load\n"
+    "parameters\" does, presses Create (which does the finishing steps an\n"
+    ".orvello design lists again, unless --no-finishing) and writes the seal: the 768 x 768 "
+    "two-colour BMP of \"Save stamp\", or with .png a PNG\n"
     "whose white is transparent and which prints at the seal's true size;\n"
     "with .svg or .pdf its drawing at its true size, every letter an outline.\n"
-    "Without -o each seal is written beside its design (A.o70 -> A.bmp).\n"
+    "Without -o each seal is written beside its design (A.orvello -> A.bmp).\n"
     "With no design the start design is rendered (-o is then required).\n"
     "The type is the output's ending, or --format's for a name without one.\n"
     "-o - writes to standard output, in the type --format names (png by default).\n"
-    "--save writes the loaded design back through the same writer.\n"
+    "--save writes the loaded design back, as .o70 for a name ending so (refused\n"
+    "when .o70 cannot keep all of it), as .orvello otherwise.\n"
     "Only regular files are written; a read-only file is replaced with --force.\n"
     "\n"
     "A die for the stamp maker is the seal drawn again at --dpi dots per inch\n"
@@ -91,6 +95,19 @@ void writeOutput(const std::string& path, std::span<const std::uint8_t> bytes, b
     } catch (const ReadOnlyFileError& e) {
         throw FileError(std::string(e.what()) + " Give --force to replace it.");
     }
+}
+
+// The loaded design written back for --save; an .o70 copy that would lose
+// part of the design is refused rather than written short.
+void writeCopy(MainWindow& form, const RenderJob& job, std::ostream& out) {
+    if (!isOrvelloFileName(job.saveCopy)) {
+        std::string lost;
+        for (const std::string& what : form.lostInO70(job.saveCopy, true))
+            lost += (lost.empty() ? "" : "; ") + what;
+        if (!lost.empty())
+            throw UserError("an .o70 file cannot keep " + lost + "; save the copy as .orvello.");
+    }
+    writeOutput(job.saveCopy, form.designBytes(job.saveCopy), job.force, out);
 }
 
 // One line per refused design: the design, the field when one is to blame,
@@ -213,6 +230,9 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
         } else if (a == "--grey") {
             flag();
             die().grey = true;
+        } else if (a == "--no-finishing") {
+            flag();
+            job.noFinishing = true;
         } else if (a == "--force") {
             flag();
             job.force = true;
@@ -258,6 +278,7 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std:
                     errors << "orvello-render: " << oneLine(failure) << '\n';
             }
             if (!design.empty()) form->readDesignFile(design);
+            if (job.noFinishing) form->createPage.finishing.steps.clear();
             const std::string output =
                 job.output.empty() ? besideDesign(design, job.format) : job.output;
             const RenderJob::Format type = outputType(job, output);
@@ -269,8 +290,7 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std:
                 bytes = form->sealFile(type == RenderJob::Format::Png);
             }
             writeOutput(output, bytes, job.force, out);
-            if (!job.saveCopy.empty())
-                writeOutput(job.saveCopy, form->designBytes(), job.force, out);
+            if (!job.saveCopy.empty()) writeCopy(*form, job, out);
         } catch (const UserError& e) {
             refused(reportLine(design, e));
         } catch (const std::bad_alloc&) {

@@ -22,6 +22,7 @@ struct RenderJob {
     std::optional<DieOptions> die;    // a die for the stamp maker instead of the seal
     bool vector = false;              // a PDF of the die's drawing rather than its dots
     bool force = false;               // read-only files are replaced
+    bool noFinishing = false;         // the seal without the design's finishing steps
     bool help = false;
     bool version = false;
 };

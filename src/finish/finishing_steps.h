@@ -28,7 +28,13 @@ struct FinishingStep {
     // Shared, not copied, by the copies of the step the undo history keeps.
     std::shared_ptr<const RandomSource> random = std::make_shared<RandomSource>();
 
-    bool operator==(const FinishingStep&) const = default;
+    // Equal steps do the same, whether or not they share their generator.
+    bool operator==(const FinishingStep& other) const {
+        return kind == other.kind && ink == other.ink && angleDeg == other.angleDeg &&
+               chordCount == other.chordCount && tolerance == other.tolerance &&
+               biasDx == other.biasDx && biasDy == other.biasDy &&
+               (random == other.random || *random == *other.random);
+    }
 };
 
 // What a step is applied with besides the seal.

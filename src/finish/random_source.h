@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace orvello {
 
@@ -13,6 +14,12 @@ public:
     void seed(std::uint32_t value) { engine_.seed(value); }
     // A uniform integer 0..n-1; 0 when n <= 0.
     int below(int n);
+
+    // The generator's whole state as text (the standard's form for it), so a
+    // saved step draws the same numbers on any machine.
+    [[nodiscard]] std::string state() const;
+    // Takes a state `state()` gave; false, changing nothing, for any other text.
+    bool restore(const std::string& state);
 
     bool operator==(const RandomSource&) const = default;
 

@@ -51,6 +51,8 @@ class NoUser : public Questions {
 public:
     SaveAnswer saveChanges(const std::string&) override { return SaveAnswer::Discard; }
     bool replaceFile(const std::string&) override { return true; }
+    // Nothing of a design is dropped without a user to say so.
+    bool saveWithLosses(const std::string&) override { return false; }
     bool restoreWork(const std::string&) override { return false; }
     void showHelp(const std::string&, const std::string&) override {}
 };

@@ -21,10 +21,28 @@ std::string PictureFiles::locate(const std::string& name) const {
     return name;
 }
 
+bool PictureFiles::isShipped(const std::string& name) const {
+    namespace fs = std::filesystem;
+    if (dataFolder_.empty()) return false;
+    std::error_code error;
+    const fs::path found = fs::absolute(locate(name), error).parent_path();
+    return !error && fs::equivalent(found, dataFolder_, error) && !error;
+}
+
 Bitmap PictureFiles::load(const std::string& name) const {
     const std::string path = locate(name);
     checkNotIrregular(path);
     return reader_.read(path);
+}
+
+std::vector<std::uint8_t> PictureFiles::fileBytes(const std::string& name) const {
+    const std::string path = locate(name);
+    checkNotIrregular(path);
+    return reader_.fileBytes(path);
+}
+
+std::vector<std::uint8_t> ImageReader::fileBytes(const std::string& path) {
+    return readFile(path, kMostPictureFileBytes);
 }
 
 } // namespace orvello

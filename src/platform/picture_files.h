@@ -17,8 +17,17 @@ public:
 
     void setDesignFolder(std::string folder) { designFolder_ = std::move(folder); }
     [[nodiscard]] std::string locate(const std::string& name) const;
+    // Whether the picture is one the program ships: found in its data folder.
+    [[nodiscard]] bool isShipped(const std::string& name) const;
     // Throws FileError naming the picture when it cannot be read.
     [[nodiscard]] Bitmap load(const std::string& name) const;
+    // A picture the design carries, decoded; throws FileError naming it.
+    [[nodiscard]] Bitmap decode(std::span<const std::uint8_t> bytes,
+                                const std::string& name) const {
+        return reader_.decode(bytes, name);
+    }
+    // The bytes of the picture file a design names, found as `load` finds it.
+    [[nodiscard]] std::vector<std::uint8_t> fileBytes(const std::string& name) const;
 
 private:
     ImageReader& reader_;

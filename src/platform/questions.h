@@ -15,6 +15,8 @@ public:
     virtual SaveAnswer saveChanges(const std::string& question) = 0;
     // Yes replaces the file, No keeps it.
     virtual bool replaceFile(const std::string& question) = 0;
+    // Yes saves a design into a file that cannot keep all of it, No does not.
+    virtual bool saveWithLosses(const std::string& question) = 0;
     // Yes brings back the work a run that ended without saving left behind.
     virtual bool restoreWork(const std::string& question) = 0;
     // A page of help, read and closed.

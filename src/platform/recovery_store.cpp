@@ -89,7 +89,7 @@ void RecoveryClaim::remove() {
 RecoveryClaim RecoveryFolder::claimNew() const {
     static std::atomic<int> windows{0};
     const fs::path copy = folder_ / ("recovery-" + std::to_string(::getpid()) + "-" +
-                                     std::to_string(++windows) + ".o70");
+                                     std::to_string(++windows) + ".orvello");
     std::error_code error;
     fs::create_directories(folder_, error);
     // A folder where no lock can be made still keeps copies, unguarded.
@@ -102,7 +102,9 @@ std::vector<OrphanCopy> RecoveryFolder::orphans() const {
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
         const fs::path& path = it->path();
         const std::string name = path.filename().string();
-        if (!name.starts_with("recovery") || path.extension() != ".o70") continue;
+        // Copies left by earlier versions are .o70 files.
+        const bool copy = path.extension() == ".orvello" || path.extension() == ".o70";
+        if (!name.starts_with("recovery") || !copy) continue;
         std::error_code statError;
         if (!it->is_regular_file(statError)) continue;
         const int lock = lockCopy(path);

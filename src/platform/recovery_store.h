@@ -9,10 +9,10 @@
 namespace orvello {
 
 // A window's hold on one recovery copy in the recovery folder: the copy
-// (NAME.o70), the name of the design it belongs to (NAME.name) and a lock
-// (NAME.lock) held for as long as the claim lives, so no other window, in
-// this process or another, offers or removes the copy meanwhile. A process
-// that dies lets go of its locks, and its copies are found by the next start.
+// (NAME.orvello, NAME.o70 from earlier versions), the name of the design it belongs to (NAME.name)
+// and a lock (NAME.lock) held for as long as the claim lives, so no other window, in this process
+// or another, offers or removes the copy meanwhile. A process that dies lets go of its locks, and
+// its copies are found by the next start.
 class RecoveryClaim {
 public:
     RecoveryClaim(std::filesystem::path copy, int lockFd);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvello {
 
@@ -69,6 +70,10 @@ struct Design {
     Bitmap framePictureBitmap; // the frame picture as loaded
     std::string emblemFile;
     Bitmap emblemBitmap; // the emblem as loaded
+    // The picture files' own bytes when a design brought them inside it;
+    // empty when they come from the files named.
+    std::vector<std::uint8_t> framePictureCarried;
+    std::vector<std::uint8_t> emblemCarried;
     // The direction pad's step, which the ageing chords lean towards.
     std::int16_t chordBiasDx = 0;
     std::int16_t chordBiasDy = 0;

@@ -22,16 +22,23 @@ SaveAnswer QtQuestions::saveChanges(const std::string& question) {
     return SaveAnswer::Cancel;
 }
 
+namespace {
+bool yesOrNo(QWidget* parent, const std::string& question, QMessageBox::StandardButton preset) {
+    return QMessageBox::question(parent, QStringLiteral("Orvello"), toQ(question),
+                                 QMessageBox::Yes | QMessageBox::No, preset) == QMessageBox::Yes;
+}
+} // namespace
+
 bool QtQuestions::replaceFile(const std::string& question) {
-    return QMessageBox::question(parent_, QStringLiteral("Orvello"), toQ(question),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return yesOrNo(parent_, question, QMessageBox::No);
+}
+
+bool QtQuestions::saveWithLosses(const std::string& question) {
+    return yesOrNo(parent_, question, QMessageBox::No);
 }
 
 bool QtQuestions::restoreWork(const std::string& question) {
-    return QMessageBox::question(parent_, QStringLiteral("Orvello"), toQ(question),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return yesOrNo(parent_, question, QMessageBox::Yes);
 }
 
 void QtQuestions::showHelp(const std::string& title, const std::string& text) {

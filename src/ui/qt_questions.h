@@ -16,6 +16,7 @@ public:
     void setLanguage(std::function<bool()> english) { english_ = std::move(english); }
     SaveAnswer saveChanges(const std::string& question) override;
     bool replaceFile(const std::string& question) override;
+    bool saveWithLosses(const std::string& question) override;
     bool restoreWork(const std::string& question) override;
     void showHelp(const std::string& title, const std::string& text) override;
 

@@ -14,9 +14,11 @@ namespace {
 
 class DesignFiles : public FormTest {
 protected:
-    // Saves through the menu under `name` (".o70" is appended when missing).
+    // Saves through the menu as an .o70 file under `name` (".o70" is
+    // appended when missing).
     std::string saveAs(const std::string& name) {
         dialogs.answers.push_back(dir.file(name));
+        dialogs.filterChosen.push_back(1);
         form().saveDesignAction.click();
         return dir.file(name) + (name.ends_with(".o70") ? "" : ".o70");
     }

@@ -37,7 +37,8 @@ TEST_F(DesktopTest, SaveAsksForANameOnlyTheFirstTime) {
     dialogs.answers.push_back(dir.file("first"));
     f.saveOpenDesignAction.click();
     EXPECT_EQ(dialogs.filtersAsked.size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(dir.file("first.o70")));
+    // A new design is saved as .orvello.
+    EXPECT_TRUE(std::filesystem::exists(dir.file("first.orvello")));
     f.ringLinesPage.ringUpperText1Edit.setText("ДРУГОЙ");
     f.saveOpenDesignAction.click();
     EXPECT_EQ(dialogs.filtersAsked.size(), 1u);

@@ -77,8 +77,8 @@ TEST_F(History, ALoadedDesignStartsItsOwnHistory) {
     MainWindow& f = form();
     f.createPage.smudgeButton.click();
     EXPECT_TRUE(f.history.canUndo());
-    f.writeDesignFile(::testing::TempDir() + "/history.o70");
-    f.readDesignFile(::testing::TempDir() + "/history.o70");
+    f.writeDesignFile(::testing::TempDir() + "/history.orvello");
+    f.readDesignFile(::testing::TempDir() + "/history.orvello");
     EXPECT_FALSE(f.history.canUndo());
     EXPECT_FALSE(f.createPage.undoButton.visible());
 }

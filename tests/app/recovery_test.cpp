@@ -3,6 +3,7 @@
 // back at the next start, newest first, and a window removes only its own
 // copy once its work is saved or given up.
 #include "form_fixture.h"
+#include "paramfile/orvello_codec.h"
 #include "platform/file_io.h"
 #include "support/temp_dir.h"
 
@@ -24,7 +25,7 @@ protected:
         std::vector<fs::path> found;
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(folder, error))
-            if (entry.path().extension() == ".o70") found.push_back(entry.path());
+            if (entry.path().extension() == ".orvello") found.push_back(entry.path());
         return found;
     }
     // A window with unsaved work in a process that then dies without a
@@ -49,17 +50,18 @@ protected:
 };
 
 TEST_F(Recovery, ACrashedRunsWorkIsOfferedBackUnsaved) {
-    std::vector<std::uint8_t> changed;
     std::vector<std::uint8_t> changedBesideTheView;
+    std::vector<FinishingStep> steps;
     {
         MainWindow f(desktop);
         f.ringLinesPage.ringUpperText1Edit.setText("НЕ ПОТЕРЯТЬ");
+        f.createPage.smudgeButton.click();
+        steps = f.createPage.finishing.steps;
         later.runDue();
         ASSERT_EQ(copies().size(), 1u);
         EXPECT_NE(std::find(later.delays.begin(), later.delays.end(), 30'000), later.delays.end());
-        changed = writeDesign(f.designFile());
         changedBesideTheView = bytesBesideTheView(f.designFile());
-        EXPECT_EQ(readFile(copies()[0].string(), kMaxDesignFileBytes), changed);
+        EXPECT_EQ(readCheckedOrvelloDesign(copies()[0].string()).values, f.designFile());
     } // the window goes without closing
 
     MainWindow next(desktop);
@@ -70,9 +72,10 @@ TEST_F(Recovery, ACrashedRunsWorkIsOfferedBackUnsaved) {
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(bytesBesideTheView(next.designFile()), changedBesideTheView);
     EXPECT_EQ(next.ringLinesPage.ringUpperText1Edit.text(), "НЕ ПОТЕРЯТЬ");
+    EXPECT_EQ(next.createPage.finishing.steps, steps); // the ageing too
     EXPECT_EQ(next.windowTitle(), "*Без имени — Orvello");
     EXPECT_EQ(copies().size(), 1u); // until the work is saved or given up
-    next.writeDesignFile(dir.file("kept.o70"));
+    next.writeDesignFile(dir.file("kept.orvello"));
     EXPECT_TRUE(copies().empty());
 }
 
@@ -94,7 +97,10 @@ TEST_F(Recovery, CopiesOfTwoCrashedWindowsAreOfferedNewestFirstByTheirDesignsNam
     EXPECT_EQ(next.ringLinesPage.ringUpperText1Edit.text(), "ПЕРВАЯ");
     EXPECT_EQ(next.windowTitle(), "*first.o70 — Orvello");
     EXPECT_EQ(copies().size(), 1u); // the declined one is gone, the restored one kept
-    next.writeDesignFile(dir.file("first.o70"));
+    // The copy brought the pictures, which no file beside the design holds
+    // here; the user agrees to name them only.
+    questions.lossAnswers = {true};
+    EXPECT_TRUE(next.writeDesignFile(dir.file("first.o70")));
     EXPECT_TRUE(copies().empty());
 }
 
@@ -116,7 +122,7 @@ TEST_F(Recovery, TwoLivingWindowsKeepTheirOwnCopies) {
     questions.saveAnswers = {SaveAnswer::Discard};
     EXPECT_TRUE(first.onWindowClosed());
     ASSERT_EQ(copies().size(), 1u);
-    DesignFile left = readCheckedDesign(copies()[0].string());
+    DesignFile left = readCheckedOrvelloDesign(copies()[0].string()).values;
     EXPECT_EQ(left.controls.edits[0], toCp1251("ВТОРОЕ ОКНО"));
 }
 
@@ -161,7 +167,7 @@ TEST_F(Recovery, NoCopyIsWrittenWhileNothingIsUnsaved) {
     MainWindow& f = form();
     later.runDue();
     f.createPage.smudgeButton.click();
-    f.writeDesignFile(dir.file("saved.o70"));
+    f.writeDesignFile(dir.file("saved.orvello"));
     later.runDue();
     EXPECT_TRUE(copies().empty());
 }

@@ -80,15 +80,15 @@ TEST_F(UnsavedChanges, ClosingAModifiedDesignAsksAndFollowsTheAnswer) {
     dialogs.answers.push_back(dir.file("romashka"));
     EXPECT_TRUE(f.onWindowClosed());
     EXPECT_EQ(programEnded, 1);
-    EXPECT_TRUE(std::filesystem::exists(dir.file("romashka.o70")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("romashka.orvello")));
     EXPECT_FALSE(f.modified());
-    EXPECT_EQ(f.designName(), "romashka.o70");
+    EXPECT_EQ(f.designName(), "romashka.orvello");
 
     f.ringLinesPage.ringUpperText2Edit.setText("МОСКВА");
     questions.saveAnswers = {SaveAnswer::Discard};
     EXPECT_TRUE(f.onWindowClosed());
     EXPECT_EQ(programEnded, 2);
-    EXPECT_EQ(questions.asked.back(), "Сохранить изменения в «romashka.o70»?");
+    EXPECT_EQ(questions.asked.back(), "Сохранить изменения в «romashka.orvello»?");
 }
 
 TEST_F(UnsavedChanges, AFieldLeftWithoutANumberStillLetsTheUserChoose) {
@@ -112,7 +112,7 @@ TEST_F(UnsavedChanges, LoadingAsksFirstAndALoadedDesignIsUnmodified) {
     f.ringLinesPage.ringUpperText1Edit.setText("typed");
 
     questions.saveAnswers = {SaveAnswer::Cancel};
-    dialogs.answers.push_back(dir.file("kept.o70"));
+    dialogs.answers.push_back(dir.file("kept.orvello"));
     f.loadDesignAction.click();
     EXPECT_EQ(f.ringLinesPage.ringUpperText1Edit.text(), "typed");
     EXPECT_EQ(dialogs.answers.size(), 1u); // the open dialog never showed
@@ -121,7 +121,7 @@ TEST_F(UnsavedChanges, LoadingAsksFirstAndALoadedDesignIsUnmodified) {
     f.loadDesignAction.click();
     EXPECT_EQ(f.ringLinesPage.ringUpperText1Edit.text(), "");
     EXPECT_FALSE(f.modified());
-    EXPECT_EQ(f.designName(), "kept.o70");
+    EXPECT_EQ(f.designName(), "kept.orvello");
 }
 
 TEST_F(UnsavedChanges, TheQuestionSpeaksTheWindowsLanguage) {

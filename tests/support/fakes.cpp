@@ -14,6 +14,15 @@ Bitmap MemoryImages::read(const std::string& path) {
     return it->second;
 }
 
+Bitmap MemoryImages::decode(std::span<const std::uint8_t> bytes, const std::string&) {
+    return read(std::string(bytes.begin(), bytes.end()));
+}
+
+std::vector<std::uint8_t> MemoryImages::fileBytes(const std::string& path) {
+    (void)read(path);
+    return {path.begin(), path.end()};
+}
+
 TextExtent BoxTextEngine::measure(std::string_view text) {
     if (text.empty()) return {};
     return {static_cast<int>(text.size()) * font_.points * font_.stretch / 100, 2 * font_.points,
@@ -116,6 +125,11 @@ bool nextAnswer(std::deque<bool>& answers) {
 bool ScriptedQuestions::replaceFile(const std::string& question) {
     asked.push_back(question);
     return nextAnswer(replaceAnswers);
+}
+
+bool ScriptedQuestions::saveWithLosses(const std::string& question) {
+    asked.push_back(question);
+    return nextAnswer(lossAnswers);
 }
 
 bool ScriptedQuestions::restoreWork(const std::string& question) {

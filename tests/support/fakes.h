@@ -25,6 +25,9 @@ namespace orvello::testing {
 class MemoryImages : public ImageReader {
 public:
     Bitmap read(const std::string& path) override;
+    // A file's bytes are its path, and decoding them reads that path.
+    Bitmap decode(std::span<const std::uint8_t> bytes, const std::string& name) override;
+    std::vector<std::uint8_t> fileBytes(const std::string& path) override;
     std::map<std::string, Bitmap> files;
 };
 
@@ -110,11 +113,13 @@ class ScriptedQuestions : public Questions {
 public:
     SaveAnswer saveChanges(const std::string& question) override;
     bool replaceFile(const std::string& question) override;
+    bool saveWithLosses(const std::string& question) override;
     bool restoreWork(const std::string& question) override;
     void showHelp(const std::string& title, const std::string& text) override;
 
     std::deque<SaveAnswer> saveAnswers;
     std::deque<bool> replaceAnswers;
+    std::deque<bool> lossAnswers;
     std::deque<bool> restoreAnswers;
     std::vector<std::string> helpShown; // the titles
     std::vector<std::string> helpTexts;

@@ -58,12 +58,14 @@ void CentrePage::onCentreFontChanged() {
     previewCentreTexts(centreRows());
 }
 
-void CentrePage::loadEmblem(const std::string& name) {
+void CentrePage::loadEmblem(const std::string& name, std::span<const std::uint8_t> carried) {
     // An unreadable file throws here, before anything changes: the previous
     // picture and its name stay, so a saved design names what the seal shows.
-    Bitmap picture = window_.desktop().pictures().load(name);
+    const PictureFiles& files = window_.desktop().pictures();
+    Bitmap picture = carried.empty() ? files.load(name) : files.decode(carried, name);
     Design& design = window_.design;
     if (!name.empty()) design.emblemFile = name;
+    design.emblemCarried.assign(carried.begin(), carried.end());
     Bitmap& emblem = design.emblemBitmap;
     emblem = std::move(picture);
     // Black-and-white thumbnail at the brightness in force now.

@@ -8,6 +8,8 @@
 #include "platform/controls/text_controls.h"
 #include "platform/controls/value_controls.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace orvello {
@@ -29,8 +31,9 @@ public:
     [[nodiscard]] CentreRows centreRows();
 
     // Loads the emblem and shows its thumbnail at the brightness in force;
-    // an unreadable file throws before anything changes.
-    void loadEmblem(const std::string& name);
+    // an unreadable file throws before anything changes. With `carried`
+    // bytes (a picture inside the design) those are the file, not `name`.
+    void loadEmblem(const std::string& name, std::span<const std::uint8_t> carried = {});
     void chooseEmblem();
 
     ui::Label centreHeadingLabel{owner_, "centreHeadingLabel", at(Page::Centre, 4, 1, 60, 14),

@@ -9,6 +9,8 @@
 #include "platform/controls/text_controls.h"
 #include "platform/controls/value_controls.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace orvello {
@@ -41,8 +43,9 @@ public:
 
     // --- frame (shape_page_frame.cpp)
     // Loads the frame picture and shows its preview; an unreadable file
-    // throws before anything changes.
-    void loadFramePicture(const std::string& name);
+    // throws before anything changes. With `carried` bytes (a picture inside
+    // the design) those are the file, not `name`.
+    void loadFramePicture(const std::string& name, std::span<const std::uint8_t> carried = {});
     void chooseFramePicture();
     // The built-in picture and settings at the stepper's position.
     void onFramePresetStepped();

@@ -61,10 +61,13 @@ void ShapePage::onFrameThicknessStepped(ui::UpDownButton button) {
     frameThicknessEdit.setText(value < 0 ? "0" : formatDecimal(value));
 }
 
-void ShapePage::loadFramePicture(const std::string& name) {
-    Bitmap picture = window_.desktop().pictures().load(name); // throws before anything changes
+void ShapePage::loadFramePicture(const std::string& name, std::span<const std::uint8_t> carried) {
+    // Throws before anything changes.
+    const PictureFiles& files = window_.desktop().pictures();
+    Bitmap picture = carried.empty() ? files.load(name) : files.decode(carried, name);
     Design& design = window_.design;
     if (!name.empty()) design.framePictureFile = name;
+    design.framePictureCarried.assign(carried.begin(), carried.end());
     Bitmap& framePictureBitmap = design.framePictureBitmap;
     framePictureBitmap = std::move(picture);
     // Two-tone preview; row 39 falls outside the 39-pixel-high picture.

@@ -4,6 +4,8 @@
 #include "platform/qt/services/qt_convert.h"
 #include "platform/user_error.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -27,9 +29,10 @@ void refuseTooLarge(const std::string& path, QSize size) {
                         " точек, больше допустимых " + most + " миллионов.");
 }
 
-// An SVG picture drawn on white at the size it gives itself.
-Bitmap svgPicture(const std::string& path) {
-    QSvgRenderer svg(toQ(path));
+// An SVG picture drawn on white at the size it gives itself; `source` is a
+// file's path or its bytes.
+template <class Source> Bitmap svgPicture(const std::string& path, const Source& source) {
+    QSvgRenderer svg(source);
     const QSize size = svg.defaultSize();
     if (!svg.isValid() || size.isEmpty())
         throw FileError("Cannot open file \"" + path + "\". It is not an SVG picture.",
@@ -43,11 +46,8 @@ Bitmap svgPicture(const std::string& path) {
     return fromQImage(image);
 }
 
-} // namespace
-
-Bitmap QtImageReader::read(const std::string& path) {
-    if (endsWithNoCase(path, ".svg")) return svgPicture(path);
-    QImageReader reader(toQ(path));
+// Reads a picture from `reader`, named `path` in messages.
+Bitmap readPicture(QImageReader& reader, const std::string& path) {
     // The toolkit's default refuses pictures a scanner easily makes
     // (6000 x 6000); this still stops a damaged header from asking for more.
     reader.setAllocationLimit(kAllocationLimitMb);
@@ -57,6 +57,26 @@ Bitmap QtImageReader::read(const std::string& path) {
         throw FileError("Cannot open file \"" + path + "\". " + fromQ(reader.errorString()),
                         "Не удалось открыть файл «" + path + "». " + fromQ(reader.errorString()));
     return fromQImage(image);
+}
+
+} // namespace
+
+Bitmap QtImageReader::read(const std::string& path) {
+    if (endsWithNoCase(path, ".svg")) return svgPicture(path, toQ(path));
+    QImageReader reader(toQ(path));
+    return readPicture(reader, path);
+}
+
+Bitmap QtImageReader::decode(std::span<const std::uint8_t> bytes, const std::string& name) {
+    const auto data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
+    if (endsWithNoCase(name, ".svg")) return svgPicture(name, data);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    // As a file of that name would be read: its ending says its kind first.
+    QImageReader reader(&buffer, QFileInfo(toQ(name)).suffix().toLatin1());
+    return readPicture(reader, name);
 }
 
 } // namespace orvello::qt

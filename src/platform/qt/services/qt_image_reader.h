@@ -9,6 +9,7 @@ namespace orvello::qt {
 class QtImageReader : public ImageReader {
 public:
     Bitmap read(const std::string& path) override;
+    Bitmap decode(std::span<const std::uint8_t> bytes, const std::string& name) override;
 };
 
 } // namespace orvello::qt
