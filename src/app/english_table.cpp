@@ -114,8 +114,9 @@ constexpr std::array kTable = {
     EnglishText{"saveBmpDialog", P::Filter,
                 "Unpacked BMP|*.bmp|PNG with transparent background|*.png|SVG (vector)|*.svg|"
                 "PDF (vector)|*.pdf"},
-    EnglishText{"saveDesignDialog", P::Filter, "File of parameters|*.o70"},
-    EnglishText{"loadDesignDialog", P::Filter, "File of parameters|*.o70"},
+    EnglishText{"saveDesignDialog", P::Filter, "Orvello design|*.orvello|File of parameters|*.o70"},
+    EnglishText{"loadDesignDialog", P::Filter,
+                "Seal designs|*.orvello *.o70|Orvello design|*.orvello|File of parameters|*.o70"},
 };
 
 } // namespace

@@ -231,11 +231,14 @@ public:
     ui::FileDialog saveBmpDialog{this, "saveBmpDialog",
                                  "Неупакованный BMP|*.bmp|PNG с прозрачным фоном|*.png|"
                                  "SVG (вектор)|*.svg|PDF (вектор)|*.pdf"};
-    ui::FileDialog saveDesignDialog{this, "saveDesignDialog", "Файл параметров|*.o70"};
+    ui::FileDialog saveDesignDialog{this, "saveDesignDialog",
+                                    "Дизайн Orvello|*.orvello|Файл параметров|*.o70"};
     ui::FileDialog saveDieDialog{this, "saveDieDialog",
                                  "PNG для гравировки|*.png|PDF (растр)|*.pdf|PDF (вектор)|*.pdf|"
                                  "SVG (вектор)|*.svg"};
-    ui::FileDialog loadDesignDialog{this, "loadDesignDialog", "Файл параметров|*.o70"};
+    ui::FileDialog loadDesignDialog{
+        this, "loadDesignDialog",
+        "Дизайны печатей|*.orvello *.o70|Дизайн Orvello|*.orvello|Файл параметров|*.o70"};
     ui::PrintDialog printDialog{this, "printDialog"};
     ProgressLine progress{statusBar, englishUi};
     GlyphPainter glyphs;

@@ -11,14 +11,16 @@ constexpr const char* kRussianNotice =
     "Наберите текст колец и центральных строк, выберите форму печати и рамку, "
     "нажмите «Создать» на последней вкладке. Готовую печать можно перекрасить, "
     "повернуть, «состарить», распечатать в натуральную величину и сохранить как BMP.\n\n"
-    "Параметры печати сохраняются в файл .o70.";
+    "Дизайн печати сохраняется в файл .orvello вместе с картинками; файлы .o70 "
+    "открываются и сохраняются как прежде.";
 
 constexpr const char* kEnglishNotice =
     "Orvello designs rubber seals and stamps.\n\n"
     "Type the ring and centre lines, pick an outline and a frame, then press "
     "Create on the last page. The seal can be recoloured, rotated, aged, printed "
     "at true size and saved as a BMP file.\n\n"
-    "Designs are saved as .o70 files.";
+    "Designs are saved as .orvello files that carry their pictures; .o70 files "
+    "open and save as before.";
 
 } // namespace
 

@@ -5,7 +5,7 @@
 namespace orvello {
 
 const char* const kWindowUsage =
-    "Usage: orvello [DESIGN.o70]\n"
+    "Usage: orvello [DESIGN.orvello|DESIGN.o70]\n"
     "\n"
     "Opens the seal designer. It asks for the language first; the design\n"
     "named opens once the language is chosen.\n"

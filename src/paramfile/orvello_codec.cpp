@@ -312,11 +312,13 @@ template <class IO, class Picture> void picture(IO& io, Node& n, std::string_vie
 constexpr std::array<std::string_view, 6> kStepKinds{"recolour", "rotate",  "smudge",
                                                      "scratch",  "autoAge", "hollow"};
 
+// A step's settings within what the window's fields let a step have, so a
+// damaged file cannot ask for a billion chords.
 template <class IO, class Step> void step(IO& io, Node& n, Step& s) {
     io.integer(n, "ink", s.ink, Bounds{0, kColourMask});
-    io.integer(n, "angleDeg", s.angleDeg, kInt);
-    io.integer(n, "chordCount", s.chordCount, kInt);
-    io.integer(n, "tolerance", s.tolerance, kInt);
+    io.integer(n, "angleDeg", s.angleDeg, Bounds{-360, 360});
+    io.integer(n, "chordCount", s.chordCount, Bounds{0, 5000});
+    io.integer(n, "tolerance", s.tolerance, Bounds{0, 9});
     io.integer(n, "biasDx", s.biasDx, kShort);
     io.integer(n, "biasDy", s.biasDy, kShort);
 }

@@ -94,7 +94,8 @@ TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {
 
     f.saveDesignAction.click(); // cancelled: nothing asked is nothing written
     f.loadDesignAction.click();
-    EXPECT_EQ(dialogs.filtersAsked.back(), "Файл параметров|*.o70");
+    EXPECT_EQ(dialogs.filtersAsked.back(),
+              "Дизайны печатей|*.orvello *.o70|Дизайн Orvello|*.orvello|Файл параметров|*.o70");
 }
 
 TEST_F(DesignFiles, ValuesComeBackAsSavedNegativesAndClearedFlagsIncluded) {

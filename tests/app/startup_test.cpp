@@ -181,7 +181,8 @@ TEST_F(StartUp, ProdolzhitLeavesTheRussianWindowUntouched) {
     EXPECT_TRUE(f.visible());
     EXPECT_EQ(f.ringLinesPage.ringUpperHeadingLabel.caption(), "Верхние строки:");
     EXPECT_EQ(f.pageTabs.captions()[2], "Центр печти");
-    EXPECT_EQ(f.loadDesignDialog.filter(), "Файл параметров|*.o70");
+    EXPECT_EQ(f.loadDesignDialog.filter(),
+              "Дизайны печатей|*.orvello *.o70|Дизайн Orvello|*.orvello|Файл параметров|*.o70");
     EXPECT_EQ(f.bannerImage.picture(), banner);
 }
 

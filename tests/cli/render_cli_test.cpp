@@ -4,6 +4,7 @@
 #include "paramfile/o70_codec.h"
 #include "platform/file_io.h"
 #include "platform/numbers.h"
+#include "renderer_fixture.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 
@@ -23,55 +24,6 @@
 
 namespace orvello::testing {
 namespace {
-
-// Stopped after ten minutes (status 124), as a renderer waiting on a pipe would
-// be; the heaviest hostile designs take a few minutes under the sanitizers.
-int runRenderer(const std::string& args) {
-    const std::string command =
-        std::string("env -u DISPLAY -u QT_QPA_PLATFORM LC_ALL=C LANG=C timeout 600 '") +
-        ORVELLO_RENDER + "' " + args;
-    return WEXITSTATUS(std::system(command.c_str()));
-}
-
-std::string besideAsBmp(const std::string& design) {
-    return std::filesystem::path(design).replace_extension(".bmp").string();
-}
-
-std::string quoted(const std::string& path) {
-    return "'" + path + "'";
-}
-
-// The program's services as the tests fake them, with the start design's
-// pictures.
-struct FakeDesktop {
-    FakeDesktop() {
-        images.files["rusgerb.bmp"] = Bitmap(20, 20, kBlack);
-        images.files["r1.bmp"] = Bitmap(8, 4, kBlack);
-    }
-    MemoryImages images;
-    ListedFonts fonts;
-    BoxTextEngine text;
-    Desktop desktop{images, fonts, text};
-};
-
-// A design saved by the program itself, with its ink recoloured, under the
-// renderer's locale (numbers in the fields are written as the locale has them).
-std::string savedDesign(const TempDir& dir, const std::string& name,
-                        const std::string& upperText = "ОРВЕЛЛО",
-                        const std::function<void(MainWindow&)>& change = {}) {
-    struct CLocale {
-        CLocale() { setDecimalSeparator('.'); }
-        ~CLocale() { setDecimalSeparator(','); }
-    } locale;
-    FakeDesktop fake;
-    MainWindow form(fake.desktop);
-    form.createPage.inkRedSlider.setPosition(200);
-    form.ringLinesPage.ringUpperText1Edit.setText(upperText);
-    if (change) change(form);
-    const std::string path = dir.file(name);
-    form.writeDesignFile(path);
-    return path;
-}
 
 TEST(RenderCommand, WithoutADesignWritesTheStartDesign) {
     TempDir dir;
@@ -187,11 +139,6 @@ TEST(RenderCommand, WritesTheDrawingAsSvgAndPdf) {
     EXPECT_FALSE(holdsPicture("paths.pdf"));
 }
 
-std::string errorsOf(const TempDir& dir) {
-    const auto bytes = readFile(dir.file("errors.txt"));
-    return {bytes.begin(), bytes.end()};
-}
-
 TEST(RenderCommand, ADesignIsNeverOverwrittenByItsOwnSeal) {
     TempDir dir;
     const std::string design = savedDesign(dir, "named.bmp");
@@ -218,7 +165,8 @@ TEST(RenderCommand, HostileDesignsRenderOrAreRefusedInOneLineNamingThem) {
     const std::filesystem::path corpus(ORVELLO_HOSTILE_DESIGNS);
     int seen = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        if (entry.path().extension() != ".o70") continue;
+        const auto kind = entry.path().extension();
+        if (kind != ".o70" && kind != ".orvello") continue;
         ++seen;
         const std::string name = entry.path().filename().string();
         const int status =
@@ -233,7 +181,7 @@ TEST(RenderCommand, HostileDesignsRenderOrAreRefusedInOneLineNamingThem) {
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << name << ": " << text;
         EXPECT_NE(text.find(name), std::string::npos) << text;
     }
-    EXPECT_GE(seen, 21);
+    EXPECT_GE(seen, 30);
 }
 
 TEST(RenderCommand, WritesOnlyRegularFilesAndReadsOnlyRegularDesigns) {

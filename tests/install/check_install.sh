@@ -41,11 +41,12 @@ for file in "${expected[@]}"; do
 done
 
 desktop-file-validate "$prefix/share/applications/orvello.desktop"
-grep -q '^MimeType=application/x-orvello-design;$' "$prefix/share/applications/orvello.desktop"
+grep -q '^MimeType=application/x-orvello;application/x-orvello-design;$' "$prefix/share/applications/orvello.desktop"
 # The design type is known once the MIME database is rebuilt with it.
 cp -r "$prefix/share/mime" "$root/mime"
 update-mime-database "$root/mime" 2>/dev/null
 grep -q ':application/x-orvello-design:\*\.o70$' "$root/mime/globs2"
+grep -q ':application/x-orvello:\*\.orvello$' "$root/mime/globs2"
 zcat "$prefix/share/man/man1/orvello-render.1.gz" | grep -q '^\.TH ORVELLO-RENDER 1'
 zcat "$prefix/share/man/man1/orvello.1.gz" | grep -q '^\.TH ORVELLO 1'
 appstreamcli validate --no-net "$prefix/share/metainfo/org.orvello.Orvello.metainfo.xml" >/dev/null
@@ -54,6 +55,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/org.orvello.Orvello.metai
 env -u DESTDIR cmake --install "$build" --prefix "$root/real" >/dev/null 2>&1
 grep -q ':application/x-orvello-design:\*\.o70$' "$root/real/share/mime/globs2"
 grep -q 'application/x-orvello-design=orvello.desktop' "$root/real/share/applications/mimeinfo.cache"
+grep -q 'application/x-orvello=orvello.desktop' "$root/real/share/applications/mimeinfo.cache"
 # The installed renderer finds its pictures beside it.
 "$prefix/bin/orvello-render" -o "$root/start.bmp"
 [ -s "$root/start.bmp" ]

@@ -207,6 +207,8 @@ TEST(OrvelloDesignFile, ADamagedDesignIsRefusedNamingTheField) {
          "pictures.emblem.bytes is not base64"},
         {"an unknown step", [](Json& d) { d["finishing"][0]["kind"] = "burn"; },
          "finishing[1].kind is not a finishing step"},
+        {"a runaway smudge", [](Json& d) { d["finishing"][1]["chordCount"] = 2000000000; },
+         "finishing[2].chordCount is not a whole number in 0..5000"},
         {"a bad generator", [](Json& d) { d["finishing"][1]["random"] = "1 2 3"; },
          "finishing[2].random is not a generator's state"},
         {"too many steps",
