@@ -36,21 +36,35 @@ std::string toBase64(std::span<const std::uint8_t> bytes) {
 
 std::optional<std::vector<std::uint8_t>> fromBase64(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        const std::size_t padding = last ? (text[i + 3] == '=') + (text[i + 2] == '=') : 0;
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const int value =
-                k < 4 - padding ? kValues[static_cast<unsigned char>(text[i + k])] : 0;
-            if (value < 0) return std::nullopt;
-            group = group << 6 | static_cast<std::uint32_t>(value);
-        }
-        for (std::size_t k = 0; k < 3 - padding; ++k)
-            out.push_back(static_cast<std::uint8_t>(group >> (16 - 8 * k)));
+    const std::size_t padding =
+        text.empty() ? 0 : (text[text.size() - 1] == '=') + (text[text.size() - 2] == '=');
+    std::vector<std::uint8_t> out(text.size() / 4 * 3 - padding);
+    const auto value = [&text](std::size_t i) {
+        return static_cast<std::uint32_t>(kValues[static_cast<unsigned char>(text[i])]);
+    };
+    // A letter outside the alphabet has all bits set; or-ing the values of
+    // a group keeps that mark.
+    std::uint32_t marks = 0;
+    std::size_t at = 0;
+    const std::size_t whole = padding == 0 ? text.size() : text.size() - 4;
+    for (std::size_t i = 0; i < whole; i += 4) {
+        const std::uint32_t a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
+        marks |= a | b | c | d;
+        const std::uint32_t group = a << 18 | b << 12 | c << 6 | d;
+        out[at++] = static_cast<std::uint8_t>(group >> 16);
+        out[at++] = static_cast<std::uint8_t>(group >> 8);
+        out[at++] = static_cast<std::uint8_t>(group);
     }
+    if (padding > 0) {
+        const std::size_t i = whole;
+        const std::uint32_t a = value(i), b = value(i + 1);
+        const std::uint32_t c = padding == 1 ? value(i + 2) : 0;
+        marks |= a | b | c;
+        const std::uint32_t group = a << 18 | b << 12 | c << 6;
+        out[at++] = static_cast<std::uint8_t>(group >> 16);
+        if (padding == 1) out[at++] = static_cast<std::uint8_t>(group >> 8);
+    }
+    if (marks > 63) return std::nullopt;
     return out;
 }
 

@@ -151,7 +151,7 @@ public:
     }
     void bytes(Node& n, std::string_view key, std::vector<std::uint8_t>& b, std::size_t most) {
         const Node field = member(n, key);
-        auto decoded = fromBase64(textIn(field, (most + 2) / 3 * 4));
+        auto decoded = fromBase64(textRef(field, (most + 2) / 3 * 4));
         if (!decoded) refuse(field.path, "base64 bytes", "байты в base64");
         b = std::move(*decoded);
     }
@@ -196,12 +196,13 @@ private:
         if (!inRange) refuse(field.path, "a whole number in " + range, "целое число в " + range);
         return j.get<std::int64_t>();
     }
-    static std::string textIn(const Node& field, std::size_t most) {
+    static const std::string& textRef(const Node& field, std::size_t most) {
         if (!field.json.is_string() || field.json.get_ref<const std::string&>().size() > most)
             refuse(field.path, "a text of at most " + std::to_string(most) + " bytes",
                    "текст не длиннее " + std::to_string(most) + " байт");
-        return field.json.get<std::string>();
+        return field.json.get_ref<const std::string&>();
     }
+    static std::string textIn(const Node& field, std::size_t most) { return textRef(field, most); }
 };
 
 template <class IO, class Ring> void ring(IO& io, Node& n, Ring& r) {
@@ -420,6 +421,21 @@ std::string withNumberListsOnOneLine(const std::string& text) {
     return out;
 }
 
+// The document as kept for the next save: the bulky values every save writes
+// again (pictures, outline points, finishing steps) are left out, so keeping
+// it costs little; the fields around them stay.
+Json withoutWhatIsWrittenAfresh(Json document) {
+    for (const char* picture : {"emblem", "frame"})
+        document["pictures"][picture].erase("bytes");
+    for (auto& [name, block] : document["outline"].items()) {
+        block.erase("whole");
+        block.erase("lowHalf");
+    }
+    document.erase("outlineView");
+    document.erase("finishing");
+    return document;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> writeOrvelloDesign(const SelfContainedDesign& design) {
@@ -486,7 +502,7 @@ SelfContainedDesign readOrvelloDesign(std::span<const std::uint8_t> bytes) {
         Node n = io.element(steps, i, steps.json.size());
         d.finishing.push_back(readStep(io, n));
     }
-    d.readDocument = document.dump();
+    d.readDocument = withoutWhatIsWrittenAfresh(std::move(document)).dump();
     return d;
 }
 
