@@ -67,8 +67,8 @@ bench: deps
 	/usr/bin/python3 bench/pillow_seals.py
 	/usr/bin/python3 bench/pillow_seals.py --png
 
-# The design file reader under libFuzzer, seeded with designs the program
-# saved itself and the hostile designs found by fuzzing the renderer. clang
+# The design file readers (.o70 and .orvello) under libFuzzer, seeded with
+# designs the program saved itself and the hostile designs. clang
 # is needed by this target only. FUZZ_RUNS executions.
 FUZZ_RUNS ?= 10000000
 fuzz: deps
@@ -80,6 +80,13 @@ fuzz: deps
 	  fuzz/o70_read_fuzz.cpp src/paramfile/o70_codec.cpp -o build-fuzz/o70_read_fuzz
 	build-fuzz/o70_read_fuzz -runs=$(FUZZ_RUNS) -print_final_stats=1 \
 	  build-fuzz/corpus tests/data/designs tests/data/hostile-designs
+	mkdir -p build-fuzz/orvello-corpus
+	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -Isrc \
+	  fuzz/orvello_read_fuzz.cpp src/paramfile/orvello_codec.cpp src/paramfile/base64.cpp \
+	  src/paramfile/o70_codec.cpp src/platform/cp1251.cpp src/platform/file_io.cpp \
+	  src/finish/random_source.cpp -o build-fuzz/orvello_read_fuzz
+	build-fuzz/orvello_read_fuzz -runs=$(FUZZ_RUNS) -max_len=300000 -print_final_stats=1 \
+	  build-fuzz/orvello-corpus tests/data/hostile-designs
 
 format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
