@@ -65,10 +65,11 @@ void MainWindowView::buildPages() {
     tabs_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     tabs_->setUsesScrollButtons(false);
     tabs_->setElideMode(Qt::ElideNone);
+    // Colours from the palette, so the captions read in a dark theme too.
     tabs_->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 5px; border: 1px solid #a0a0a0; border-bottom: none;"
-        " background: #e4e4e4; margin-right: 1px; }"
-        "QTabBar::tab:selected { background: #f8f8f8; }"));
+        "QTabBar::tab { padding: 3px 5px; border: 1px solid palette(mid); border-bottom: none;"
+        " background: palette(button); color: palette(button-text); margin-right: 1px; }"
+        "QTabBar::tab:selected { background: palette(base); color: palette(text); }"));
     std::vector<QWidget*> pages;
     for (const auto& caption : form_.pageTabs.captions()) {
         auto* page = new QWidget;

@@ -142,6 +142,37 @@ TEST_F(MainWindowViewTest, AFieldThatIsNotANumberKeepsTheOldPageAndSaysWhy) {
               widget<QWidget>(ui.mainWindowForm().createPage.createButton)->parentWidget());
 }
 
+// Under a dark theme every tab's caption stands out from its tab.
+TEST(ViewTheme, PageCaptionsReadInADarkTheme) {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(0x30, 0x30, 0x30));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, Qt::white);
+    QApplication::setPalette(dark);
+    {
+        DesktopUi ui{QStringLiteral(ORVELLO_DATA_DIR)};
+        ui.start();
+        qobject_cast<QAbstractButton*>(
+            ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+            ->click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
+        QTabBar* bar = ui.mainWindow().tabs()->tabBar();
+        const QImage shot = bar->grab().toImage();
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            const QRect r = bar->tabRect(tab).adjusted(3, 3, -3, -3);
+            const int background = qGray(shot.pixel(r.left(), r.center().y()));
+            int contrast = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    contrast = std::max(contrast, std::abs(qGray(shot.pixel(x, y)) - background));
+            EXPECT_GT(contrast, 120) << "tab " << tab;
+        }
+    }
+    QApplication::setPalette(light);
+}
+
 TEST_F(MainWindowViewTest, FontSizeSpinsTakeOneToAThousandPoints) {
     ui.start();
     qobject_cast<QAbstractButton*>(
