@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
+#include <utility>
 
 namespace orvello::qt {
 
@@ -92,7 +95,10 @@ struct Placed {
     ui::Place place;
 };
 
-QGridLayout* sectionGrid(const std::vector<Placed>& members, double growth) {
+// `members` laid out in a grid; their widgets are added to `readingOrder`
+// row by row, left to right.
+QGridLayout* sectionGrid(const std::vector<Placed>& members, double growth,
+                         std::vector<QWidget*>& readingOrder) {
     std::vector<ui::Place> places;
     for (const Placed& m : members)
         places.push_back(m.place);
@@ -110,10 +116,28 @@ QGridLayout* sectionGrid(const std::vector<Placed>& members, double growth) {
         rows = std::max(rows, c.row + c.rowSpan);
         columns = std::max(columns, c.column + c.columnSpan);
     }
+    std::vector<std::size_t> order(members.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&cells](std::size_t a, std::size_t b) {
+        return std::pair(cells[a].row, cells[a].column) < std::pair(cells[b].row, cells[b].column);
+    });
+    for (const std::size_t i : order)
+        readingOrder.push_back(members[i].widget);
     // A section given more room than it needs keeps its controls together.
     grid->setRowStretch(rows, 1);
     grid->setColumnStretch(columns, 1);
     return grid;
+}
+
+// Tab goes along a row (a line's text, its font, its size, bold, italic)
+// and then to the next row, as the page is read.
+void chainTabs(const std::vector<QWidget*>& readingOrder) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : readingOrder) {
+        if ((w->focusPolicy() & Qt::TabFocus) == 0) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 } // namespace
@@ -134,6 +158,7 @@ void layOutPages(const MainWindow& form, const ViewSync& widgets,
         grid->setSpacing(kSectionGap);
         int rows = 0;
         int columns = 0;
+        std::vector<QWidget*> readingOrder;
         for (const PageSection& section : kSections) {
             if (+section.page != static_cast<int>(page)) continue;
             std::vector<Placed> members;
@@ -145,11 +170,12 @@ void layOutPages(const MainWindow& form, const ViewSync& widgets,
                     continue;
                 members.push_back({w, p});
             }
-            grid->addLayout(sectionGrid(members, growth), section.at.row, section.at.column,
-                            section.at.rowSpan, section.at.columnSpan);
+            grid->addLayout(sectionGrid(members, growth, readingOrder), section.at.row,
+                            section.at.column, section.at.rowSpan, section.at.columnSpan);
             rows = std::max(rows, section.at.row + section.at.rowSpan);
             columns = std::max(columns, section.at.column + section.at.columnSpan);
         }
+        chainTabs(readingOrder);
         // What the page does not need stays empty below and to the right.
         grid->setRowStretch(rows, 1);
         grid->setColumnStretch(columns, 1);

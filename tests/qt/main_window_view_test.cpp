@@ -173,6 +173,26 @@ TEST(ViewTheme, PageCaptionsReadInADarkTheme) {
     QApplication::setPalette(light);
 }
 
+// Tab goes along a line's row, then to the next row.
+TEST_F(MainWindowViewTest, TabGoesAlongARowThenDown) {
+    ui.start();
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
+    const RingLinesPage& lines = ui.mainWindowForm().ringLinesPage;
+    const ui::Control* expected[] = {&lines.ringUpperText1Edit,    &lines.ringUpperFont1Combo,
+                                     &lines.ringUpperSize1Spin,    &lines.ringUpperBold1Check,
+                                     &lines.ringUpperItalic1Check, &lines.ringUpperText2Edit};
+    QWidget* w = widget<QWidget>(*expected[0]);
+    for (std::size_t i = 1; i < std::size(expected); ++i) {
+        do
+            w = w->nextInFocusChain();
+        while ((w->focusPolicy() & Qt::TabFocus) == 0 || w->focusProxy() != nullptr);
+        EXPECT_EQ(w, widget<QWidget>(*expected[i])) << expected[i]->name();
+    }
+}
+
 TEST_F(MainWindowViewTest, FontSizeSpinsTakeOneToAThousandPoints) {
     ui.start();
     qobject_cast<QAbstractButton*>(
