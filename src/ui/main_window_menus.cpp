@@ -12,52 +12,65 @@
 
 namespace orvello::qt {
 
+// "&File": Alt and the first letter open the menu. An ampersand of the
+// caption itself is shown as one.
+QString withMnemonic(const std::string& caption) {
+    return QLatin1Char('&') + toQ(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// Menus of the menu bar open with Alt and their first letter.
 QMenu* MainWindowView::addMenu(ui::MenuItem& menu, QMenu* into) {
     QMenu* shown = into != nullptr ? into->addMenu(toQ(menu.caption()))
-                                   : menuBar()->addMenu(toQ(menu.caption()));
+                                   : menuBar()->addMenu(withMnemonic(menu.caption()));
     menus_.emplace_back(&menu, shown);
     return shown;
 }
 
-// `keys` are the item's shortcuts, spaced by "|"; a null item is a separator.
+// A null item is a separator.
 void MainWindowView::addItems(QMenu* menu, std::initializer_list<MenuEntry> items) {
-    for (const auto& [item, keys] : items) {
+    for (const MenuEntry& entry : items) {
+        ui::MenuItem* item = entry.item;
         if (item == nullptr) {
             menu->addSeparator();
             continue;
         }
         QAction* action = menu->addAction(toQ(item->caption()));
-        QList<QKeySequence> shortcuts;
-        for (const QString& key : QString::fromLatin1(keys).split('|', Qt::SkipEmptyParts))
-            shortcuts << QKeySequence(key);
+        QList<QKeySequence> shortcuts = QKeySequence::keyBindings(entry.standard);
+        if (shortcuts.isEmpty())
+            for (const QString& key :
+                 QString::fromLatin1(entry.keys).split('|', Qt::SkipEmptyParts))
+                shortcuts << QKeySequence(key);
         action->setShortcuts(shortcuts);
         connect(action, &QAction::triggered, this,
-                [this, item = item] { boundary_.run([item] { item->click(); }); });
+                [this, item] { boundary_.run([item] { item->click(); }); });
         menu_.emplace_back(item, action);
     }
 }
 
 void MainWindowView::buildMenus() {
     MainWindow& f = form_;
+    using Keys = QKeySequence;
     QMenu* file = addMenu(f.fileMenu, nullptr);
-    addItems(file, {{&f.newDesignAction, "Ctrl+N"},
-                    {&f.exportSealAction, "Ctrl+E"},
-                    {&f.exportDieAction, "Ctrl+Shift+E"},
-                    {&f.saveOpenDesignAction, "Ctrl+S"},
-                    {&f.saveDesignAction, "Ctrl+Shift+S"},
-                    {&f.loadDesignAction, "Ctrl+O"}});
+    addItems(file, {{&f.newDesignAction, Keys::New},
+                    {&f.exportSealAction, Keys::UnknownKey, "Ctrl+E"},
+                    {&f.exportDieAction, Keys::UnknownKey, "Ctrl+Shift+E"},
+                    {&f.saveOpenDesignAction, Keys::Save},
+                    {&f.saveDesignAction, Keys::SaveAs, "Ctrl+Shift+S"},
+                    {&f.loadDesignAction, Keys::Open}});
     QMenu* recent = addMenu(f.recentDesignsMenu, file);
     for (const auto& item : f.recentDesignActions)
-        addItems(recent, {{item.get(), ""}});
-    addItems(file, {{&f.printSealAction, "Ctrl+P"},
-                    {&f.calibratePrinterAction, ""},
-                    {nullptr, ""},
-                    {&f.exitAction, "Ctrl+Q"}});
-    addItems(addMenu(f.editMenu, nullptr), {{&f.undoAction, "Ctrl+Z"},
-                                            {&f.redoAction, "Ctrl+Shift+Z|Ctrl+Y"},
-                                            {nullptr, ""},
-                                            {&f.createSealAction, "Ctrl+Return|Ctrl+Enter"}});
-    addItems(addMenu(f.helpMenu, nullptr), {{&f.helpAction, "F1"}, {&f.aboutAction, ""}});
+        addItems(recent, {{item.get()}});
+    addItems(file, {{&f.printSealAction, Keys::Print},
+                    {&f.calibratePrinterAction},
+                    {nullptr},
+                    {&f.exitAction, Keys::Quit, "Ctrl+Q"}});
+    addItems(addMenu(f.editMenu, nullptr),
+             {{&f.undoAction, Keys::Undo},
+              {&f.redoAction, Keys::Redo, "Ctrl+Shift+Z|Ctrl+Y"},
+              {nullptr},
+              {&f.createSealAction, Keys::UnknownKey, "Ctrl+Return|Ctrl+Enter"}});
+    addItems(addMenu(f.helpMenu, nullptr),
+             {{&f.helpAction, Keys::HelpContents, "F1"}, {&f.aboutAction}});
 }
 
 namespace {

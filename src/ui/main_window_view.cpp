@@ -249,7 +249,8 @@ void MainWindowView::sync() {
         action->setEnabled(item->enabled());
     }
     for (auto& [item, menu] : menus_) {
-        menu->setTitle(toQ(item->caption()));
+        const bool onBar = menuBar()->actions().contains(menu->menuAction());
+        menu->setTitle(onBar ? withMnemonic(item->caption()) : toQ(item->caption()));
         menu->setEnabled(item->enabled());
     }
     const QString title = toQ(form_.windowTitle());

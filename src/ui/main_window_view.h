@@ -3,6 +3,7 @@
 #include "ui/widget_sync.h"
 
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <cstdint>
@@ -26,6 +27,9 @@ namespace orvello::qt {
 // The main window: the banner over the five pages with one widget per
 // control, the seal preview beside them, the menus and the status line, all
 // repainted from the form. The window can be made as large as the screen.
+// A menu's title with Alt and its first letter as the way to open it.
+QString withMnemonic(const std::string& caption);
+
 class MainWindowView : public QMainWindow {
     Q_OBJECT
 public:
@@ -54,7 +58,13 @@ protected:
 private:
     // The menus with their shortcuts (main_window_menus.cpp).
     void buildMenus();
-    using MenuEntry = std::pair<ui::MenuItem*, const char*>;
+    // A menu item and its shortcuts: the platform's standard keys where the
+    // platform has them, else `keys` ("Ctrl+E", several spaced by "|").
+    struct MenuEntry {
+        ui::MenuItem* item;
+        QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+        const char* keys = "";
+    };
     QMenu* addMenu(ui::MenuItem& menu, QMenu* into);
     void addItems(QMenu* menu, std::initializer_list<MenuEntry> items);
 

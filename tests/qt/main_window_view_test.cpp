@@ -253,6 +253,12 @@ TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
     EXPECT_FALSE(actions[1]->isEnabled());
     widget<QAbstractButton>(ui.mainWindowForm().createPage.createButton)->click();
     EXPECT_TRUE(actions[1]->isEnabled());
+    // Alt and a menu's first letter open it, rather than typing the letter.
+    const auto menus = ui.mainWindow().menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(QKeySequence::mnemonic(menus[0]->text()), QKeySequence(Qt::ALT | Qt::Key_F));
+    EXPECT_EQ(menus[1]->text(), "&Правка");
+    EXPECT_EQ(menus[2]->text(), "&Справка");
 }
 
 TEST_F(MainWindowViewTest, TypingIntoAStepperFieldMovesTheStepper) {
