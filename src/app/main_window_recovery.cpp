@@ -7,13 +7,26 @@
 #include "paramfile/orvello_codec.h"
 #include "platform/user_error.h"
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 namespace orvello {
 
 namespace {
 constexpr int kRecoveryDelayMs = 30'000;
+
+// "14:32": when a copy was last written, on this machine's clock.
+std::string clockTime(std::filesystem::file_time_type written) {
+    const auto seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(
+        std::chrono::time_point_cast<std::chrono::seconds>(written)));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[8];
+    std::strftime(text, sizeof text, "%H:%M", &local);
+    return text;
 }
+} // namespace
 
 void MainWindow::keepRecoveryCopy() {
     if (desktop_.recoveryFolder().empty() || recoveryCopyDue_) return;
@@ -55,15 +68,18 @@ void MainWindow::offerRecovery() {
     for (OrphanCopy& orphan : RecoveryFolder(desktop_.recoveryFolder()).orphans()) {
         const std::string name = orphan.claim.designName();
         const std::string shown = std::filesystem::path(name).filename().string();
+        const std::string when = clockTime(orphan.written);
         const std::string question =
-            name.empty()
-                ? said("Orvello закрылся, не сохранив изменения в печати. Восстановить их?",
-                       "Orvello ended without saving the changes to your seal. Restore "
-                       "them?")
-            : englishUi == 1
-                ? "Orvello ended without saving the changes to \u201C" + shown +
-                      "\u201D. Restore them?"
-                : "Orvello закрылся, не сохранив изменения в «" + shown + "». Восстановить их?";
+            name.empty()     ? (englishUi == 1 ? "Orvello ended without saving the changes to your "
+                                                 "seal (as of " +
+                                                 when + "). Restore them?"
+                                               : "Orvello закрылся, не сохранив изменения в печати "
+                                                 "(на " +
+                                                 when + "). Восстановить их?")
+            : englishUi == 1 ? "Orvello ended without saving the changes to \u201C" + shown +
+                                   "\u201D (as of " + when + "). Restore them?"
+                             : "Orvello закрылся, не сохранив изменения в «" + shown + "» (на " +
+                                   when + "). Восстановить их?";
         if (!desktop_.questions().restoreWork(question)) {
             orphan.claim.remove();
             continue;

@@ -8,6 +8,7 @@
 #include "support/temp_dir.h"
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -90,10 +91,14 @@ TEST_F(Recovery, CopiesOfTwoCrashedWindowsAreOfferedNewestFirstByTheirDesignsNam
     next.show();
     later.runDue();
     ASSERT_EQ(questions.asked.size(), 2u);
-    EXPECT_EQ(questions.asked[0],
-              "Orvello закрылся, не сохранив изменения в «second.o70». Восстановить их?");
-    EXPECT_EQ(questions.asked[1],
-              "Orvello закрылся, не сохранив изменения в «first.o70». Восстановить их?");
+    // Each says when its changes were made.
+    using ::testing::MatchesRegex;
+    EXPECT_THAT(questions.asked[0],
+                MatchesRegex("Orvello закрылся, не сохранив изменения в «second.o70» "
+                             "\\(на [0-2][0-9]:[0-5][0-9]\\)\\. Восстановить их\\?"));
+    EXPECT_THAT(questions.asked[1],
+                MatchesRegex("Orvello закрылся, не сохранив изменения в «first.o70» "
+                             "\\(на [0-2][0-9]:[0-5][0-9]\\)\\. Восстановить их\\?"));
     EXPECT_EQ(next.ringLinesPage.ringUpperText1Edit.text(), "ПЕРВАЯ");
     EXPECT_EQ(next.windowTitle(), "*first.o70 — Orvello");
     EXPECT_EQ(copies().size(), 1u); // the declined one is gone, the restored one kept
