@@ -1,6 +1,7 @@
 // Undo and redo of design changes and finishing steps, as many as the
 // history keeps.
 #include "app/main_window.h"
+#include "platform/cp1251.h"
 
 #include <utility>
 
@@ -47,7 +48,17 @@ void MainWindow::redoChange() {
 
 void MainWindow::restoreState(DesignState state) {
     restoring_ = true;
-    applyDesignFile(state.file);
+    // A picture the design carries is the same picture while its name is:
+    // it is not looked for among the files again.
+    const auto stillCarried = [](const std::string& stateName, const std::string& name,
+                                 const std::vector<std::uint8_t>& bytes) {
+        return fromCp1251(stateName) == name ? bytes : std::vector<std::uint8_t>{};
+    };
+    const auto emblem =
+        stillCarried(state.file.emblemFile, design.emblemFile, design.emblemCarried);
+    const auto frame = stillCarried(state.file.framePictureFile, design.framePictureFile,
+                                    design.framePictureCarried);
+    applyDesignFile(state.file, emblem, frame);
     createPage.finishing.steps = std::move(state.steps);
     createPage.showFinishingSteps();
     drawLiveSeal();

@@ -14,13 +14,19 @@ Bitmap MemoryImages::read(const std::string& path) {
     return it->second;
 }
 
-Bitmap MemoryImages::decode(std::span<const std::uint8_t> bytes, const std::string&) {
-    return read(std::string(bytes.begin(), bytes.end()));
+Bitmap MemoryImages::decode(std::span<const std::uint8_t> bytes, const std::string& name) {
+    const std::string text(bytes.begin(), bytes.end());
+    const auto it = encoded.find(text);
+    if (it != encoded.end()) return it->second;
+    // Bytes another instance gave: the picture of that name here.
+    if (text.starts_with("picture:")) return read(text.substr(8));
+    throw FileError("Cannot open file \"" + name + "\". Not a picture.");
 }
 
 std::vector<std::uint8_t> MemoryImages::fileBytes(const std::string& path) {
-    (void)read(path);
-    return {path.begin(), path.end()};
+    const std::string bytes = "picture:" + path;
+    encoded[bytes] = read(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 TextExtent BoxTextEngine::measure(std::string_view text) {

@@ -25,10 +25,12 @@ namespace orvello::testing {
 class MemoryImages : public ImageReader {
 public:
     Bitmap read(const std::string& path) override;
-    // A file's bytes are its path, and decoding them reads that path.
+    // A file's bytes name its picture, which decoding them gives back even
+    // once the file is gone (from another instance, while it is there).
     Bitmap decode(std::span<const std::uint8_t> bytes, const std::string& name) override;
     std::vector<std::uint8_t> fileBytes(const std::string& path) override;
     std::map<std::string, Bitmap> files;
+    std::map<std::string, Bitmap> encoded; // by the bytes fileBytes gave
 };
 
 class ListedFonts : public FontCatalog {

@@ -1,0 +1,101 @@
+// The window with .orvello designs: which file a save writes, what an .o70
+// save would lose, and pictures that travel inside the design.
+#include "form_fixture.h"
+#include "paramfile/orvello_codec.h"
+#include "platform/file_io.h"
+#include "support/temp_dir.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+namespace orvello::testing {
+namespace {
+
+class SelfContainedDesigns : public FormTest {
+protected:
+    SelfContainedDesigns() { desktop.withQuestions(questions).withScheduler(scheduler); }
+    ManualScheduler scheduler;
+    TempDir dir;
+};
+
+TEST_F(SelfContainedDesigns, ANewDesignSavesAsOrvelloAndAnO70StaysO70) {
+    MainWindow& f = form();
+    f.ringLinesPage.ringUpperText1Edit.setText("ОРВЕЛЛО");
+    dialogs.answers.push_back(dir.file("new"));
+    f.saveDesignAction.click();
+    EXPECT_TRUE(std::filesystem::exists(dir.file("new.orvello")));
+
+    const std::string old = dir.file("old.o70");
+    dialogs.answers.push_back(old);
+    f.saveDesignAction.click();
+    f.readDesignFile(old);
+    f.ringLinesPage.ringUpperText2Edit.setText("МОСКВА");
+    f.saveOpenDesignAction.click();
+    f.storeAllLinePages();
+    EXPECT_EQ(readFile(old), writeDesign(f.designFile())); // the .o70 bytes, as always
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+TEST_F(SelfContainedDesigns, SavingIntoO70AsksFirstWhatItWouldLose) {
+    MainWindow& f = form();
+    f.createPage.createButton.click();
+    f.createPage.smudgeButton.click();
+    const std::string path = dir.file("aged.o70");
+    questions.lossAnswers = {false};
+    EXPECT_FALSE(f.writeDesignFile(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_NE(questions.asked[0].find("шаги отделки"), std::string::npos) << questions.asked[0];
+    questions.lossAnswers = {true};
+    EXPECT_TRUE(f.writeDesignFile(path));
+    EXPECT_TRUE(f.writeDesignFile(path)); // asked once for the file
+    EXPECT_EQ(questions.asked.size(), 2u);
+}
+
+// A design opened on a machine without its picture files still has them,
+// through undo too, and takes them along when saved again.
+TEST_F(SelfContainedDesigns, PicturesTravelInsideTheDesign) {
+    MainWindow& f = form();
+    images.files["/shop/emblem.png"] = Bitmap(30, 40, kBlack);
+    f.centrePage.loadEmblem("/shop/emblem.png");
+    const std::string path = dir.file("travels.orvello");
+    ASSERT_TRUE(f.writeDesignFile(path));
+    images.files.erase("/shop/emblem.png");
+
+    f.newDesign();
+    f.readDesignFile(path);
+    scheduler.runDue(); // the opened design drawn
+    EXPECT_EQ(f.design.emblemBitmap, Bitmap(30, 40, kBlack));
+    f.ringLinesPage.ringUpperText1Edit.setText("ИЗМЕНЕНО");
+    scheduler.runDue();
+    ASSERT_TRUE(f.undoAction.enabled());
+    EXPECT_NO_THROW(f.undoAction.click());
+    EXPECT_EQ(f.design.emblemBitmap, Bitmap(30, 40, kBlack));
+    const std::string again = dir.file("again.orvello");
+    ASSERT_TRUE(f.writeDesignFile(again));
+    EXPECT_EQ(readCheckedOrvelloDesign(again).emblem, readCheckedOrvelloDesign(path).emblem);
+    // An .o70 would only name it.
+    questions.lossAnswers = {false};
+    EXPECT_FALSE(f.writeDesignFile(dir.file("named.o70")));
+    EXPECT_NE(questions.asked.back().find("/shop/emblem.png"), std::string::npos);
+}
+
+TEST_F(SelfContainedDesigns, FieldsOfALaterVersionSurviveTheWindow) {
+    MainWindow& f = form();
+    const std::string path = dir.file("later.orvello");
+    ASSERT_TRUE(f.writeDesignFile(path));
+    const auto bytes = readFile(path);
+    auto document = nlohmann::ordered_json::parse(bytes.begin(), bytes.end());
+    document["shopOrder"] = 4711;
+    const std::string text = document.dump();
+    writeFileAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+
+    f.readDesignFile(path);
+    f.ringLinesPage.ringUpperText1Edit.setText("ЗАКАЗ");
+    ASSERT_TRUE(f.writeDesignFile(path));
+    const auto saved = readFile(path);
+    EXPECT_EQ(nlohmann::ordered_json::parse(saved.begin(), saved.end())["shopOrder"], 4711);
+}
+
+} // namespace
+} // namespace orvello::testing
