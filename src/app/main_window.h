@@ -99,6 +99,9 @@ public:
     [[nodiscard]] DesignState designState();
     // A finishing change was made: `before` is the state it left.
     void recordChange(DesignState before, ChangeName name);
+    // What typing into `field` changes, as its undo entry names it: "верхний
+    // текст кольца 2", a number field's caption.
+    [[nodiscard]] ChangeName typedChangeName(const ui::Control& field) const;
     void undoChange();
     void redoChange();
     DesignHistory history;

@@ -28,12 +28,31 @@ void MainWindow::settleDesignChange() {
             : nullptr;
     // Typing on in one field adds to the change it began.
     if (field == nullptr || field != typedInto_ || !history.canUndo())
-        history.record(std::move(settled_), field != nullptr ? ChangeName{"ввод", "typing"}
+        history.record(std::move(settled_), field != nullptr ? typedChangeName(*field)
                                                              : ChangeName{"изменение", "change"});
     settled_ = std::move(now);
     typedInto_ = field;
     showHistory();
     keepRecoveryCopy();
+}
+
+ChangeName MainWindow::typedChangeName(const ui::Control& field) const {
+    const std::string& name = field.name();
+    const LineTables& lines = design.lines;
+    for (int row = 1; row <= 3; ++row) {
+        const std::string n = std::to_string(row);
+        const std::string ring = std::to_string(lines.ringTop + row - 1);
+        const std::string centre = std::to_string(lines.centreTop + row - 1);
+        if (name == "ringUpperText" + n + "Edit")
+            return {"верхний текст кольца " + ring, "ring " + ring + " upper text"};
+        if (name == "ringLowerText" + n + "Edit")
+            return {"нижний текст кольца " + ring, "ring " + ring + " lower text"};
+        if (name == "centreText" + n + "Edit")
+            return {"строка центра " + centre, "centre line " + centre};
+    }
+    // A number field by the caption beside it, in the window's language.
+    const std::string caption = fieldCaption(name);
+    return {caption, caption};
 }
 
 void MainWindow::undoChange() {
@@ -71,7 +90,8 @@ void MainWindow::restoreState(DesignState state) {
 
 void MainWindow::showHistory() {
     auto named = [this](const char* russian, const char* english, const ChangeName& change) {
-        return englishUi == 1 ? english + (" " + change.english) : russian + (" " + change.russian);
+        return englishUi == 1 ? english + (": " + change.english)
+                              : russian + (": " + change.russian);
     };
     undoAction.setEnabled(history.canUndo());
     redoAction.setEnabled(history.canRedo());

@@ -31,16 +31,16 @@ TEST_F(History, UndoAndRedoGoBothWaysOverEditsAndSteps) {
     const Bitmap smudged = f.sealBitmap;
     f.shapePage.sealSizeMmSpin.setValue(50);
     scheduler.runDue();
-    EXPECT_EQ(f.undoAction.caption(), "Отменить изменение");
+    EXPECT_EQ(f.undoAction.caption(), "Отменить: изменение");
 
     undo(f);
     EXPECT_EQ(f.shapePage.sealSizeMmSpin.value(), 40);
     EXPECT_EQ(f.sealBitmap, smudged);
-    EXPECT_EQ(f.undoAction.caption(), "Отменить Размазать");
-    EXPECT_EQ(f.redoAction.caption(), "Повторить изменение");
+    EXPECT_EQ(f.undoAction.caption(), "Отменить: Размазать");
+    EXPECT_EQ(f.redoAction.caption(), "Повторить: изменение");
     undo(f);
     EXPECT_EQ(f.sealBitmap, typed);
-    EXPECT_EQ(f.undoAction.caption(), "Отменить ввод");
+    EXPECT_EQ(f.undoAction.caption(), "Отменить: верхний текст кольца 1");
     undo(f);
     EXPECT_EQ(text.text(), ""); // the three keystrokes were one change
     EXPECT_FALSE(f.undoAction.enabled());
@@ -57,7 +57,36 @@ TEST_F(History, UndoAndRedoGoBothWaysOverEditsAndSteps) {
     undo(f);
     f.createPage.recolourButton.click();
     EXPECT_FALSE(f.redoAction.enabled());
-    EXPECT_EQ(f.undoAction.caption(), "Отменить Цвет");
+    EXPECT_EQ(f.undoAction.caption(), "Отменить: Цвет");
+}
+
+// An undo entry says what the typing changed, in the window's language.
+TEST_F(History, AnUndoEntryNamesWhatWasTyped) {
+    MainWindow& f = form();
+    const struct {
+        ui::Edit* field;
+        const char* typed;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {&f.ringLinesPage.ringUpperText2Edit, "ООО", "Отменить: верхний текст кольца 2",
+         "Undo: ring 2 upper text"},
+        {&f.ringLinesPage.ringLowerText1Edit, "МОСКВА", "Отменить: нижний текст кольца 1",
+         "Undo: ring 1 lower text"},
+        {&f.centrePage.centreText3Edit, "ОГРН", "Отменить: строка центра 3", "Undo: centre line 3"},
+    };
+    for (const auto& c : cases) {
+        c.field->setText(c.typed);
+        scheduler.runDue();
+        EXPECT_EQ(f.undoAction.caption(), c.russian);
+    }
+    f.englishUi = 1;
+    f.applyEnglishTexts();
+    for (const auto& c : cases) {
+        c.field->setText("");
+        scheduler.runDue();
+        EXPECT_EQ(f.undoAction.caption(), c.english);
+    }
 }
 
 TEST_F(History, TheLastTwoHundredChangesAreKeptInBoundedMemory) {
