@@ -98,13 +98,18 @@ DesignFile MainWindow::designFile() {
 
     d.emblemFile = toCp1251(design.emblemFile);
     d.framePictureFile = toCp1251(design.framePictureFile);
-    const Bitmap& view = std::as_const(shapePage.contourViewImage).picture();
+    d.viewPixels = drawnViewPixels();
+    return d;
+}
+
+std::vector<ViewPixel> MainWindow::drawnViewPixels() const {
+    std::vector<ViewPixel> drawn;
+    const Bitmap& view = shapePage.contourViewImage.picture();
     for (int x = 0; x < kViewSize; ++x)
         for (int y = 0; y < kViewSize; ++y)
             if (view.at(x, y) < kDrawnBelow)
-                d.viewPixels.push_back(
-                    {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
-    return d;
+                drawn.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
+    return drawn;
 }
 
 void MainWindow::applyDesignFile(const DesignFile& d, std::span<const std::uint8_t> emblemBytes,
@@ -202,10 +207,14 @@ void MainWindow::applyDesignFile(const DesignFile& d, std::span<const std::uint8
     createPage.finishing.steps.clear();
     createPage.showFinishingSteps();
     retraceLoadedOutline(d);
-    shapePage.shapes().clearContourView();
-    Bitmap& view = shapePage.contourViewImage.picture();
-    for (const ViewPixel p : d.viewPixels)
-        view.setPixel(p.x, p.y, kBlack);
+    // An undo or redo that leaves the outline view as it is does not draw it
+    // again: it would come back black with its cross drawn anew.
+    if (!restoring_ || d.viewPixels != drawnViewPixels()) {
+        shapePage.shapes().clearContourView();
+        Bitmap& view = shapePage.contourViewImage.picture();
+        for (const ViewPixel p : d.viewPixels)
+            view.setPixel(p.x, p.y, kBlack);
+    }
 
     design.lines.ringTop = design.lines.centreTop = 1;
     design.lines.ringParamsTop = design.lines.ringLinesTop = 1;

@@ -160,6 +160,8 @@ public:
     // window as the load does it. Failures to apply single values are
     // reported together at the end, after every value had its turn.
     [[nodiscard]] DesignFile designFile();
+    // The outline view's pixels that a design file keeps as drawn.
+    [[nodiscard]] std::vector<ViewPixel> drawnViewPixels() const;
     // `emblemBytes` and `frameBytes`, when there are any, are the picture
     // files the design carries inside it.
     void applyDesignFile(const DesignFile& file, std::span<const std::uint8_t> emblemBytes = {},

@@ -89,6 +89,18 @@ TEST_F(History, AnUndoEntryNamesWhatWasTyped) {
     }
 }
 
+// Undoing a change that did not touch the outline gives back its view as it
+// was, so a save after Undo writes the view the design had.
+TEST_F(History, UndoGivesBackTheOutlineViewAsItWas) {
+    MainWindow& f = form();
+    scheduler.runDue();
+    const Bitmap view = f.shapePage.contourViewImage.picture();
+    f.ringLinesPage.ringUpperText1Edit.setText("ОРВЕЛЛО");
+    scheduler.runDue();
+    undo(f);
+    EXPECT_EQ(f.shapePage.contourViewImage.picture(), view);
+}
+
 TEST_F(History, TheLastTwoHundredChangesAreKeptInBoundedMemory) {
     MainWindow& f = form();
     for (int i = 0; i < 210; ++i)
