@@ -57,6 +57,9 @@ void MainWindow::applySelfContainedDesign(const SelfContainedDesign& d) {
         }
     } stepsAfterwards{*this, d.finishing};
     applyDesignFile(d.values, d.emblem.bytes, d.framePicture.bytes);
+    // The names as they were, whatever letters Windows-1251 lacks.
+    if (!d.emblem.name.empty()) design.emblemFile = d.emblem.name;
+    if (!d.framePicture.name.empty()) design.framePictureFile = d.framePicture.name;
 }
 
 std::vector<std::string> MainWindow::lostInO70(const std::string& path, bool english) {

@@ -100,6 +100,9 @@ public:
     void text(Node& n, std::string_view key, const std::string& cp1251) {
         n.json[std::string(key)] = utf8Text(cp1251);
     }
+    void utf8(Node& n, std::string_view key, const std::string& utf8) {
+        n.json[std::string(key)] = utf8;
+    }
     void bytes(Node& n, std::string_view key, const std::vector<std::uint8_t>& b, std::size_t) {
         n.json[std::string(key)] = toBase64(b);
     }
@@ -148,6 +151,9 @@ public:
     }
     std::string plainText(Node& n, std::string_view key, std::size_t most) {
         return textIn(member(n, key), most);
+    }
+    void utf8(Node& n, std::string_view key, std::string& utf8) {
+        utf8 = textIn(member(n, key), kMaxOrvelloTextBytes);
     }
     void bytes(Node& n, std::string_view key, std::vector<std::uint8_t>& b, std::size_t most) {
         const Node field = member(n, key);
@@ -306,7 +312,7 @@ template <class IO, class Controls> void controls(IO& io, Node& n, Controls& c) 
 
 template <class IO, class Picture> void picture(IO& io, Node& n, std::string_view key, Picture& p) {
     Node field = io.object(n, key);
-    io.text(field, "name", p.name);
+    io.utf8(field, "name", p.name);
     io.bytes(field, "bytes", p.bytes, kMostPictureFileBytes);
 }
 
@@ -454,7 +460,11 @@ std::vector<std::uint8_t> writeOrvelloDesign(const SelfContainedDesign& design) 
         one["random"] = s.random->state();
         steps.push_back(std::move(one));
     }
-    const std::string text = withNumberListsOnOneLine(document.dump(1, '\t')) + "\n";
+    const std::string text = withNumberListsOnOneLine(
+                                 // A name that is no UTF-8 (a file system's bytes) is written with
+                                 // U+FFFD where it breaks, never refused half-written.
+                                 document.dump(1, '\t', false, Json::error_handler_t::replace)) +
+                             "\n";
     return {text.begin(), text.end()};
 }
 
@@ -484,8 +494,8 @@ SelfContainedDesign readOrvelloDesign(std::span<const std::uint8_t> bytes) {
     SelfContainedDesign d;
     JsonReader io;
     designValues(io, root, d);
-    d.values.emblemFile = d.emblem.name;
-    d.values.framePictureFile = d.framePicture.name;
+    d.values.emblemFile = cp1251Text(d.emblem.name);
+    d.values.framePictureFile = cp1251Text(d.framePicture.name);
 
     std::vector<std::uint8_t> view;
     io.bytes(root, "outlineView", view, kMaxFileViewPixels * 2);

@@ -10,7 +10,7 @@
 namespace orvello {
 
 // A picture as the design carries it: the file's own bytes under the name
-// it had. No bytes: the design names the picture but does not hold it.
+// it had (UTF-8). No bytes: the design names the picture but does not hold it.
 struct CarriedPicture {
     std::string name;
     std::vector<std::uint8_t> bytes;
@@ -18,7 +18,8 @@ struct CarriedPicture {
 };
 
 // Everything an .orvello file holds: the values of an .o70 file (texts and
-// names in Windows-1251, as there), and what .o70 cannot keep.
+// names in Windows-1251, as there; the picture names as `values` holds them
+// come from the carried pictures'), and what .o70 cannot keep.
 struct SelfContainedDesign {
     DesignFile values;
     double floorCapitalMm = 1.5; // today's layout fits no smaller capitals

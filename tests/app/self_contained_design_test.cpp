@@ -56,16 +56,17 @@ TEST_F(SelfContainedDesigns, SavingIntoO70AsksFirstWhatItWouldLose) {
 // through undo too, and takes them along when saved again.
 TEST_F(SelfContainedDesigns, PicturesTravelInsideTheDesign) {
     MainWindow& f = form();
-    images.files["/shop/emblem.png"] = Bitmap(30, 40, kBlack);
-    f.centrePage.loadEmblem("/shop/emblem.png");
+    images.files["/shop/Картинки/герб.png"] = Bitmap(30, 40, kBlack);
+    f.centrePage.loadEmblem("/shop/Картинки/герб.png");
     const std::string path = dir.file("travels.orvello");
     ASSERT_TRUE(f.writeDesignFile(path));
-    images.files.erase("/shop/emblem.png");
+    images.files.erase("/shop/Картинки/герб.png");
 
     f.newDesign();
     f.readDesignFile(path);
     scheduler.runDue(); // the opened design drawn
     EXPECT_EQ(f.design.emblemBitmap, Bitmap(30, 40, kBlack));
+    EXPECT_EQ(f.design.emblemFile, "/shop/Картинки/герб.png");
     f.ringLinesPage.ringUpperText1Edit.setText("ИЗМЕНЕНО");
     scheduler.runDue();
     ASSERT_TRUE(f.undoAction.enabled());
@@ -77,7 +78,7 @@ TEST_F(SelfContainedDesigns, PicturesTravelInsideTheDesign) {
     // An .o70 would only name it.
     questions.lossAnswers = {false};
     EXPECT_FALSE(f.writeDesignFile(dir.file("named.o70")));
-    EXPECT_NE(questions.asked.back().find("/shop/emblem.png"), std::string::npos);
+    EXPECT_NE(questions.asked.back().find("/shop/Картинки/герб.png"), std::string::npos);
 }
 
 TEST_F(SelfContainedDesigns, FieldsOfALaterVersionSurviveTheWindow) {

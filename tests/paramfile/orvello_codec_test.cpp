@@ -112,6 +112,17 @@ TEST(OrvelloDesignFile, EveryFieldComesBackAsWritten) {
     EXPECT_TRUE(std::signbit(back.values.rings[2].indentBelowMm));
 }
 
+// Picture names are the file system's, UTF-8, whatever their letters.
+TEST(OrvelloDesignFile, PictureNamesKeepTheirLetters) {
+    SelfContainedDesign d = fullSelfContained();
+    d.emblem.name = "/home/әлия/Картинки/герб.png";
+    const Json doc = documentOf(d);
+    EXPECT_EQ(doc["pictures"]["emblem"]["name"], "/home/әлия/Картинки/герб.png");
+    const SelfContainedDesign back = roundTrip(d);
+    EXPECT_EQ(back.emblem.name, d.emblem.name);
+    EXPECT_EQ(back.values.emblemFile, toCp1251(d.emblem.name)); // as an .o70 would name it
+}
+
 TEST(OrvelloDesignFile, IsReadableJsonThatNamesEveryControl) {
     const Json doc = documentOf(fullSelfContained());
     EXPECT_EQ(doc["format"], "orvello design");
@@ -143,8 +154,8 @@ TEST(OrvelloDesignFile, EveryO70DesignComesBackByteForByte) {
             } catch (const DesignFileError&) {
                 continue; // refused as an .o70 already
             }
-            d.emblem.name = d.values.emblemFile;
-            d.framePicture.name = d.values.framePictureFile;
+            d.emblem.name = fromCp1251(d.values.emblemFile);
+            d.framePicture.name = fromCp1251(d.values.framePictureFile);
             EXPECT_EQ(writeDesign(roundTrip(d).values), bytes) << entry.path();
             ++converted;
         }
