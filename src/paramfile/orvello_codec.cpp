@@ -402,15 +402,25 @@ void checkVersion(Node& root) {
 std::string withNumberListsOnOneLine(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        out += text[i];
+    const std::size_t size = text.size();
+    std::size_t copied = 0; // text before this is in `out`
+    for (std::size_t i = 0; i < size; ++i) {
+        if (text[i] == '"') {
+            // A string is passed over whole: brackets in a text are the user's.
+            for (++i; i < size && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            continue;
+        }
         if (text[i] != '[') continue;
         const std::size_t first = text.find_first_not_of(" \t\n", i + 1);
         if (first == std::string::npos || !(text[first] == '-' || std::isdigit(text[first])))
             continue;
         const std::size_t close = text.find(']', first);
         // Numbers, commas and blanks up to the bracket: a list of numbers.
-        if (text.find_first_not_of("0123456789-+.eE, \t\n", first) < close) continue;
+        if (close == std::string::npos ||
+            text.find_first_not_of("0123456789-+.eE, \t\n", first) < close)
+            continue;
+        out.append(text, copied, i + 1 - copied);
         bool blank = false;
         for (std::size_t k = first; k < close; ++k) {
             const bool space = text[k] == ' ' || text[k] == '\t' || text[k] == '\n';
@@ -422,8 +432,10 @@ std::string withNumberListsOnOneLine(const std::string& text) {
             blank = false;
             out += text[k];
         }
-        i = close - 1;
+        copied = close;
+        i = close;
     }
+    out.append(text, copied, std::string::npos);
     return out;
 }
 

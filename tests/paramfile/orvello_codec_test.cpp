@@ -35,6 +35,7 @@ SelfContainedDesign fullSelfContained() {
     d.values.rings[0].text = {toCp1251("ОРВЕЛЛО"), toCp1251("* МОСКВА *")};
     d.values.rings[1].text[1] = std::string("a\x98z"); // the byte Windows-1251 leaves out
     d.values.rings[2].indentBelowMm = -0.0;
+    d.values.rings[3].text[0] = "[1,  2] \"[3,\t4]\" \\"; // brackets and quotes of the user's
     d.values.centres[2].text = toCp1251("центр №1");
     DesignVariables& v = d.values.variables;
     v.ringCharTotal = 11;
