@@ -128,9 +128,7 @@ void MainWindow::readDesignFile(const std::string& path) {
                                "Не удалось загрузить «" + path + "»: " + e.russian());
     };
     try {
-        const SelfContainedDesign design =
-            isOrvelloFileName(path) ? readCheckedOrvelloDesign(path)
-                                    : SelfContainedDesign{.values = readCheckedDesign(path)};
+        const SelfContainedDesign design = readCheckedDesignFile(path);
         nameDesign(path);
         recentDesigns.opened(path);
         showRecentDesigns();

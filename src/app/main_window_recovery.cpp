@@ -3,7 +3,6 @@
 // and removes only its own; copies that no living window holds are offered
 // at the next start.
 #include "app/main_window.h"
-#include "paramfile/o70_codec.h"
 #include "paramfile/orvello_codec.h"
 #include "platform/user_error.h"
 
@@ -69,27 +68,21 @@ void MainWindow::offerRecovery() {
         const std::string name = orphan.claim.designName();
         const std::string shown = std::filesystem::path(name).filename().string();
         const std::string when = clockTime(orphan.written);
-        const std::string question =
-            name.empty()     ? (englishUi == 1 ? "Orvello ended without saving the changes to your "
-                                                 "seal (as of " +
-                                                 when + "). Restore them?"
-                                               : "Orvello закрылся, не сохранив изменения в печати "
-                                                 "(на " +
-                                                 when + "). Восстановить их?")
-            : englishUi == 1 ? "Orvello ended without saving the changes to \u201C" + shown +
-                                   "\u201D (as of " + when + "). Restore them?"
-                             : "Orvello закрылся, не сохранив изменения в «" + shown + "» (на " +
-                                   when + "). Восстановить их?";
+        const bool english = englishUi == 1;
+        const std::string changed = name.empty() ? (english ? "your seal" : "печати")
+                                    : english    ? "\u201C" + shown + "\u201D"
+                                                 : "«" + shown + "»";
+        const std::string question = english ? "Orvello ended without saving the changes to " +
+                                                   changed + " (as of " + when + "). Restore them?"
+                                             : "Orvello закрылся, не сохранив изменения в " +
+                                                   changed + " (на " + when + "). Восстановить их?";
         if (!desktop_.questions().restoreWork(question)) {
             orphan.claim.remove();
             continue;
         }
         SelfContainedDesign design;
         try {
-            const std::string copy = orphan.claim.copy().string();
-            design = isOrvelloFileName(copy)
-                         ? readCheckedOrvelloDesign(copy)
-                         : SelfContainedDesign{.values = readCheckedDesign(copy)};
+            design = readCheckedDesignFile(orphan.claim.copy().string());
         } catch (const UserError& e) {
             orphan.claim.remove();
             throw UserError(std::string("The saved changes cannot be read: ") + e.what(),

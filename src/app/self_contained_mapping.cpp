@@ -100,7 +100,7 @@ std::vector<std::string> MainWindow::lostInO70(const std::string& path, bool eng
             break;
         }
     }
-    if (!(design.rings.floor == TypeFloor{}))
+    if (design.rings.floor != TypeFloor{})
         lose("наименьший размер букв", "the smallest letter size");
     return lost;
 }

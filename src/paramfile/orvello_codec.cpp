@@ -538,4 +538,9 @@ bool isOrvelloFileName(const std::string& path) {
     return endsWithNoCase(path, ".orvello");
 }
 
+SelfContainedDesign readCheckedDesignFile(const std::string& path) {
+    if (isOrvelloFileName(path)) return readCheckedOrvelloDesign(path);
+    return {.values = readCheckedDesign(path)};
+}
+
 } // namespace orvello

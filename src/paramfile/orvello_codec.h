@@ -39,4 +39,8 @@ SelfContainedDesign readCheckedOrvelloDesign(const std::string& path);
 // Whether a design file's name says it is an .orvello file.
 bool isOrvelloFileName(const std::string& path);
 
+// The design file at `path`, read and checked as its ending says: an
+// .orvello file, or an .o70 file's values with nothing else.
+SelfContainedDesign readCheckedDesignFile(const std::string& path);
+
 } // namespace orvello

@@ -24,6 +24,14 @@
 namespace orvello::qt {
 namespace {
 
+// Past the start dialog in Russian.
+void continueInRussian(DesktopUi& ui) {
+    ui.start();
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
+}
+
 class MainWindowViewTest : public ::testing::Test {
 protected:
     static bool prepare() {
@@ -107,10 +115,7 @@ TEST_F(MainWindowViewTest, ContinueThenCreateShowsTheEnglishWindowAndThePreview)
 }
 
 TEST_F(MainWindowViewTest, AFieldThatIsNotANumberKeepsTheOldPageAndSaysWhy) {
-    ui.start();
-    qobject_cast<QAbstractButton*>(
-        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-        ->click();
+    continueInRussian(ui);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
     QTabWidget* tabs = ui.mainWindow().tabs();
     QTabBar* bar = tabs->tabBar();
@@ -153,10 +158,7 @@ TEST(ViewTheme, PageCaptionsReadInADarkTheme) {
     QApplication::setPalette(dark);
     {
         DesktopUi ui{QStringLiteral(ORVELLO_DATA_DIR)};
-        ui.start();
-        qobject_cast<QAbstractButton*>(
-            ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-            ->click();
+        continueInRussian(ui);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
         QTabBar* bar = ui.mainWindow().tabs()->tabBar();
         const QImage shot = bar->grab().toImage();
@@ -175,10 +177,7 @@ TEST(ViewTheme, PageCaptionsReadInADarkTheme) {
 
 // Tab goes along a line's row, then to the next row.
 TEST_F(MainWindowViewTest, TabGoesAlongARowThenDown) {
-    ui.start();
-    qobject_cast<QAbstractButton*>(
-        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-        ->click();
+    continueInRussian(ui);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
     const RingLinesPage& lines = ui.mainWindowForm().ringLinesPage;
     const ui::Control* expected[] = {&lines.ringUpperText1Edit,    &lines.ringUpperFont1Combo,
@@ -194,10 +193,7 @@ TEST_F(MainWindowViewTest, TabGoesAlongARowThenDown) {
 }
 
 TEST_F(MainWindowViewTest, FontSizeSpinsTakeOneToAThousandPoints) {
-    ui.start();
-    qobject_cast<QAbstractButton*>(
-        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-        ->click();
+    continueInRussian(ui);
     for (const ui::SpinEdit* size : {&ui.mainWindowForm().ringLinesPage.ringUpperSize1Spin,
                                      &ui.mainWindowForm().ringLinesPage.ringLowerSize3Spin,
                                      &ui.mainWindowForm().centrePage.centreSize1Spin,
@@ -209,10 +205,7 @@ TEST_F(MainWindowViewTest, FontSizeSpinsTakeOneToAThousandPoints) {
 }
 
 TEST_F(MainWindowViewTest, TypingANegativeNumberIsNotInterrupted) {
-    ui.start();
-    qobject_cast<QAbstractButton*>(
-        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-        ->click();
+    continueInRussian(ui);
     QTabWidget* tabs = ui.mainWindow().tabs();
     tabs->setCurrentIndex(+Page::RingParams);
     auto* angle = widget<QLineEdit>(ui.mainWindowForm().ringParamsPage.ringAngle1Edit);
@@ -224,10 +217,7 @@ TEST_F(MainWindowViewTest, TypingANegativeNumberIsNotInterrupted) {
 // The four classic items keep their order among the new ones, each new
 // item has its shortcut, and saving the seal waits for the first Create.
 TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
-    ui.start();
-    qobject_cast<QAbstractButton*>(
-        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-        ->click();
+    continueInRussian(ui);
     const auto actions = ui.mainWindow().menuBar()->actions().first()->menu()->actions();
     const struct {
         QString text;
@@ -262,10 +252,7 @@ TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
 }
 
 TEST_F(MainWindowViewTest, TypingIntoAStepperFieldMovesTheStepper) {
-    ui.start();
-    qobject_cast<QAbstractButton*>(
-        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-        ->click();
+    continueInRussian(ui);
     auto* centreIndent = widget<QLineEdit>(ui.mainWindowForm().centrePage.centreIndent1Edit);
     centreIndent->selectAll();
     QTest::keyClicks(centreIndent, "2,3");
@@ -273,10 +260,7 @@ TEST_F(MainWindowViewTest, TypingIntoAStepperFieldMovesTheStepper) {
 }
 
 TEST_F(MainWindowViewTest, ContourViewForwardsTheMouseInViewPixels) {
-    ui.start();
-    qobject_cast<QAbstractButton*>(
-        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-        ->click();
+    continueInRussian(ui);
     ui.mainWindow().tabs()->setCurrentIndex(+Page::Shape);
     widget<QAbstractButton>(ui.mainWindowForm().shapePage.circleToolButton)->click();
     EXPECT_EQ(ui.mainWindowForm().design.contour.shapeTool, ShapeCode::Circle);
@@ -290,10 +274,7 @@ TEST_F(MainWindowViewTest, ContourViewForwardsTheMouseInViewPixels) {
 }
 
 TEST_F(MainWindowViewTest, GroupedButtonsAlwaysShowTheModelsState) {
-    ui.start();
-    qobject_cast<QAbstractButton*>(
-        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-        ->click();
+    continueInRussian(ui);
     // The pad's centre starts down; the circle tool goes down on its first click.
     auto* centre = widget<QAbstractButton>(ui.mainWindowForm().createPage.chordBiasNoneButton);
     auto* circle = widget<QAbstractButton>(ui.mainWindowForm().shapePage.circleToolButton);
@@ -478,10 +459,7 @@ TEST(ViewBinding, TheProgramsOwnMessagesSpeakTheWindowsLanguage) {
 }
 
 TEST_F(MainWindowViewTest, TheStatusLinePaintsAtMostSixtyTimesASecondAndEndsOnTheLastText) {
-    ui.start();
-    qobject_cast<QAbstractButton*>(
-        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-        ->click();
+    continueInRussian(ui);
     struct PaintCounter : QObject {
         int paints = 0;
         bool eventFilter(QObject*, QEvent* e) override {
