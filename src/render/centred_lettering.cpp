@@ -160,18 +160,61 @@ bool setBySides(const PathWalk& walk) {
            });
 }
 
-// The texts flowing along the path, round any corners, a star on each
-// corner that `stars` allows.
+// What a text flowing along the path does at the outline's corners: runs
+// round them, flows past a star standing on each, or stands clear of each
+// so that every letter is upright on one side.
+enum class AtCorners { RunRound, PassStars, StandClear };
+
+// Zones a letter's gap wide round every corner, with nothing in them.
+std::vector<Zone> clearCornerZones(const PathWalk& walk, int spacing) {
+    std::vector<Zone> zones;
+    for (const double at : walk.corners())
+        zones.push_back({at, std::max(spacing, 1) / 2.0});
+    return zones;
+}
+
+// Where a text centred on `centre` that would run over a corner stands
+// instead when a side round its anchor holds it whole: on the middle of
+// that side (of two, the one it reads towards), so a short word is not
+// broken by the corner its anchor is on.
+double ontoOneSide(const PathWalk& walk, const std::vector<Zone>& zones, const SetText& t,
+                   double centre, int sense) {
+    const auto near = [&](double at) {
+        return std::min(walk.arc(centre, at), walk.arc(at, centre));
+    };
+    const bool crossesCorner = std::ranges::any_of(
+        zones, [&](const Zone& z) { return near(z.at) < t.span() / 2 + z.half; });
+    if (t.empty() || !crossesCorner) return centre;
+    std::vector<double> corners = walk.corners();
+    std::ranges::sort(corners);
+    const double clear = zones.front().half;
+    for (const bool towards : {true, false})
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const double from = corners[i];
+            const double length = walk.arc(from, corners[(i + 1) % corners.size()]);
+            const double middle = from + length / 2;
+            const bool round = walk.arc(from - clear, centre) <= length + 2 * clear;
+            const bool ahead = (walk.arc(centre, middle) < walk.length() / 2) == (sense > 0);
+            if (round && ahead == towards && length - 2 * clear >= t.span()) return middle;
+        }
+    return centre;
+}
+
+// The texts flowing along the path, as `atCorners` says they meet corners.
 std::vector<PlacedGlyph> setFlowing(CreateContext& c, const RingLine& record, const PathWalk& walk,
-                                    int spacing, bool stars) {
+                                    int spacing, AtCorners atCorners) {
     std::vector<PlacedGlyph> placed;
     std::array<SetText, 2> texts{SetText{record, 0, record.text[0]},
                                  SetText{record, 1, record.text[1]}};
     if (walk.empty()) return placed;
-    const std::vector<Zone> zones =
-        stars ? starZones(c, record, walk, spacing, placed) : std::vector<Zone>{};
-    const Stretches s = walk.closed() ? onRing(c, record, walk, zones, texts, spacing)
-                                      : onOpenLine(c, record, walk, zones, texts, spacing);
+    std::vector<Zone> zones;
+    if (atCorners == AtCorners::PassStars) zones = starZones(c, record, walk, spacing, placed);
+    if (atCorners == AtCorners::StandClear) zones = clearCornerZones(walk, spacing);
+    Stretches s = walk.closed() ? onRing(c, record, walk, zones, texts, spacing)
+                                : onOpenLine(c, record, walk, zones, texts, spacing);
+    if (atCorners == AtCorners::StandClear && walk.closed())
+        for (int line = 0; line < 2; ++line)
+            s.centre[line] = ontoOneSide(walk, zones, texts[line], s.centre[line], 1 - 2 * line);
     setRun(walk, texts[0], zones, s.centre[0], 1, placed);
     setRun(walk, texts[1], zones, s.centre[1], -1, placed);
     return placed;
@@ -191,18 +234,21 @@ bool dropLackingNote(CreateContext& c, int recordIndex) {
 
 std::vector<PlacedGlyph> setCentred(CreateContext& c, int recordIndex, int spacing) {
     const RingLine& record = c.lines.ringLines[recordIndex];
-    const PathWalk walk(c.lettering.path, c.contour.isEllipse == 0, c.geometry.dieScale);
-    if (!setBySides(walk))
+    const bool vertices = c.contour.isEllipse == 0;
+    const PathWalk walk(c.lettering.path, vertices, c.geometry.dieScale);
+    const bool splitAsked = vertices && c.design.rings.splitBySides;
+    if (!splitAsked && !setBySides(walk))
         return setFlowing(c, record, walk, spacing,
-                          c.contour.isEllipse == 0 && c.design.rings.cornerStars);
+                          vertices && c.design.rings.cornerStars ? AtCorners::PassStars
+                                                                 : AtCorners::RunRound);
     std::vector<PlacedGlyph> bySides = setSplit(c, recordIndex, spacing);
     if (!dropLackingNote(c, recordIndex)) return bySides;
-    // Too long for its sides even at the smallest size allowed: flowing
-    // round the corners wastes no room at their ends, and where it lacks
-    // room too, only the ends of the texts run into each other, where side
-    // by side the words of every side would. Its letters run round every
-    // corner: a star there would stand inside a word.
-    return setFlowing(c, record, walk, spacing, false);
+    // Too long for its sides even at the smallest size allowed: side by
+    // side the words of every side would run into each other and round its
+    // corners. Flowing wastes no room at the sides' ends, each letter still
+    // upright on one side; where it lacks room too, only the ends of the
+    // texts meet. No stars: they would stand inside words.
+    return setFlowing(c, record, walk, spacing, AtCorners::StandClear);
 }
 
 void letterCentred(CreateContext& c, int recordIndex, int spacing) {

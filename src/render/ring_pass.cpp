@@ -6,7 +6,6 @@
 #include "render/polyline_simplify.h"
 #include "render/ring_placement.h"
 #include "render/split_layout.h"
-#include "render/split_lettering.h"
 
 #include <algorithm>
 #include <array>
@@ -181,10 +180,7 @@ void drawRingRecord(CreateContext& c, int index) {
     // A record without text places nothing: its path is not needed.
     if (hasText && !settings.classicLayout) {
         buildRingPath(c.lettering.path, c.contour, c.ringInset);
-        if (!elliptic(c) && settings.splitBySides)
-            letterSplit(c, index, m);
-        else
-            letterCentred(c, index, m);
+        letterCentred(c, index, m);
         c.ringInset += pixels(c, record.indentBelowMm);
     } else if (hasText) {
         Placement placement{c, record, m};

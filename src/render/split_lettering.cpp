@@ -295,8 +295,4 @@ std::vector<PlacedGlyph> setSplit(CreateContext& c, int recordIndex, int spacing
     return placed;
 }
 
-void letterSplit(CreateContext& c, int recordIndex, int spacing) {
-    drawPlaced(c, c.lines.ringLines[recordIndex], setSplit(c, recordIndex, spacing));
-}
-
 } // namespace orvello

@@ -14,6 +14,5 @@ namespace orvello {
 // its own. Each side's words are centred on it and fitted to it, and a
 // corner star stands at each corner when asked.
 std::vector<PlacedGlyph> setSplit(CreateContext& c, int recordIndex, int spacing);
-void letterSplit(CreateContext& c, int recordIndex, int spacing);
 
 } // namespace orvello

@@ -150,6 +150,42 @@ TEST_F(CentredLettering, OnSharpCornersWordsStandWhollyOnASide) {
     }
 }
 
+// A word too long for any side even at the floor cannot be set side by
+// side, whether the outline's corners or the split asked for chose that:
+// the texts flow over the sides instead, but no letter stands across a
+// corner, and a short text whose anchor is a corner stands whole on one
+// side beside it rather than broken by the corner.
+TEST_F(CentredLettering, TooLongForItsSidesNoLetterStandsAcrossACorner) {
+    const struct {
+        const char* outline;
+        ContourState contour;
+        bool splitAsked;
+    } cases[] = {
+        {"hexagon from the top", regularOutline(6, 370, -90, false), false},
+        {"hexagon split as asked", regularOutline(6, 370, -90, false), true},
+        {"rectangle split as asked", vertices({{-370, -250}, {370, -250}, {370, 250}, {-370, 250}}),
+         true},
+    };
+    for (const auto& c : cases) {
+        design.rings.splitBySides = c.splitAsked;
+        const std::string word = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        const auto placed = set(c.contour, word, "XYZ");
+        const PathWalk walk(context->lettering.path, true);
+        for (const PlacedGlyph& g : placed)
+            for (const double corner : walk.corners())
+                EXPECT_GT(std::min(walk.arc(corner, g.along), walk.arc(g.along, corner)),
+                          g.width / 2 - 0.01)
+                    << c.outline << ": " << g.glyph.text << " across a corner";
+        const auto lower = line(placed, 1);
+        ASSERT_EQ(lower.size(), 3u) << c.outline;
+        EXPECT_NEAR(tilt(lower[0].angle), tilt(lower[2].angle), 2) << c.outline;
+        const auto upper = line(placed, 0);
+        ASSERT_EQ(upper.size(), word.size()) << c.outline;
+        // Flowing: the word is on more than one side.
+        EXPECT_GT(std::abs(tilt(upper.front().angle) - tilt(upper.back().angle)), 10) << c.outline;
+    }
+}
+
 // The texts of a ring share its length: a long text runs past its half
 // into room a short one leaves, at its own size; texts too long together
 // are fitted together, one size, one narrowing and one gap for both; never
