@@ -103,7 +103,8 @@ public:
         return least;
     }
 
-    // What the texts lack with no gap, along the whole ring.
+    // What the texts lack with no gap, along the whole ring: on each side
+    // the most that either the join or a text past the other's corner lacks.
     [[nodiscard]] double shortfall() const {
         const double cap = capitalPx();
         if (!both()) {
@@ -112,8 +113,12 @@ public:
         }
         const double ink = (texts_[0].inkWidth() + texts_[1].inkWidth()) / 2;
         double lack = 0;
-        for (int s = 0; s < 2; ++s)
-            lack += std::max(0.0, ink + (separated_[s] ? 0 : cap) - room_.side[s]);
+        for (int s = 0; s < 2; ++s) {
+            double side = std::max(0.0, ink + (separated_[s] ? 0 : cap) - room_.side[s]);
+            for (const SetText& t : texts_)
+                side = std::max(side, t.inkWidth() / 2 - room_.toOtherSide[t.line][s]);
+            lack += side;
+        }
         return lack;
     }
 

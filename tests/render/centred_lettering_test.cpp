@@ -186,6 +186,20 @@ TEST_F(CentredLettering, TooLongForItsSidesNoLetterStandsAcrossACorner) {
     }
 }
 
+// A text that can only be set by running onto the sides of the other
+// text lacks room, and is noted so, however much room the ring has in all.
+TEST_F(CentredLettering, ATextRunningOntoTheOthersSidesIsNotedLacking) {
+    const ContourState flat = vertices({{-370, -160}, {370, -160}, {370, 160}, {-370, 160}});
+    for (const std::size_t letters : {20u, 40u, 50u, 60u, 70u}) {
+        const auto upper = line(set(flat, std::string(letters, 'W'), "XYZ"), 0);
+        const bool onTheBottom = std::ranges::any_of(
+            upper, [](const PlacedGlyph& g) { return std::abs(tilt(g.angle)) > 135; });
+        const auto& fitted = context->lettering.fitted;
+        const bool lacking = !fitted.empty() && fitted.back().shortMm > 0;
+        EXPECT_TRUE(lacking || !onTheBottom) << letters;
+    }
+}
+
 // The texts of a ring share its length: a long text runs past its half
 // into room a short one leaves, at its own size; texts too long together
 // are fitted together, one size, one narrowing and one gap for both; never
