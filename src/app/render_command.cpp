@@ -2,7 +2,11 @@
 
 #include "app/main_window.h"
 #include "paramfile/orvello_codec.h"
+#include "platform/bitmap.h"
 #include "platform/file_io.h"
+#include "platform/numbers.h"
+#include "render/create.h"
+#include "render/glyph_painter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -118,6 +122,34 @@ std::string reportLine(const std::string& design, const UserError& e) {
     std::string line = named ? std::string() : design + ": ";
     if (const auto* field = dynamic_cast<const FieldError*>(&e)) line += field->field() + ": ";
     return oneLine(line + message);
+}
+
+// The design's name as the report lines give it.
+std::string designName(const std::string& design) {
+    return design.empty() ? std::string("the start design") : design;
+}
+
+// What the window's seal of the design would note about its fitting; the
+// seal the form shows is left as it was.
+std::vector<FittedText> fittingOf(MainWindow& form) {
+    const Design& design = form.gatherDesign();
+    Bitmap seal(design.geometry.sealPx, design.geometry.sealPx);
+    GlyphPainter glyphs(form.desktop().text());
+    return renderSeal(design, seal, glyphs, form.progress).fitted;
+}
+
+// A ring whose texts lack room even at the smallest letters allowed is
+// written all the same, its letters running into each other, as the window
+// shows it marked; the user is told which and by how much.
+void reportLackingRoom(const std::string& design, const std::vector<FittedText>& fitted,
+                       std::ostream& errors) {
+    for (const FittedText& f : fitted)
+        if (f.shortMm > 0)
+            errors << "orvello-render: " << oneLine(designName(design)) << ": "
+                   << (f.centreLine ? "centre line " : "ring ") << f.number << " does not fit by "
+                   << formatDecimal(f.shortMm)
+                   << " mm even at the smallest letters allowed; its letters run into each "
+                      "other\n";
 }
 
 // The number the whole of an option's value spells, if it spells one.
@@ -283,21 +315,24 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std:
                 job.output.empty() ? besideDesign(design, job.format) : job.output;
             const RenderJob::Format type = outputType(job, output);
             std::vector<std::uint8_t> bytes;
+            std::vector<FittedText> fitted;
             if (const auto kind = dieFileOf(job, type)) {
                 bytes = dieFile(*form, *kind, job.die.value_or(DieOptions{}));
+                fitted = fittingOf(*form);
             } else {
                 form->createPage.createSeal();
                 bytes = form->sealFile(type == RenderJob::Format::Png);
+                fitted = form->lastRender.fitted;
             }
             writeOutput(output, bytes, job.force, out);
+            reportLackingRoom(design, fitted, errors);
             if (!job.saveCopy.empty()) writeCopy(*form, job, out);
         } catch (const UserError& e) {
             refused(reportLine(design, e));
         } catch (const std::bad_alloc&) {
             // One design too large for this machine's memory: the rest of
             // the batch still renders.
-            refused(oneLine((design.empty() ? std::string("the start design") : design) +
-                            ": not enough memory to render it."));
+            refused(oneLine(designName(design) + ": not enough memory to render it."));
         }
     }
     return failures == 0 ? 0 : 1;

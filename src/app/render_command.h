@@ -40,7 +40,9 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args);
 // Renders each design as the window would after loading
 // it and pressing Create, and writes its seal (to `out` for -o -). A design
 // that fails, for want of memory too, is reported on `errors` in one line
-// and the others still render. Returns the process's exit status: 0 when
+// and the others still render; a ring whose texts lack room even at the
+// smallest letters allowed is reported there too, its seal still written.
+// Returns the process's exit status: 0 when
 // everything was written.
 int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std::ostream& errors);
 

@@ -352,6 +352,40 @@ TEST(RenderCommand, ADesignThatExhaustsMemoryIsReportedAndTheBatchGoesOn) {
     EXPECT_EQ(lines.find("good.o70"), std::string::npos) << lines;
 }
 
+// A ring too long even at the smallest letters allowed is written as the
+// window shows it, and the renderer says which ring lacks room and how much;
+// a ring that fits says nothing.
+TEST(RenderCommand, ARingThatLacksRoomIsReportedAndItsSealWritten) {
+    TempDir dir;
+    const auto today = [](MainWindow& f) {
+        f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
+    };
+    const std::string lacking = savedDesign(dir, "lacking.o70", std::string(400, 'W'), today);
+    const std::string fitting = savedDesign(dir, "fitting.o70", "ОРВЕЛЛО", today);
+    const struct {
+        std::string design;
+        const char* output;
+        bool reported;
+    } cases[] = {
+        {lacking, "seal.bmp", true},
+        {lacking, "die.png --dpi 300", true},
+        {fitting, "fits.png", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(runRenderer(quoted(c.design) + " -o " + dir.file(c.output) + " 2>" +
+                              quoted(dir.file("errors.txt"))),
+                  0)
+            << c.output;
+        const std::string report = errorsOf(dir);
+        EXPECT_EQ(report.find(c.design + ": ring 1 does not fit by ") != std::string::npos,
+                  c.reported)
+            << c.output << ": " << report;
+        EXPECT_EQ(report.find("centre line"), std::string::npos) << report;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.file("seal.bmp")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("die.png")));
+}
+
 // A batch reuses one form: each design must still come out as it does
 // alone, whatever came before it, a refused design included.
 TEST(RenderCommand, ABatchWritesEachSealAsARenderOfItAloneWould) {
