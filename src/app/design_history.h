@@ -10,11 +10,13 @@
 
 namespace orvello {
 
-// The design as undo brings it back: what its file holds and the finishing
-// steps of its seal.
+// The design as undo brings it back: what its file holds, the finishing
+// steps of its seal, and the smallest capitals its rings may be fitted to,
+// as typed.
 struct DesignState {
     DesignFile file;
     std::vector<FinishingStep> steps;
+    std::string floorText;
     bool operator==(const DesignState&) const = default;
 };
 

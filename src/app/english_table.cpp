@@ -38,6 +38,10 @@ constexpr std::array kTable = {
     EnglishText{"ringSplitBySidesCheck", P::Caption, "Partition on sides"},
     EnglishText{"ringCornerStarsCheck", P::Caption, "Star in hives"},
     EnglishText{"ringClassicLayoutCheck", P::Caption, "Classic layout"},
+    EnglishText{"ringFloorLabel", P::Caption, "Capitals from, mm"},
+    EnglishText{"ringFloorEdit", P::Hint,
+                "Ring texts are made smaller to fit, but their capitals never lower than this "
+                "(today's layout)"},
     // "Центр печти"
     EnglishText{"centreNumberColumnLabel", P::Caption, "No"},
     EnglishText{"centreTextColumnLabel", P::Caption, "Text:"},

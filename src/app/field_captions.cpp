@@ -30,6 +30,7 @@ constexpr FieldCaption kFieldCaptions[] = {
     {"ringIndentBelow2Edit", {"ringIndentBelowColumnLabel", ""}},
     {"ringIndentBelow3Edit", {"ringIndentBelowColumnLabel", ""}},
     {"ringLetterSpacingEdit", {"ringLetterSpacingLabel", ""}},
+    {"ringFloorEdit", {"ringFloorLabel", ""}},
     {"centreIndent1Edit", {"centreIndentColumnLabel", ""}},
     {"centreIndent2Edit", {"centreIndentColumnLabel", ""}},
     {"centreIndent3Edit", {"centreIndentColumnLabel", ""}},

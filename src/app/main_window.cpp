@@ -73,6 +73,7 @@ void MainWindow::initialiseDesign() {
     createPage.moveSheetCross();
     RingParamsPage& rp = ringParamsPage;
     rp.ringLetterSpacingEdit.setText(formatDecimal(rp.ringLetterSpacingStepper.position() / 10.0));
+    rp.ringFloorEdit.setText(formatDecimal(rp.ringFloorStepper.position() / 10.0));
     centrePage.innerRingThicknessEdit.setText(
         formatDecimal(centrePage.innerRingThicknessStepper.position() / 10.0));
 }

@@ -94,6 +94,10 @@ public:
     // caption and the problem, in the window's language.
     [[nodiscard]] std::string notANumberNote(const FieldError& e) const;
 
+    // The smallest letters today's layout may fit a ring's texts down to:
+    // the capitals as the field says, the stroke as the design keeps it.
+    [[nodiscard]] TypeFloor typeFloor() const;
+
     // --- undo and redo (main_window_history.cpp)
     // The design and the finishing steps as they are now.
     [[nodiscard]] DesignState designState();
@@ -301,6 +305,7 @@ private:
     std::string designPath_; // empty until the first save or load
     DesignFile savedDesign_;
     std::vector<FinishingStep> savedSteps_;
+    std::string savedFloorText_;
     bool liveSealPending_ = false;
     bool liveSealSettlesLoad_ = false;
     bool restoring_ = false;   // an undo or redo is putting a state back

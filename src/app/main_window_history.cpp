@@ -8,7 +8,7 @@
 namespace orvello {
 
 DesignState MainWindow::designState() {
-    return {designFile(), createPage.finishing.steps};
+    return {designFile(), createPage.finishing.steps, ringParamsPage.ringFloorEdit.text()};
 }
 
 void MainWindow::recordChange(DesignState before, ChangeName name) {
@@ -80,6 +80,7 @@ void MainWindow::restoreState(DesignState state) {
     applyDesignFile(state.file, emblem, frame);
     createPage.finishing.steps = std::move(state.steps);
     createPage.showFinishingSteps();
+    ringParamsPage.ringFloorEdit.setText(state.floorText);
     drawLiveSeal();
     restoring_ = false;
     // Drawn, so the ring depth and letter counts the file keeps are settled too.

@@ -29,6 +29,10 @@ void MainWindow::storeAllLinePages() {
     centrePage.storeCentreLineRows();
 }
 
+TypeFloor MainWindow::typeFloor() const {
+    return {fieldNumber(ringParamsPage.ringFloorEdit), design.rings.floor.strokeMm};
+}
+
 const Design& MainWindow::gatherDesign() {
     // Read in the order Create used to read them while drawing, so the same
     // field is named when several are wrong; the emblem's fields only when
@@ -43,7 +47,7 @@ const Design& MainWindow::gatherDesign() {
         rings.ringLetterSpacingStepper.position(), rings.ringMinBandHeightCheck.checked(),
         rings.ringAutoDistributeCheck.checked(),   rings.ringSplitBySidesCheck.checked(),
         rings.ringCornerStarsCheck.checked(),      fieldNumber(centre.innerRingThicknessEdit),
-        rings.ringClassicLayoutCheck.checked(),    design.rings.floor};
+        rings.ringClassicLayoutCheck.checked(),    typeFloor()};
     EmblemSettings emblem{centre.emblemEnabledCheck.checked(),
                           centre.emblemAutosizeCheck.checked(),
                           centre.emblemScaleXSpin.value(),

@@ -11,6 +11,7 @@ namespace orvello {
 void MainWindow::markSaved() {
     savedDesign_ = designAsSet();
     savedSteps_ = createPage.finishing.steps;
+    savedFloorText_ = ringParamsPage.ringFloorEdit.text();
 }
 
 DesignFile MainWindow::designAsSet() {
@@ -51,7 +52,8 @@ bool MainWindow::modified() {
         return true;
     }
     // The seal is drawn from the design and its finishing steps.
-    return designAsSet() != savedDesign_ || createPage.finishing.steps != savedSteps_;
+    return designAsSet() != savedDesign_ || createPage.finishing.steps != savedSteps_ ||
+           ringParamsPage.ringFloorEdit.text() != savedFloorText_;
 }
 
 std::string MainWindow::designName() const {

@@ -33,8 +33,9 @@ CarriedPicture carried(const PictureFiles& files, const std::string& name,
 SelfContainedDesign MainWindow::selfContainedDesign(MissingPicture missing) {
     SelfContainedDesign d;
     d.values = designFile();
-    d.floorCapitalMm = design.rings.floor.capitalMm;
-    d.floorStrokeMm = design.rings.floor.strokeMm;
+    const TypeFloor floor = typeFloor();
+    d.floorCapitalMm = floor.capitalMm;
+    d.floorStrokeMm = floor.strokeMm;
     d.finishing = createPage.finishing.steps;
     const PictureFiles& files = desktop_.pictures();
     const bool refuse = missing == MissingPicture::Refuse;
@@ -47,6 +48,7 @@ SelfContainedDesign MainWindow::selfContainedDesign(MissingPicture missing) {
 
 void MainWindow::applySelfContainedDesign(const SelfContainedDesign& d) {
     design.rings.floor = {d.floorCapitalMm, d.floorStrokeMm};
+    ringParamsPage.ringFloorEdit.setText(formatDecimal(d.floorCapitalMm));
     designDocument_ = d.readDocument;
     struct StepsAfterwards {
         MainWindow& form;
@@ -100,8 +102,7 @@ std::vector<std::string> MainWindow::lostInO70(const std::string& path, bool eng
             break;
         }
     }
-    if (design.rings.floor != TypeFloor{})
-        lose("наименьший размер букв", "the smallest letter size");
+    if (typeFloor() != TypeFloor{}) lose("наименьший размер букв", "the smallest letter size");
     return lost;
 }
 

@@ -130,7 +130,7 @@ TEST_F(RingText, TextsSetSmallerToFitAreNamedInTheStatusLine) {
     };
     for (const auto& c : cases) {
         record(1).text = {std::string(c.letters, 'A'), ""};
-        f.design.rings.floor.capitalMm = c.floorMm;
+        f.ringParamsPage.ringFloorEdit.setText(formatDecimal(c.floorMm));
         for (const bool english : {false, true}) {
             f.englishUi = english ? 1 : 0;
             f.createPage.createSeal();

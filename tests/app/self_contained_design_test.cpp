@@ -81,6 +81,41 @@ TEST_F(SelfContainedDesigns, PicturesTravelInsideTheDesign) {
     EXPECT_NE(questions.asked.back().find("/shop/Картинки/герб.png"), std::string::npos);
 }
 
+// The smallest capitals a ring is fitted to are the design's own: typed,
+// undone, saved with it, asked about before an .o70 drops them, and back
+// to the usual 1.5 mm for a design that has none.
+TEST_F(SelfContainedDesigns, TheSmallestCapitalsAreASettingOfTheDesign) {
+    MainWindow& f = form();
+    ui::Edit& floor = f.ringParamsPage.ringFloorEdit;
+    EXPECT_EQ(floor.text(), "1,5");
+    floor.setText("1,2");
+    scheduler.runDue();
+    EXPECT_DOUBLE_EQ(f.gatherDesign().rings.floor.capitalMm, 1.2);
+    EXPECT_TRUE(f.modified());
+    ASSERT_TRUE(f.undoAction.enabled());
+    f.undoAction.click();
+    EXPECT_EQ(floor.text(), "1,5");
+    f.redoAction.click();
+    EXPECT_EQ(floor.text(), "1,2");
+
+    const std::string path = dir.file("small.orvello");
+    ASSERT_TRUE(f.writeDesignFile(path));
+    EXPECT_FALSE(f.modified());
+    f.newDesign();
+    EXPECT_EQ(floor.text(), "1,5");
+    f.readDesignFile(path);
+    EXPECT_EQ(floor.text(), "1,2");
+    EXPECT_DOUBLE_EQ(f.gatherDesign().rings.floor.capitalMm, 1.2);
+
+    questions.lossAnswers = {true};
+    const std::string o70 = dir.file("small.o70");
+    ASSERT_TRUE(f.writeDesignFile(o70));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_NE(questions.asked[0].find("наименьший размер букв"), std::string::npos);
+    f.readDesignFile(o70);
+    EXPECT_EQ(floor.text(), "1,5");
+}
+
 TEST_F(SelfContainedDesigns, FieldsOfALaterVersionSurviveTheWindow) {
     MainWindow& f = form();
     const std::string path = dir.file("later.orvello");

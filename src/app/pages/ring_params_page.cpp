@@ -15,14 +15,16 @@ RingParamsPage::RingParamsPage(MainWindow& window) : WindowPage(window) {
     }
     for (ui::UpDown* stepper : {&ringStar1Stepper, &ringStar2Stepper, &ringStar3Stepper})
         stepper->setHint("Переключение \"звёздочек\"");
+    ringFloorEdit.setHint("Текст кольца уменьшается, чтобы поместиться, но его прописные не "
+                          "ниже этой высоты (современная вёрстка)");
 }
 
-std::array<const NumericPair*, 13> RingParamsPage::pairs() const {
-    return {&ringAngle1Pair,       &ringAngle2Pair,       &ringAngle3Pair,
-            &ringUnderline1Pair,   &ringUnderline2Pair,   &ringUnderline3Pair,
-            &ringIndentAbove1Pair, &ringIndentAbove2Pair, &ringIndentAbove3Pair,
-            &ringIndentBelow1Pair, &ringIndentBelow2Pair, &ringIndentBelow3Pair,
-            &ringLetterSpacingPair};
+std::array<const NumericPair*, 14> RingParamsPage::pairs() const {
+    return {&ringAngle1Pair,        &ringAngle2Pair,       &ringAngle3Pair,
+            &ringUnderline1Pair,    &ringUnderline2Pair,   &ringUnderline3Pair,
+            &ringIndentAbove1Pair,  &ringIndentAbove2Pair, &ringIndentAbove3Pair,
+            &ringIndentBelow1Pair,  &ringIndentBelow2Pair, &ringIndentBelow3Pair,
+            &ringLetterSpacingPair, &ringFloorPair};
 }
 
 void RingParamsPage::bindHandlers() {

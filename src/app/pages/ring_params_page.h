@@ -136,6 +136,12 @@ public:
                                         at(Page::RingParams, 4, 146, 170, 18),
                                         "Классическая вёрстка"};
     ui::Label languageLabel{owner_, "languageLabel", at(Page::RingParams, 4, 170, 60, 14), "Язык:"};
+    // How small today's layout may set a ring's capitals to make it fit.
+    ui::Label ringFloorLabel{owner_, "ringFloorLabel", at(Page::RingParams, 184, 169, 104, 14),
+                             "Прописные от, мм"};
+    ui::Edit ringFloorEdit{owner_, "ringFloorEdit", at(Page::RingParams, 290, 166, 44, 20), "1,5"};
+    ui::UpDown ringFloorStepper{
+        owner_, "ringFloorStepper", at(Page::RingParams, 334, 166, 16, 20), 0, 100, 15};
 
     // Each field and the stepper beside it: the stepper writes its field and
     // every change of the field sets the stepper.
@@ -159,9 +165,10 @@ public:
                                      PairKind::Tenths};
     NumericPair ringLetterSpacingPair{ringLetterSpacingEdit, ringLetterSpacingStepper,
                                       PairKind::Tenths};
+    NumericPair ringFloorPair{ringFloorEdit, ringFloorStepper, PairKind::Tenths};
 
 private:
-    [[nodiscard]] std::array<const NumericPair*, 13> pairs() const;
+    [[nodiscard]] std::array<const NumericPair*, 14> pairs() const;
 };
 
 } // namespace orvello
