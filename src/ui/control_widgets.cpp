@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace orvello::qt {
 
@@ -78,7 +79,9 @@ ImageWidget::ImageWidget(ui::Image& image, QWidget* parent,
 void ImageWidget::paintEvent(QPaintEvent* /*e*/) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, toQImage(image_.picture()));
+    // Read only: taking the picture to change it counts as a change of the
+    // design, and painting must not make one.
+    p.drawImage(0, 0, toQImage(std::as_const(image_).picture()));
 }
 
 void ImageWidget::mouseMoveEvent(QMouseEvent* e) {
