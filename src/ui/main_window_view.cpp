@@ -48,12 +48,13 @@ MainWindowView::~MainWindowView() {
 }
 
 // Progress shows while a long operation runs, so the line is painted at
-// once, but at most about 60 times a second; sync() shows the last text
-// when the operation ends.
+// once, but at most about 60 times a second. The label always takes the
+// last text, so a line cleared right after a progress paint is painted
+// clear once the event loop runs, never left showing the progress.
 void MainWindowView::showStatus() {
     constexpr qint64 kFrameMs = 16;
-    if (sinceStatusPaint_.isValid() && sinceStatusPaint_.elapsed() < kFrameMs) return;
     status_->setText(toQ(form_.statusBar.text()));
+    if (sinceStatusPaint_.isValid() && sinceStatusPaint_.elapsed() < kFrameMs) return;
     status_->repaint();
     sinceStatusPaint_.start();
 }

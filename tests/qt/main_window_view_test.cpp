@@ -479,6 +479,35 @@ TEST_F(MainWindowViewTest, TheStatusLinePaintsAtMostSixtyTimesASecondAndEndsOnTh
     EXPECT_EQ(ui.mainWindow().statusLine()->text(), "Наложение строк: 99%");
 }
 
+// A line cleared right after a progress paint reads clear, with nothing
+// else to come that would show the last text.
+TEST_F(MainWindowViewTest, AStatusLineClearedJustAfterProgressShowsNothing) {
+    continueInRussian(ui);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
+    ui.mainWindowForm().progress.write(Stage::Frame, 0);
+    ui.mainWindowForm().progress.write(Stage::Frame, 50);
+    ui.mainWindowForm().progress.clear();
+    QApplication::processEvents();
+    EXPECT_EQ(ui.mainWindow().statusLine()->text(), "");
+}
+
+// Painting a page's pictures (the frame preview, the emblem's thumbnail) is
+// no change of the design: the seal is not drawn again and again while the
+// page is shown.
+TEST_F(MainWindowViewTest, ShowingAPageDrawsTheSealNoMoreThanOnce) {
+    continueInRussian(ui);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
+    auto* tabs = ui.mainWindow().findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        QTest::qWait(100);
+        const auto drawn = ui.mainWindowForm().statusBar.revision();
+        QTest::qWait(300);
+        EXPECT_EQ(ui.mainWindowForm().statusBar.revision(), drawn) << "page " << page;
+    }
+}
+
 TEST(ViewLifetime, TheFormKeepsNoCallbackIntoAViewThatIsGone) {
     QtImageReader images;
     QtFontCatalog fonts;
