@@ -61,6 +61,7 @@ RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyph
     if (dots) dots->keep(true);
     drawCentreLines(context, lines, emblemBehind);
     outcome.ringInset = context.ringInset;
+    outcome.frameCut = context.frameCut;
     outcome.ringCharTotal = context.lettering.ringCharTotal;
     outcome.ringCharsPlaced = context.lettering.ringCharsPlaced;
     outcome.fitted = context.lettering.fitted;

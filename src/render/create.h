@@ -19,6 +19,8 @@ struct RenderOutcome {
     std::uint16_t ringCharsPlaced = 0;
     // The frame walked a vertex outline, wrapping its end neighbours round.
     bool frameWalkedVertices = false;
+    // The frame's pictures reach past the seal's edge, which cuts them.
+    bool frameCut = false;
     // The rings whose texts were made smaller to fit.
     std::vector<FittedText> fitted;
     // Round the letters of rings that lack room, in seal pixels.

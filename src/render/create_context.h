@@ -71,6 +71,8 @@ struct CreateContext {
     // Depth in pixels, from the outline inwards, at which the next ring band
     // starts: the frame sets it, every ring record adds to it.
     int ringInset = 0;
+    // The frame's pictures reach past the seal's edge, which cuts them.
+    bool frameCut = false;
     // The drawing Create keeps of what it paints, when one is asked for.
     SealDrawing* drawing = nullptr;
 };

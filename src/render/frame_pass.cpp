@@ -175,8 +175,12 @@ void FrameBuilder::drawFrameStep(Point a, Point aOut, Point b, Point bOut, int n
 
 void FrameBuilder::polygon(const std::array<Point, 4>& corners) {
     std::array<Point, 4> shifted{};
-    for (std::size_t i = 0; i < corners.size(); ++i)
+    for (std::size_t i = 0; i < corners.size(); ++i) {
         shifted[i] = corners[i] + Point{shift_, shift_};
+        const Point p = shifted[i];
+        if (p.x < 0 || p.y < 0 || p.x >= c_.work.width() || p.y >= c_.work.height())
+            c_.frameCut = true;
+    }
     canvas_.polygon(shifted);
 }
 

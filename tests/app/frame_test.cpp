@@ -194,6 +194,34 @@ TEST_F(Frame, PresetsLoadTheirPictureAndSettings) {
     }
 }
 
+// A frame whose pictures reach past the seal's square is cut by its edge:
+// the status line says so after Create, in the window's language.
+TEST_F(Frame, AFrameTheSealsEdgeCutsIsNamedInTheStatusLine) {
+    MainWindow& f = form();
+    const struct {
+        bool outward;
+        const char* thickness;
+        bool cut;
+    } cases[] = {
+        {false, "1", false},
+        {true, "0,5", false}, // within the margin round the outline
+        {true, "1,5", true},
+    };
+    for (const auto& c : cases)
+        for (const bool english : {false, true}) {
+            f.englishUi = english ? 1 : 0;
+            f.shapePage.frameOutwardCheck.setChecked(c.outward);
+            f.shapePage.frameThicknessEdit.setText(c.thickness);
+            f.createPage.createSeal();
+            const std::string note = f.statusBar.text();
+            EXPECT_EQ(
+                note == (english ? "The seal's edge cuts the frame" : "Край печати обрезает рамку"),
+                c.cut)
+                << c.thickness << ": " << note;
+            EXPECT_EQ(f.lastRender.frameCut, c.cut) << c.thickness;
+        }
+}
+
 TEST_F(Frame, APresetWhosePictureCannotBeReadIsNotApplied) {
     MainWindow& f = form();
     f.shapePage.framePresetStepper.setPosition(3); // no r3.bmp among the pictures

@@ -13,10 +13,12 @@ namespace orvello {
 
 namespace {
 
-// "Кольцо 2: шрифт уменьшен до 80 %", a ring or centre line after another.
-std::string fittingNote(const std::vector<FittedText>& fitted, bool english) {
+// What the seal's drawing could not do as asked: "Кольцо 2: шрифт уменьшен
+// до 80 %", a ring or centre line after another, and a frame the seal's
+// edge cuts.
+std::string sealNote(const RenderOutcome& drawn, bool english) {
     std::string note;
-    for (const FittedText& f : fitted) {
+    for (const FittedText& f : drawn.fitted) {
         if (!note.empty()) note += "; ";
         const char* what =
             f.centreLine ? (english ? "Line " : "Строка ") : (english ? "Ring " : "Кольцо ");
@@ -34,6 +36,9 @@ std::string fittingNote(const std::vector<FittedText>& fitted, bool english) {
         for (std::size_t i = 0; i < parts.size(); ++i)
             note += (i == 0 ? "" : ", ") + parts[i];
     }
+    if (drawn.frameCut)
+        note += std::string(note.empty() ? "" : "; ") +
+                (english ? "The seal's edge cuts the frame" : "Край печати обрезает рамку");
     return note;
 }
 
@@ -86,8 +91,8 @@ void CreatePage::createSeal() {
     if (window_.lastRender.frameWalkedVertices) window_.design.contour.wrapEndNeighbours();
     refreshPreview();
     window_.progress.clear();
-    if (!window_.lastRender.fitted.empty())
-        window_.statusBar.setText(fittingNote(window_.lastRender.fitted, window_.englishUi == 1));
+    const std::string note = sealNote(window_.lastRender, window_.englishUi == 1);
+    if (!note.empty()) window_.statusBar.setText(note);
     zoomButton.setVisible(true);
     window_.exportSealAction.setEnabled(true);
     undoButton.setVisible(window_.history.canUndo());
