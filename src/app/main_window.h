@@ -75,6 +75,9 @@ public:
     // renders it. Every field is read before anything is drawn: a field that
     // is not a number throws, naming it, and the design keeps its settings.
     const Design& gatherDesign();
+    // Every field a drawing reads, read: one that holds no number throws,
+    // naming it, before a save or an export writes anything.
+    void checkFields();
 
     // The caption beside a number field, by the field's name, in the
     // window's language (field_captions.cpp); the name itself for others.

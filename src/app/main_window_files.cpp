@@ -70,6 +70,7 @@ void MainWindow::nameDesign(const std::string& path) {
 }
 
 bool MainWindow::saveDesign() {
+    checkFields();
     const auto chosen = desktop_.dialogs().saveFile(saveDesignDialog.filter(), designPath_);
     if (!chosen || chosen->name.empty()) return false;
     const auto path = withTypeEnding(*chosen, kDesignEndings);
@@ -112,6 +113,7 @@ std::vector<std::uint8_t> MainWindow::designBytes(const std::string& path) {
 }
 
 bool MainWindow::writeDesignFile(const std::string& path) {
+    checkFields();
     if (!mayLoseInO70(path) || !writeUserFile(path, designBytes(path))) return false;
     nameDesign(path);
     markSaved();
@@ -165,6 +167,7 @@ std::optional<std::string> MainWindow::withTypeEnding(const ChosenFile& chosen,
 }
 
 void MainWindow::exportSealBmp() {
+    checkFields();
     const auto chosen =
         desktop_.dialogs().saveFile(saveBmpDialog.filter(), besideDesign(designPath_, ".bmp"));
     if (!chosen || chosen->name.empty()) return;
@@ -180,6 +183,7 @@ void MainWindow::exportSealBmp() {
 }
 
 void MainWindow::exportDie() {
+    checkFields();
     const auto options =
         desktop_.dieChooser().choose(lastDieOptions(desktop_.settings()), englishUi == 1);
     if (!options) return;

@@ -29,6 +29,11 @@ void MainWindow::storeAllLinePages() {
     centrePage.storeCentreLineRows();
 }
 
+void MainWindow::checkFields() {
+    storeAllLinePages();
+    (void)gatherDesign();
+}
+
 TypeFloor MainWindow::typeFloor() const {
     return {fieldNumber(ringParamsPage.ringFloorEdit), design.rings.floor.strokeMm};
 }

@@ -74,11 +74,11 @@ DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         russianInstalled_ = QCoreApplication::installTranslator(&qtRussian_);
     boundary_.setMessageParent(mainView_.get());
-    boundary_.setFieldLocator([this](const std::string& name) {
+    boundary_.setFieldLocator([this](const FieldError& e) {
         EventBoundary::Field field;
-        if (const ui::Control* control = mainWindowForm_->find(name)) {
+        if (const ui::Control* control = mainWindowForm_->find(e.field())) {
             field.widget = mainView_->widgetFor(*control);
-            field.caption = toQ(mainWindowForm_->fieldCaption(name));
+            field.message = toQ(mainWindowForm_->notANumberNote(e));
         }
         return field;
     });

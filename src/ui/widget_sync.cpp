@@ -42,9 +42,8 @@ void EventBoundary::run(const Action& action) {
             if (after_) after_();
             return;
         }
-        message = toQ(e.what());
-        if (locate_) field = locate_(e.field());
-        if (!field.caption.isEmpty()) message = field.caption + QStringLiteral(": ") + message;
+        if (locate_) field = locate_(e);
+        message = field.message.isEmpty() ? toQ(e.what()) : field.message;
     } catch (const UserError& e) {
         // Tell the user and go on; state already changed stays changed.
         message = toQ(e.in(english));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/control.h"
+#include "platform/user_error.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -18,13 +19,13 @@ namespace orvello::qt {
 class EventBoundary {
 public:
     using Action = std::function<void()>;
-    // The widget of a field by its control's name, and the caption to name
-    // it by in a message.
+    // The widget of the field an error names, and what the message says of
+    // it: its caption and the problem, in the window's language.
     struct Field {
         QWidget* widget = nullptr;
-        QString caption;
+        QString message;
     };
-    using FieldLocator = std::function<Field(const std::string&)>;
+    using FieldLocator = std::function<Field(const FieldError&)>;
 
     void setAfterEvent(Action after) { after_ = std::move(after); }
     // A field that is not a number is named in the message and gets the

@@ -98,6 +98,28 @@ TEST_F(DesignFiles, TheDesignIsSavedUnderTheNameChosen) {
               "Дизайны печатей|*.orvello *.o70|Дизайн Orvello|*.orvello|Файл параметров|*.o70");
 }
 
+// Saving or exporting acts on the values: a field that holds no number is
+// named before any dialog opens and nothing is written.
+TEST_F(DesignFiles, AFieldWithoutANumberStopsSavesAndExportsBeforeTheirDialogs) {
+    MainWindow& f = form();
+    f.createPage.createSeal();
+    const std::string path = dir.file("design.orvello");
+    f.shapePage.frameThicknessEdit.setText("abc");
+    for (ui::MenuItem* action :
+         {&f.saveDesignAction, &f.saveOpenDesignAction, &f.exportSealAction, &f.exportDieAction}) {
+        dialogs.answers = {path};
+        try {
+            action->click();
+            ADD_FAILURE() << action->name() << " went on";
+        } catch (const FieldError& e) {
+            EXPECT_EQ(e.field(), "frameThicknessEdit") << action->name();
+        }
+        EXPECT_TRUE(dialogs.filtersAsked.empty()) << action->name();
+    }
+    EXPECT_THROW(f.writeDesignFile(path), FieldError);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(DesignFiles, ValuesComeBackAsSavedNegativesAndClearedFlagsIncluded) {
     MainWindow& f = form();
     f.createPage.rotationAngleSpin.setValue(-90);

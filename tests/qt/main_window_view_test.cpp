@@ -130,7 +130,7 @@ TEST_F(MainWindowViewTest, AFieldThatIsNotANumberKeepsTheOldPageAndSaysWhy) {
     QString message;
     dismissNextMessage(&message);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(+Page::Create).center());
-    EXPECT_EQ(message, "Отступ сверху: '' is not a valid floating point value");
+    EXPECT_EQ(message, "Отступ сверху: «» — не число");
     // The tab, the page shown and the form agree on the page the window stayed on.
     EXPECT_EQ(tabs->currentIndex(), +Page::RingParams);
     EXPECT_EQ(tabs->currentWidget(), upIndent->parentWidget());
