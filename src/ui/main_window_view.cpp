@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "platform/qt/services/qt_convert.h"
 #include "ui/control_widgets.h"
+#include "ui/mnemonics.h"
 #include "ui/page_layouts.h"
 #include "ui/seal_preview.h"
 
@@ -20,9 +21,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
+#include <tuple>
 
 namespace orvello::qt {
 
@@ -31,7 +35,13 @@ MainWindowView::MainWindowView(MainWindow& form, EventBoundary& boundary)
     setCentralWidget(new QWidget(this));
     setAcceptDrops(true);
     controls_.setToolTips([this](const ui::Control& c) { return form_.toolTip(c); });
+    controls_.setShownCaptions([this](ui::Control& c) {
+        const auto letter = altLetters_.find(&c);
+        return markedCaption(toQ(buttonCaption(c)),
+                             letter != altLetters_.end() ? letter->second : QChar());
+    });
     buildMenus();
+    markMnemonics();
     buildPages();
     decorateShapeButtons();
     decoratePadButtons();
@@ -242,7 +252,38 @@ void MainWindowView::pageChosen(int page) {
     boundary_.run([this, page] { form_.pageTabs.selectPage(page); });
 }
 
+void MainWindowView::markMnemonics() {
+    markedLanguage_ = form_.englishUi;
+    QString menuLetters;
+    for (const auto& [item, menu] : menus_)
+        if (menuBar()->actions().contains(menu->menuAction()))
+            menuLetters += toQ(item->caption()).left(1);
+    MnemonicPicker tabs(menuLetters);
+    tabLetters_.clear();
+    for (const std::string& caption : form_.pageTabs.captions())
+        tabLetters_.push_back(tabs.pick(toQ(caption)));
+    QString shared = menuLetters;
+    for (const QChar letter : tabLetters_)
+        if (!letter.isNull()) shared += letter;
+    // Each page's buttons and check boxes in the order they are read.
+    std::vector<ui::Control*> marked;
+    for (ui::Control* c : form_.controls())
+        if (!buttonCaption(*c).empty()) marked.push_back(c);
+    std::ranges::stable_sort(marked, {}, [](ui::Control* c) {
+        const ui::Place& p = c->place();
+        return std::tuple(p.page, p.top, p.left);
+    });
+    std::map<int, MnemonicPicker> pages;
+    altLetters_.clear();
+    for (ui::Control* c : marked)
+        altLetters_[c] =
+            pages.try_emplace(c->place().page, shared).first->second.pick(toQ(buttonCaption(*c)));
+    shownTabsRevision_ = ~form_.pageTabs.revision(); // the tabs' captions shown again
+    controls_.refreshCaptions();
+}
+
 void MainWindowView::sync() {
+    if (form_.englishUi != markedLanguage_) markMnemonics();
     controls_.syncAll();
     for (auto& [item, action] : menu_) {
         action->setText(toQ(item->caption()));
@@ -261,7 +302,8 @@ void MainWindowView::sync() {
         shownTabsRevision_ = form_.pageTabs.revision();
         const auto& captions = form_.pageTabs.captions();
         for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
-            tabs_->setTabText(i, toQ(captions[static_cast<std::size_t>(i)]));
+            tabs_->setTabText(i, markedCaption(toQ(captions[static_cast<std::size_t>(i)]),
+                                               tabLetters_[static_cast<std::size_t>(i)]));
             // New words on a page not in sight: its size counts now, not
             // when it is first chosen.
             tabs_->widget(i)->layout()->activate();

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <cstdint>
 #include <initializer_list>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,9 @@ private:
     void decoratePadButtons();
     void pageChosen(int page);
     void showStatus();
+    // Gives the page tabs, buttons and check boxes their Alt letters in the
+    // window's language.
+    void markMnemonics();
 
     MainWindow& form_;
     EventBoundary& boundary_;
@@ -85,6 +89,9 @@ private:
     std::vector<std::pair<ui::MenuItem*, QAction*>> menu_;
     std::vector<std::pair<ui::MenuItem*, QMenu*>> menus_;
     std::uint64_t shownTabsRevision_ = 0;
+    std::unordered_map<const ui::Control*, QChar> altLetters_;
+    std::vector<QChar> tabLetters_;
+    int markedLanguage_ = -1;
 };
 
 } // namespace orvello::qt

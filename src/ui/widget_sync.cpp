@@ -10,6 +10,7 @@
 #include "platform/user_error.h"
 #include "ui/control_widgets.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -414,7 +415,17 @@ QWidget* ViewSync::keep(std::unique_ptr<Binding> binding) {
 }
 
 void ViewSync::sync(Binding& binding) const {
-    if (binding.syncIfChanged()) binding.widget()->setToolTip(toQ(tips_(binding.control())));
+    if (!binding.syncIfChanged()) return;
+    binding.widget()->setToolTip(toQ(tips_(binding.control())));
+    if (auto* button = qobject_cast<QAbstractButton*>(binding.widget()); button && captions_)
+        button->setText(captions_(binding.control()));
+}
+
+void ViewSync::refreshCaptions() const {
+    if (!captions_) return;
+    for (const auto& b : bindings_)
+        if (auto* button = qobject_cast<QAbstractButton*>(b->widget()))
+            button->setText(captions_(b->control()));
 }
 
 void ViewSync::syncAll() {

@@ -98,10 +98,18 @@ public:
     // places; `changed` runs whenever the control changes.
     void adopt(ui::Control& control, QWidget* widget, std::function<void()> changed);
     void syncAll();
+    // Shows every button's and check box's caption again, as the shown
+    // captions now say.
+    void refreshCaptions() const;
     [[nodiscard]] QWidget* widgetFor(const ui::Control& control) const;
     // What a widget's tooltip says; the control's hint unless set.
     void setToolTips(std::function<std::string(const ui::Control&)> tips) {
         tips_ = std::move(tips);
+    }
+    // What a button or check box shows, its Alt letter marked; the control's
+    // caption unless set.
+    void setShownCaptions(std::function<QString(ui::Control&)> captions) {
+        captions_ = std::move(captions);
     }
 
 private:
@@ -114,6 +122,7 @@ private:
     std::function<std::string(const ui::Control&)> tips_ = [](const ui::Control& c) {
         return c.hint();
     };
+    std::function<QString(ui::Control&)> captions_;
 };
 
 } // namespace orvello::qt

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -88,14 +89,14 @@ TEST_F(MainWindowViewTest, ContinueThenCreateShowsTheEnglishWindowAndThePreview)
     cont->click();
     EXPECT_TRUE(ui.mainWindow().isVisible());
     EXPECT_FALSE(ui.startDialog().isVisible());
-    EXPECT_EQ(ui.mainWindow().tabs()->tabText(0), "Lines");
+    EXPECT_EQ(ui.mainWindow().tabs()->tabText(0), "&Lines"); // Alt+L
     EXPECT_EQ(widget<QLabel>(ui.mainWindowForm().ringLinesPage.ringUpperHeadingLabel)->text(),
               "Upper lines:");
 
     ui.mainWindow().tabs()->setCurrentIndex(+Page::Create);
     EXPECT_EQ(ui.mainWindowForm().pageTabs.pageIndex(), +Page::Create);
     auto* create = widget<QAbstractButton>(ui.mainWindowForm().createPage.createButton);
-    EXPECT_EQ(create->text(), "Create");
+    EXPECT_EQ(create->text(), "Cre&ate");             // C, r and e answer the menus and tabs
     ui.mainWindowForm().sealBitmap.set(0, 0, kBlack); // Create must whiten it
     create->click();
     auto* shown = widget<SealPreview>(ui.mainWindowForm().createPage.previewImage);
@@ -477,6 +478,47 @@ TEST_F(MainWindowViewTest, TheStatusLinePaintsAtMostSixtyTimesASecondAndEndsOnTh
     EXPECT_LE(counter.paints, 2 + ms / 16);
     ui.mainWindow().sync();
     EXPECT_EQ(ui.mainWindow().statusLine()->text(), "Наложение строк: 99%");
+}
+
+// Every page tab, button and check box answers an Alt letter of its own
+// caption, no two alike where they share the keyboard (the menu bar, the
+// tabs and the page in sight), in both languages; the key does what a
+// click does.
+TEST_F(MainWindowViewTest, AltLettersAreUniqueOnEveryPageInBothLanguages) {
+    continueInRussian(ui);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
+    const auto letterOf = [](const QString& text) {
+        const qsizetype at = QString(text).replace("&&", "").indexOf('&');
+        return at < 0 ? QChar() : QString(text).replace("&&", "").at(at + 1).toLower();
+    };
+    for (const bool english : {false, true}) {
+        ui.mainWindowForm().englishUi = english ? 1 : 0;
+        if (english) ui.mainWindowForm().applyEnglishTexts();
+        ui.mainWindow().sync();
+        QString shared;
+        for (QAction* menu : ui.mainWindow().menuBar()->actions())
+            shared += letterOf(menu->text());
+        QTabWidget* tabs = ui.mainWindow().tabs();
+        for (int i = 0; i < tabs->count(); ++i)
+            shared += letterOf(tabs->tabText(i));
+        for (const QChar letter : shared)
+            EXPECT_EQ(shared.count(letter), 1) << english << " " << QString(letter).toStdString();
+        for (int i = 0; i < tabs->count(); ++i) {
+            QString page = shared;
+            for (QAbstractButton* b : tabs->widget(i)->findChildren<QAbstractButton*>()) {
+                const QChar letter = letterOf(b->text());
+                if (letter.isNull()) continue;
+                EXPECT_FALSE(page.contains(letter))
+                    << english << " page " << i << ": " << b->text().toStdString();
+                page += letter;
+            }
+        }
+    }
+    // The widget answers Alt and its letter (pressed in a real window under
+    // Xvfb, Alt+S ticks "Cla&ssic layout").
+    auto* classic = widget<QCheckBox>(ui.mainWindowForm().ringParamsPage.ringClassicLayoutCheck);
+    const auto key = static_cast<Qt::Key>(letterOf(classic->text()).toUpper().unicode());
+    EXPECT_EQ(classic->shortcut(), QKeySequence(Qt::AltModifier | key));
 }
 
 // A line cleared right after a progress paint reads clear, with nothing
