@@ -109,6 +109,10 @@ public:
     // What typing into `field` changes, as its undo entry names it: "верхний
     // текст кольца 2", a number field's caption.
     [[nodiscard]] ChangeName typedChangeName(const ui::Control& field) const;
+    // What a control is called where its own caption does not say it (the
+    // line tables' row fields by their ring or line, number fields by the
+    // caption beside them), in both languages; empty for the rest.
+    [[nodiscard]] ChangeName controlName(const ui::Control& control) const;
     void undoChange();
     void redoChange();
     DesignHistory history;

@@ -37,22 +37,9 @@ void MainWindow::settleDesignChange() {
 }
 
 ChangeName MainWindow::typedChangeName(const ui::Control& field) const {
-    const std::string& name = field.name();
-    const LineTables& lines = design.lines;
-    for (int row = 1; row <= 3; ++row) {
-        const std::string n = std::to_string(row);
-        const std::string ring = std::to_string(lines.ringTop + row - 1);
-        const std::string centre = std::to_string(lines.centreTop + row - 1);
-        if (name == "ringUpperText" + n + "Edit")
-            return {"верхний текст кольца " + ring, "ring " + ring + " upper text"};
-        if (name == "ringLowerText" + n + "Edit")
-            return {"нижний текст кольца " + ring, "ring " + ring + " lower text"};
-        if (name == "centreText" + n + "Edit")
-            return {"строка центра " + centre, "centre line " + centre};
-    }
-    // A number field by the caption beside it, in the window's language.
-    const std::string caption = fieldCaption(name);
-    return {caption, caption};
+    ChangeName name = controlName(field);
+    if (name.russian.empty()) name = {field.name(), field.name()};
+    return name;
 }
 
 void MainWindow::undoChange() {

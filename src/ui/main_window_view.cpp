@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "platform/qt/services/qt_convert.h"
+#include "ui/caption_buddies.h"
 #include "ui/control_widgets.h"
 #include "ui/mnemonics.h"
 #include "ui/page_layouts.h"
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -40,9 +42,11 @@ MainWindowView::MainWindowView(MainWindow& form, EventBoundary& boundary)
         return markedCaption(toQ(buttonCaption(c)),
                              letter != altLetters_.end() ? letter->second : QChar());
     });
+    controls_.setAccessibleNames([this](ui::Control& c) { return accessibleName(c); });
     buildMenus();
     markMnemonics();
     buildPages();
+    linkCaptions(form_.controls(), controls_);
     decorateShapeButtons();
     decoratePadButtons();
     form_.statusBar.onRepaint = [this] { showStatus(); };
@@ -250,6 +254,18 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
 void MainWindowView::pageChosen(int page) {
     if (page == form_.pageTabs.pageIndex()) return;
     boundary_.run([this, page] { form_.pageTabs.selectPage(page); });
+}
+
+QString MainWindowView::accessibleName(ui::Control& c) const {
+    const ChangeName named = form_.controlName(c);
+    QString name = toQ(form_.englishUi == 1 ? named.english : named.russian);
+    // A button that shows a sign or a picture is called what its hint's
+    // first line says; the whole hint stays its description.
+    if (name.isEmpty() && ui::controlAs<ui::Button>(c) != nullptr &&
+        !toQ(buttonCaption(c)).contains(QRegularExpression(QStringLiteral("\\w"))))
+        name = toQ(form_.toolTip(c)).section(QLatin1Char('\n'), 0, 0);
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    return name;
 }
 
 void MainWindowView::markMnemonics() {

@@ -79,6 +79,8 @@ private:
     // Gives the page tabs, buttons and check boxes their Alt letters in the
     // window's language.
     void markMnemonics();
+    // What a screen reader calls the control, in the window's language.
+    [[nodiscard]] QString accessibleName(ui::Control& c) const;
 
     MainWindow& form_;
     EventBoundary& boundary_;

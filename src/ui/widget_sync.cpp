@@ -429,8 +429,14 @@ void ViewSync::refreshCaptions() const {
 }
 
 void ViewSync::syncAll() {
-    for (auto& b : bindings_)
+    for (auto& b : bindings_) {
         sync(*b);
+        // Rows paged and the language changed rename controls whose own
+        // state stayed as it was.
+        if (!names_) continue;
+        const QString name = names_(b->control());
+        if (b->widget()->accessibleName() != name) b->widget()->setAccessibleName(name);
+    }
 }
 
 QWidget* ViewSync::widgetFor(const ui::Control& control) const {

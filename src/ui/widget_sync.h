@@ -98,6 +98,11 @@ public:
     // places; `changed` runs whenever the control changes.
     void adopt(ui::Control& control, QWidget* widget, std::function<void()> changed);
     void syncAll();
+    // What a screen reader calls each control; left to the toolkit (the
+    // caption, the buddy label) where it says nothing.
+    void setAccessibleNames(std::function<QString(ui::Control&)> names) {
+        names_ = std::move(names);
+    }
     // Shows every button's and check box's caption again, as the shown
     // captions now say.
     void refreshCaptions() const;
@@ -123,6 +128,7 @@ private:
         return c.hint();
     };
     std::function<QString(ui::Control&)> captions_;
+    std::function<QString(ui::Control&)> names_;
 };
 
 } // namespace orvello::qt

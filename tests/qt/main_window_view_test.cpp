@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -519,6 +520,66 @@ TEST_F(MainWindowViewTest, AltLettersAreUniqueOnEveryPageInBothLanguages) {
     auto* classic = widget<QCheckBox>(ui.mainWindowForm().ringParamsPage.ringClassicLayoutCheck);
     const auto key = static_cast<Qt::Key>(letterOf(classic->text()).toUpper().unicode());
     EXPECT_EQ(classic->shortcut(), QKeySequence(Qt::AltModifier | key));
+}
+
+// A screen reader hears every control that takes the focus by a name of
+// its own, and every caption names the field it stands by, on every page in
+// both languages.
+TEST_F(MainWindowViewTest, EveryControlHasANameAndEveryCaptionItsField) {
+    continueInRussian(ui);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.mainWindow()));
+    for (const bool english : {false, true}) {
+        if (english) {
+            ui.mainWindowForm().englishUi = 1;
+            ui.mainWindowForm().applyEnglishTexts();
+        }
+        ui.mainWindow().sync();
+        QTabWidget* tabs = ui.mainWindow().tabs();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            for (QWidget* w : tabs->widget(i)->findChildren<QWidget*>()) {
+                const std::string what = std::to_string(english) + " page " + std::to_string(i) +
+                                         ": " + w->objectName().toStdString();
+                if (auto* label = qobject_cast<QLabel*>(w);
+                    label != nullptr && !label->text().isEmpty() && label->isVisible())
+                    EXPECT_NE(label->buddy(), nullptr)
+                        << what << " " << label->text().toStdString();
+                // A spin box speaks for the line edit inside it.
+                if (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() ||
+                    w->objectName().startsWith("qt_"))
+                    continue;
+                QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(w);
+                ASSERT_NE(heard, nullptr) << what;
+                EXPECT_FALSE(heard->text(QAccessible::Name).isEmpty()) << what;
+            }
+        }
+    }
+}
+
+// Captions name the field they stand by or over, and controls are heard by
+// what they are for.
+TEST_F(MainWindowViewTest, CaptionsNameTheirFieldsAndControlsSayWhatTheyAreFor) {
+    continueInRussian(ui);
+    MainWindow& f = ui.mainWindowForm();
+    const std::pair<const ui::Control*, const ui::Control*> buddies[] = {
+        {&f.createPage.rotationAngleLabel, &f.createPage.rotationAngleSpin},
+        {&f.ringParamsPage.ringFloorLabel, &f.ringParamsPage.ringFloorEdit},
+        {&f.ringLinesPage.ringLowerHeadingLabel, &f.ringLinesPage.ringLowerText1Edit},
+        {&f.ringParamsPage.ringIndentAboveColumnLabel, &f.ringParamsPage.ringIndentAbove1Edit},
+        {&f.shapePage.radiusXLabel, &f.shapePage.radiusXEdit},
+    };
+    for (const auto& [caption, field] : buddies)
+        EXPECT_EQ(widget<QLabel>(*caption)->buddy(), widget<QWidget>(*field)) << caption->name();
+    const std::pair<const ui::Control*, const char*> names[] = {
+        {&f.ringLinesPage.ringUpperBold2Check, "Жирный верхний текст кольца 2"},
+        {&f.ringParamsPage.ringAngle3Edit, "Угол поворота кольца 3"},
+        {&f.centrePage.centreFont1Combo, "Шрифт строки центра 1"},
+        {&f.createPage.inkRedSlider, "Красная составляющая краски"},
+        {&f.shapePage.circleToolButton, "Окружность"},
+    };
+    for (const auto& [control, name] : names)
+        EXPECT_EQ(widget<QWidget>(*control)->accessibleName().toStdString(), name)
+            << control->name();
 }
 
 // A line cleared right after a progress paint reads clear, with nothing
