@@ -65,6 +65,8 @@ constexpr std::array kNamed = {
     Named{"finishingStepsList", "шаги отделки печати", "finishing steps"},
     Named{"polygonSidesSpin", "число сторон многоугольника", "polygon sides"},
     Named{"sealSizePxSpin", "размер печати в точках", "seal size in pixels"},
+    Named{"sheetPlacementPanel", "место печати на листе A4", "the seal's place on the A4 sheet"},
+    Named{"previewImage", "оттиск печати", "seal preview"},
 };
 
 // The row's field of a table whose first row shows record `top`.

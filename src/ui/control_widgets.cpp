@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <utility>
 
 namespace orvello::qt {
@@ -100,6 +101,7 @@ PanelWidget::PanelWidget(ui::Panel& panel, QWidget* parent,
     : QFrame(parent), panel_(panel), run_(std::move(run)) {
     setFrameStyle(QFrame::NoFrame);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
@@ -111,6 +113,11 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
     // The whole sheet's edge, and a caption that reads clearly.
     p.setPen(QColor(0x50, 0x50, 0x50));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // Taken from the keyboard: the arrows move the seal on the sheet.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
     p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, toQ(panel_.caption()));
     if (panel_.note().empty()) return;
     // The note in a smaller font, as small as it must be to fit across.
@@ -131,6 +138,30 @@ void PanelWidget::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint at = e->position().toPoint();
     const ui::MouseButton button = toMouseButton(e->button());
     run_([this, at, button] { panel_.mouseUp(button, at.x(), at.y()); });
+}
+
+void PanelWidget::keyPressEvent(QKeyEvent* e) {
+    const int step = e->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+    int dx = 0;
+    int dy = 0;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        dx = -step;
+        break;
+    case Qt::Key_Right:
+        dx = step;
+        break;
+    case Qt::Key_Up:
+        dy = -step;
+        break;
+    case Qt::Key_Down:
+        dy = step;
+        break;
+    default:
+        QFrame::keyPressEvent(e);
+        return;
+    }
+    run_([this, dx, dy] { panel_.arrowKey(dx, dy); });
 }
 
 void ShapeWidget::paintEvent(QPaintEvent* /*e*/) {

@@ -4,8 +4,10 @@
 #include "app/main_window.h"
 #include "render/preview.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QRegion>
 #include <QWheelEvent>
 #include <algorithm>
@@ -38,6 +40,7 @@ SealPreview::SealPreview(MainWindow& form, EventBoundary& boundary, QWidget* par
     setMinimumSize(kPreviewSide, kPreviewSide);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     // Drawing the seal again takes a while: not on every wheel notch.
     crispTimer_.setSingleShot(true);
     crispTimer_.setInterval(150);
@@ -123,6 +126,11 @@ void SealPreview::paintEvent(QPaintEvent* /*e*/) {
     markOverflow(p);
     p.restore();
     showScale(p, scale);
+    if (hasFocus()) {
+        // Taken from the keyboard: + and - zoom, the arrows move the seal.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 // The letters of a ring too long for its room at the smallest size allowed
@@ -166,9 +174,9 @@ void SealPreview::moveScrollBars() {
     });
 }
 
-void SealPreview::wheelEvent(QWheelEvent* e) {
+void SealPreview::zoomBy(QPointF at, double steps) {
     followForm();
-    zoom_.zoomAt(onScreen(e->position()), e->angleDelta().y() / 120.0);
+    zoom_.zoomAt(at, steps);
     // The zoom button says whether the seal is fitted or looked at closely.
     if (zoom_.fitted() == zoomOnInForm()) {
         shownZoomOn_ = !zoom_.fitted();
@@ -176,7 +184,47 @@ void SealPreview::wheelEvent(QWheelEvent* e) {
     }
     if (!zoom_.fitted()) moveScrollBars();
     update();
+}
+
+void SealPreview::wheelEvent(QWheelEvent* e) {
+    zoomBy(onScreen(e->position()), e->angleDelta().y() / 120.0);
     e->accept();
+}
+
+// From the keyboard: + and - zoom about the middle, the arrows move a
+// zoomed seal a tenth of the view.
+void SealPreview::keyPressEvent(QKeyEvent* e) {
+    const QPointF middle = onScreen(QPointF(width() / 2.0, height() / 2.0));
+    const QSizeF tenth = QSizeF(screenSize()) / 10;
+    QPointF move;
+    switch (e->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomBy(middle, 1);
+        return;
+    case Qt::Key_Minus:
+        zoomBy(middle, -1);
+        return;
+    case Qt::Key_Left:
+        move = {tenth.width(), 0};
+        break;
+    case Qt::Key_Right:
+        move = {-tenth.width(), 0};
+        break;
+    case Qt::Key_Up:
+        move = {0, tenth.height()};
+        break;
+    case Qt::Key_Down:
+        move = {0, -tenth.height()};
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (zoom_.fitted()) return;
+    zoom_.pan(move);
+    moveScrollBars();
+    update();
 }
 
 void SealPreview::mousePressEvent(QMouseEvent* e) {

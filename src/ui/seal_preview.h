@@ -37,6 +37,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -48,6 +49,8 @@ private:
     void makeCrisp();
     // The scroll bars follow the seal after a wheel turn or a drag.
     void moveScrollBars();
+    // `steps` zoom steps in (positive) or out around the view point `at`.
+    void zoomBy(QPointF at, double steps);
     [[nodiscard]] bool zoomOnInForm() const;
     [[nodiscard]] QSizeF screenSize() const;
     [[nodiscard]] QPointF onScreen(QPointF point) const;

@@ -93,6 +93,39 @@ TEST_F(SealPreviewTest, DraggingMovesTheSealAndTheScrollBars) {
     EXPECT_EQ(page().previewYScrollBar.position(), 240);
 }
 
+// The keyboard reaches what the mouse does: + and - zoom the preview, the
+// arrows move a zoomed seal, and on the A4 panel they move the seal on the
+// sheet a millimetre (ten with Shift), never off the sheet.
+TEST_F(SealPreviewTest, TheKeyboardZoomsAndMovesTheSealAndPlacesItOnTheSheet) {
+    EXPECT_NE(preview()->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(preview(), Qt::Key_Plus);
+    QTest::keyClick(preview(), Qt::Key_Plus);
+    QTest::keyClick(preview(), Qt::Key_Plus);
+    EXPECT_FALSE(preview()->zoom().fitted());
+    EXPECT_EQ(page().zoomOn, 1);
+    const QPointF before = preview()->zoom().offset();
+    QTest::keyClick(preview(), Qt::Key_Right);
+    EXPECT_GT(preview()->zoom().offset().x(), before.x());
+    EXPECT_EQ(page().previewXScrollBar.position(), std::lround(preview()->zoom().offset().x()));
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(preview(), Qt::Key_Minus);
+    EXPECT_TRUE(preview()->zoom().fitted());
+
+    QWidget* sheet = ui.mainWindow().widgetFor(page().sheetPlacementPanel);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NE(sheet->focusPolicy(), Qt::NoFocus);
+    const FinishingState& placed = page().finishing;
+    const int x = placed.sheetXMm;
+    const int y = placed.sheetYMm;
+    QTest::keyClick(sheet, Qt::Key_Left);
+    QTest::keyClick(sheet, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(placed.sheetXMm, x - 1);
+    EXPECT_EQ(placed.sheetYMm, y + 10);
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(sheet, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(placed.sheetXMm, 210);
+}
+
 // From 100 % up each seal pixel is a block of its own colour: no blending
 // that would hide a lone dot of ink or a gap in a line.
 TEST_F(SealPreviewTest, PixelsAreNotSmoothedFromOneToOneUp) {

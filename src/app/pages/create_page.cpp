@@ -70,6 +70,7 @@ void CreatePage::bindHandlers() {
     scratchButton.onClick = [this] { scratchSeal(); };
     autoAgeButton.onClick = [this] { autoAgeSeal(); };
     hollowButton.onClick = [this] { hollowSeal(); };
+    sheetPlacementPanel.onArrowKey = [this](int dx, int dy) { moveSheetPlacement(dx, dy); };
     sheetPlacementPanel.onMouseUp = [this](ui::MouseButton, int x, int y) {
         onSheetPlacementMouseReleased(x, y);
     };

@@ -40,6 +40,9 @@ public:
     void autoAgeSeal();
     void hollowSeal();
     void moveSheetCross();
+    // The seal moved on the A4 sheet by whole millimetres, as the arrow keys
+    // move it.
+    void moveSheetPlacement(int dxMm, int dyMm);
     void onSheetPlacementMouseReleased(int x, int y);
     void printSeal();
     // What a step is called in the list and the Edit menu.

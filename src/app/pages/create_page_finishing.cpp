@@ -122,6 +122,14 @@ void CreatePage::hollowSeal() {
     finish(stepFromPage(FinishingKind::Hollow));
 }
 
+void CreatePage::moveSheetPlacement(int dxMm, int dyMm) {
+    // As far as a click on the panel reaches.
+    const ui::Place& panel = sheetPlacementPanel.place();
+    finishing.sheetXMm = std::clamp(finishing.sheetXMm + dxMm, 0, panel.width * 10 / 3);
+    finishing.sheetYMm = std::clamp(finishing.sheetYMm + dyMm, 0, panel.height * 10 / 3);
+    moveSheetCross();
+}
+
 void CreatePage::onSheetPlacementMouseReleased(int x, int y) {
     finishing.sheetXMm = x * 10 / 3;
     finishing.sheetYMm = y * 10 / 3;

@@ -56,7 +56,12 @@ public:
     void mouseUp(MouseButton button, int x, int y) {
         if (onMouseUp) onMouseUp(button, x, y);
     }
+    // An arrow key: `dx`, `dy` steps (ten with Shift).
+    void arrowKey(int dx, int dy) {
+        if (onArrowKey) onArrowKey(dx, dy);
+    }
     std::function<void(MouseButton, int, int)> onMouseUp;
+    std::function<void(int, int)> onArrowKey;
 
 private:
     std::string caption_;
