@@ -1,6 +1,8 @@
 // Draws the program's default pictures into assets/: the centre emblem, the
 // four frame patterns, the two title banners and the icon's PNG sizes. Run by hand when they
 // change; the pictures themselves are committed.
+#include "ui/banner.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -16,21 +18,6 @@ QImage canvas(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::white);
     return img;
-}
-
-QPainterPath star(QPointF c, double outer, double inner, int points) {
-    QPainterPath path;
-    for (int i = 0; i < 2 * points; ++i) {
-        const double r = i % 2 == 0 ? outer : inner;
-        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / points;
-        const QPointF p(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    path.closeSubpath();
-    return path;
 }
 
 // A shield with a star, between two laurel branches.
@@ -60,7 +47,7 @@ QImage emblem() {
     shield.closeSubpath();
     p.drawPath(shield);
     p.setBrush(Qt::white);
-    p.drawPath(star({100, 98}, 34, 14, 5));
+    p.drawPath(orvello::qt::starPath({100, 98}, 34, 14, 5));
     p.setBrush(Qt::black);
     p.drawEllipse(QPointF(100, 98), 6, 6);
     return img;
@@ -107,34 +94,9 @@ QImage zigzag() {
 }
 
 QImage banner(const QString& subtitle) {
-    QImage img(504, 89, QImage::Format_RGB32);
+    QImage img(orvello::qt::kBannerWidth, orvello::qt::kBannerHeight, QImage::Format_RGB32);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 504, 89);
-    sky.setColorAt(0, QColor(22, 42, 92));
-    sky.setColorAt(1, QColor(58, 92, 160));
-    p.fillRect(img.rect(), sky);
-    // A seal imprint at the left.
-    p.setPen(QPen(QColor(214, 60, 60), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(52, 44), 34, 34);
-    p.setPen(QPen(QColor(214, 60, 60), 1.5));
-    p.drawEllipse(QPointF(52, 44), 26, 26);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(214, 60, 60));
-    p.drawPath(star({52, 44}, 15, 6, 5));
-    QFont title(QStringLiteral("DejaVu Serif"));
-    title.setPixelSize(38);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(Qt::white);
-    p.drawText(QRect(104, 6, 390, 48), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Orvello 0.7"));
-    QFont small(QStringLiteral("DejaVu Sans"));
-    small.setPixelSize(16);
-    p.setFont(small);
-    p.setPen(QColor(220, 228, 245));
-    p.drawText(QRect(106, 54, 390, 26), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    orvello::qt::paintBanner(p, subtitle);
     p.end();
     return img.convertToFormat(QImage::Format_Indexed8);
 }
@@ -158,7 +120,7 @@ QImage icon(int side) {
     p.drawEllipse(QPointF(128, 128), 92, 92);
     p.setPen(Qt::NoPen);
     p.setBrush(red);
-    p.drawPath(star({128, 128}, 62, 25, 5));
+    p.drawPath(orvello::qt::starPath({128, 128}, 62, 25, 5));
     return img;
 }
 
@@ -170,12 +132,8 @@ int main(int argc, char* argv[]) {
     ok = rope().save(out.filePath("r2.bmp")) && ok;
     ok = dots().save(out.filePath("r3.bmp")) && ok;
     ok = zigzag().save(out.filePath("r4.bmp")) && ok;
-    ok = banner(QStringLiteral("Конструктор печатей и штампов"))
-             .save(out.filePath("banner-ru.bmp")) &&
-         ok;
-    ok = banner(QStringLiteral("Designer of rubber seals and stamps"))
-             .save(out.filePath("banner-en.bmp")) &&
-         ok;
+    ok = banner(orvello::qt::bannerSubtitle(false)).save(out.filePath("banner-ru.bmp")) && ok;
+    ok = banner(orvello::qt::bannerSubtitle(true)).save(out.filePath("banner-en.bmp")) && ok;
     for (const int side : {16, 32, 48, 64, 128, 256})
         ok = icon(side).save(out.filePath(QStringLiteral("icons/orvello-%1.png").arg(side))) && ok;
     return ok ? 0 : 1;

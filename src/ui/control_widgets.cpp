@@ -79,6 +79,12 @@ ImageWidget::ImageWidget(ui::Image& image, QWidget* parent,
 
 void ImageWidget::paintEvent(QPaintEvent* /*e*/) {
     QPainter p(this);
+    // Finer on the screen itself, or when rendered into a finer picture.
+    const bool finer = p.device()->devicePixelRatioF() > 1 || p.deviceTransform().m11() > 1;
+    if (finer_ && finer) {
+        finer_(p);
+        return;
+    }
     p.fillRect(rect(), Qt::white);
     // Read only: taking the picture to change it counts as a change of the
     // design, and painting must not make one.

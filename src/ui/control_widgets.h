@@ -66,6 +66,9 @@ class ImageWidget : public QWidget {
     Q_OBJECT
 public:
     ImageWidget(ui::Image& image, QWidget* parent, std::function<void(std::function<void()>)> run);
+    // The picture drawn afresh for a screen finer than its pixels, so it is
+    // sharp at 200 % rather than its pixels enlarged.
+    void setFinerDrawing(std::function<void(QPainter&)> draw) { finer_ = std::move(draw); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -75,6 +78,7 @@ protected:
 private:
     ui::Image& image_;
     std::function<void(std::function<void()>)> run_;
+    std::function<void(QPainter&)> finer_;
 };
 
 // A sunken panel with a centred caption.

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "platform/qt/services/qt_convert.h"
+#include "ui/banner.h"
 #include "ui/caption_buddies.h"
 #include "ui/control_widgets.h"
 #include "ui/mnemonics.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -25,6 +27,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <set>
@@ -154,11 +157,34 @@ void MainWindowView::layOutWindow(QWidget* previewPane) {
     window->setSpacing(2);
     window->addLayout(panes, 1);
     window->addWidget(status_);
-    QWidget* banner = controls_.widgetFor(form_.bannerImage);
+    auto* banner = qobject_cast<ImageWidget*>(controls_.widgetFor(form_.bannerImage));
     banner->setFixedSize(form_.bannerImage.place().width, form_.bannerImage.place().height);
+    banner->setFinerDrawing(
+        [this](QPainter& p) { paintBanner(p, bannerSubtitle(form_.englishUi == 1)); });
 }
 
 // The shape buttons carry a small drawing of their figure.
+namespace {
+
+// An icon `side` points square drawn for screens at one, two and three
+// device pixels a point, so it is sharp at any of those scales.
+QIcon drawnIcon(int side, const std::function<void(QPainter&)>& draw) {
+    QIcon icon;
+    for (const int scale : {1, 2, 3}) {
+        QPixmap pixels(side * scale, side * scale);
+        pixels.setDevicePixelRatio(scale);
+        pixels.fill(Qt::transparent);
+        QPainter p(&pixels);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+        p.end();
+        icon.addPixmap(pixels);
+    }
+    return icon;
+}
+
+} // namespace
+
 void MainWindowView::decorateShapeButtons() {
     struct Figure {
         ui::Button* button;
@@ -180,15 +206,11 @@ void MainWindowView::decorateShapeButtons() {
          }},
     };
     for (const Figure& f : figures) {
-        QPixmap icon(18, 18);
-        icon.fill(Qt::transparent);
-        QPainter p(&icon);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1.5));
-        f.draw(p);
-        p.end();
         auto* button = qobject_cast<QToolButton*>(controls_.widgetFor(*f.button));
-        button->setIcon(icon);
+        button->setIcon(drawnIcon(18, [&f](QPainter& p) {
+            p.setPen(QPen(Qt::black, 1.5));
+            f.draw(p);
+        }));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
 }
@@ -213,24 +235,20 @@ void MainWindowView::decoratePadButtons() {
     };
     constexpr int kSize = 12;
     for (const PadArrow& a : pad) {
-        QPixmap icon(kSize, kSize);
-        icon.fill(Qt::transparent);
-        QPainter p(&icon);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(kSize / 2.0, kSize / 2.0);
-        p.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::black);
-        if (a.dx == 0 && a.dy == 0) {
-            p.drawEllipse(QPointF(0, 0), 2.2, 2.2);
-        } else {
+        auto* button = qobject_cast<QToolButton*>(controls_.widgetFor(*a.button));
+        button->setIcon(drawnIcon(kSize, [&a](QPainter& p) {
+            p.translate(kSize / 2.0, kSize / 2.0);
+            p.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::black);
+            if (a.dx == 0 && a.dy == 0) {
+                p.drawEllipse(QPointF(0, 0), 2.2, 2.2);
+                return;
+            }
             p.rotate(std::atan2(a.dy, a.dx) * 180 / std::numbers::pi);
             p.drawLine(QPointF(-4.5, 0), QPointF(3.5, 0));
             const QPointF head[] = {{4.8, 0}, {1.2, -3}, {1.2, 3}};
             p.drawPolygon(head, 3);
-        }
-        p.end();
-        auto* button = qobject_cast<QToolButton*>(controls_.widgetFor(*a.button));
-        button->setIcon(icon);
+        }));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
 }

@@ -582,6 +582,33 @@ TEST_F(MainWindowViewTest, CaptionsNameTheirFieldsAndControlsSayWhatTheyAreFor) 
             << control->name();
 }
 
+// On a screen at 200 % the banner is drawn afresh, not its pixels doubled,
+// and the drawn icons have pictures of their own at that scale.
+TEST_F(MainWindowViewTest, TheBannerAndIconsAreSharpAtTwoHundredPercent) {
+    continueInRussian(ui);
+    QWidget* banner = widget<QWidget>(ui.mainWindowForm().bannerImage);
+    QImage fine(banner->size() * 2, QImage::Format_RGB32);
+    fine.setDevicePixelRatio(2);
+    banner->render(&fine);
+    // Pixels doubled make every 2 x 2 block one colour; the title's edges
+    // drawn at 200 % do not.
+    int mixed = 0;
+    for (int y = 0; y + 1 < fine.height(); y += 2)
+        for (int x = 0; x + 1 < fine.width(); x += 2) {
+            const QRgb c = fine.pixel(x, y);
+            mixed += fine.pixel(x + 1, y) != c || fine.pixel(x, y + 1) != c ||
+                     fine.pixel(x + 1, y + 1) != c;
+        }
+    EXPECT_GT(mixed, fine.width() * fine.height() / 4 / 100);
+    for (const ui::Control* tool :
+         {static_cast<const ui::Control*>(&ui.mainWindowForm().shapePage.circleToolButton),
+          static_cast<const ui::Control*>(&ui.mainWindowForm().createPage.chordBiasUpButton)}) {
+        const QIcon icon = widget<QAbstractButton>(*tool)->icon();
+        const QSize side = icon.availableSizes().front();
+        EXPECT_EQ(icon.pixmap(side, 2.0).size(), side * 2) << tool->name();
+    }
+}
+
 // A line cleared right after a progress paint reads clear, with nothing
 // else to come that would show the last text.
 TEST_F(MainWindowViewTest, AStatusLineClearedJustAfterProgressShowsNothing) {
