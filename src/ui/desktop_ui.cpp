@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -31,7 +32,8 @@ void setApplicationIdentity() {
 
 namespace {
 const std::string kGeometryKey = "mainWindow/geometry";
-}
+const std::string kPanesKey = "mainWindow/panes";
+} // namespace
 
 UserFiles UserFiles::ofThisUser() {
     return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -85,9 +87,13 @@ DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
 }
 
 DesktopUi::~DesktopUi() {
-    if (mainWindowShown_)
-        desktop_.settings().setText(kGeometryKey,
-                                    mainView_->saveGeometry().toBase64().toStdString());
+    if (!mainWindowShown_) return;
+    desktop_.settings().setText(kGeometryKey, mainView_->saveGeometry().toBase64().toStdString());
+    // Only a division the user made: the pages' own width differs by
+    // language and font.
+    if (mainView_->panesMoved())
+        desktop_.settings().setText(kPanesKey,
+                                    mainView_->panes()->saveState().toBase64().toStdString());
 }
 
 void DesktopUi::start(const QString& design) {
@@ -125,9 +131,14 @@ void DesktopUi::afterEvent() {
     startView_->sync();
     if (mainWindowForm_->visible() && !mainView_->isVisible()) {
         // restoreGeometry() itself moves a window that would be off every screen.
-        if (!mainWindowShown_)
-            mainView_->restoreGeometry(QByteArray::fromBase64(
-                QByteArray::fromStdString(desktop_.settings().text(kGeometryKey))));
+        if (!mainWindowShown_) {
+            const auto kept = [this](const std::string& key) {
+                return QByteArray::fromBase64(
+                    QByteArray::fromStdString(desktop_.settings().text(key)));
+            };
+            mainView_->restoreGeometry(kept(kGeometryKey));
+            mainView_->restorePanes(kept(kPanesKey));
+        }
         mainWindowShown_ = true;
         mainView_->show();
     }

@@ -19,8 +19,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -78,9 +80,9 @@ void MainWindowView::showStatus() {
 
 void MainWindowView::buildPages() {
     tabs_ = new QTabWidget;
-    // The pages as wide as their controls need and no wider, every tab's
+    // The pages at least as wide as their controls need, every tab's
     // caption whole, never shortened or behind scroll arrows.
-    tabs_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     tabs_->setUsesScrollButtons(false);
     tabs_->setElideMode(Qt::ElideNone);
     // Colours from the palette, so the captions read in a dark theme too.
@@ -119,6 +121,13 @@ void MainWindowView::buildPages() {
             controls_.bind(*c, pages.at(static_cast<std::size_t>(page)),
                            ViewSync::Placement::ByLayout);
     }
+    // The lines' texts take the room the pages are given beyond their need.
+    for (ui::Control* c : form_.controls()) {
+        const std::string& name = c->name();
+        if (name.starts_with("ringUpperText") || name.starts_with("ringLowerText") ||
+            name.starts_with("centreText"))
+            controls_.widgetFor(*c)->setProperty(kTakesSpareWidth, true);
+    }
     layOutPages(form_, controls_, pages);
     layOutPreviewPane(pane, preview);
     layOutWindow(pane);
@@ -144,18 +153,32 @@ void MainWindowView::layOutPreviewPane(QWidget* pane, QWidget* preview) {
 // The banner over the pages on the left, the preview taking the rest of the
 // window, the status line along the bottom.
 void MainWindowView::layOutWindow(QWidget* previewPane) {
-    auto* pagesColumn = new QVBoxLayout;
+    // A larger window goes to the preview: the pages ask for no more than
+    // they need until the user gives them more.
+    struct PagesPane : QWidget {
+        [[nodiscard]] QSize sizeHint() const override { return minimumSizeHint(); }
+    };
+    auto* pagesPane = new PagesPane;
+    auto* pagesColumn = new QVBoxLayout(pagesPane);
+    pagesColumn->setContentsMargins(0, 0, 0, 0);
     pagesColumn->setSpacing(0);
     pagesColumn->addWidget(controls_.widgetFor(form_.bannerImage), 0, Qt::AlignLeft);
     pagesColumn->addWidget(tabs_, 1);
-    auto* panes = new QHBoxLayout;
-    panes->setSpacing(6);
-    panes->addLayout(pagesColumn);
-    panes->addWidget(previewPane, 1);
+    // The user divides the width between the pages and the preview; a
+    // larger window goes to the preview.
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setObjectName(QStringLiteral("pagesAndPreview"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(pagesPane);
+    splitter_->addWidget(previewPane);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { panesMoved_ = true; });
+    splitter_->installEventFilter(this);
     auto* window = new QVBoxLayout(centralWidget());
     window->setContentsMargins(0, 0, 0, 0);
     window->setSpacing(2);
-    window->addLayout(panes, 1);
+    window->addWidget(splitter_, 1);
     window->addWidget(status_);
     auto* banner = qobject_cast<ImageWidget*>(controls_.widgetFor(form_.bannerImage));
     banner->setFixedSize(form_.bannerImage.place().width, form_.bannerImage.place().height);
@@ -256,6 +279,8 @@ void MainWindowView::decoratePadButtons() {
 // A click on a tab asks the form first and the tabs follow its answer, so
 // the tab bar never switches half way while a refusal is being reported.
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == splitter_ && event->type() == QEvent::Resize)
+        fitPages(static_cast<QResizeEvent*>(event)->size().width());
     if (watched != tabs_->tabBar() || event->type() != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(watched, event);
     const auto* press = static_cast<QMouseEvent*>(event);
@@ -284,6 +309,15 @@ QString MainWindowView::accessibleName(ui::Control& c) const {
         name = toQ(form_.toolTip(c)).section(QLatin1Char('\n'), 0, 0);
     if (!name.isEmpty()) name[0] = name[0].toUpper();
     return name;
+}
+
+// Until the user divides the width, the pages keep the width their words
+// need in the window's language and font, and the preview takes the rest.
+void MainWindowView::fitPages(int width) {
+    if (panesMoved_) return;
+    const int pages = splitter_->widget(0)->sizeHint().width();
+    const int preview = width - pages - splitter_->handleWidth();
+    if (preview > 0) splitter_->setSizes({pages, preview});
 }
 
 void MainWindowView::markMnemonics() {
@@ -317,7 +351,10 @@ void MainWindowView::markMnemonics() {
 }
 
 void MainWindowView::sync() {
-    if (form_.englishUi != markedLanguage_) markMnemonics();
+    if (form_.englishUi != markedLanguage_) {
+        markMnemonics();
+        fitPages(splitter_->width());
+    }
     controls_.syncAll();
     for (auto& [item, action] : menu_) {
         action->setText(toQ(item->caption()));

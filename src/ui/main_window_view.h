@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSplitter>
 #include <cstdint>
 #include <initializer_list>
 #include <unordered_map>
@@ -47,6 +48,14 @@ public:
     }
     [[nodiscard]] QTabWidget* tabs() const { return tabs_; }
     [[nodiscard]] QLabel* statusLine() const { return status_; }
+    // How the width is divided between the pages and the preview, as the
+    // settings keep it.
+    [[nodiscard]] QSplitter* panes() const { return splitter_; }
+    // The user divided the width, this session or one before: it is theirs
+    // to keep.
+    [[nodiscard]] bool panesMoved() const { return panesMoved_; }
+    // The division a session before kept, if any.
+    void restorePanes(const QByteArray& kept) { panesMoved_ = splitter_->restoreState(kept); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -79,6 +88,9 @@ private:
     // Gives the page tabs, buttons and check boxes their Alt letters in the
     // window's language.
     void markMnemonics();
+    // The pages as wide as they need in a splitter `width` wide, unless the
+    // user divided it.
+    void fitPages(int width);
     // What a screen reader calls the control, in the window's language.
     [[nodiscard]] QString accessibleName(ui::Control& c) const;
 
@@ -86,6 +98,8 @@ private:
     EventBoundary& boundary_;
     ViewSync controls_;
     QTabWidget* tabs_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    bool panesMoved_ = false;
     QLabel* status_ = nullptr;
     QElapsedTimer sinceStatusPaint_;
     std::vector<std::pair<ui::MenuItem*, QAction*>> menu_;

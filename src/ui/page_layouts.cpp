@@ -83,6 +83,11 @@ void sizeForGrid(QWidget* w, const ui::Place& p, double growth) {
         // The list of fonts is long; the box is as wide as it always was.
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setFixedWidth(std::max(first.width(), combo->minimumSizeHint().width()));
+    } else if (w->property(kTakesSpareWidth).toBool()) {
+        // A line's text: as wide as it was at the least, wider when the
+        // pages are given more room.
+        w->setMinimumWidth(std::max(first.width(), w->minimumSizeHint().width()));
+        w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     } else if (qobject_cast<QLineEdit*>(w) != nullptr ||
                qobject_cast<QAbstractSpinBox*>(w) != nullptr) {
         // A spin box needs the room of its widest number.
@@ -96,9 +101,11 @@ struct Placed {
 };
 
 // `members` laid out in a grid; their widgets are added to `readingOrder`
-// row by row, left to right.
+// row by row, left to right. Spare width goes to the columns of the
+// widgets that take it, else it stays empty to the right; `takesSpare`
+// says whether any did.
 QGridLayout* sectionGrid(const std::vector<Placed>& members, double growth,
-                         std::vector<QWidget*>& readingOrder) {
+                         std::vector<QWidget*>& readingOrder, bool& takesSpare) {
     std::vector<ui::Place> places;
     for (const Placed& m : members)
         places.push_back(m.place);
@@ -109,10 +116,15 @@ QGridLayout* sectionGrid(const std::vector<Placed>& members, double growth,
     grid->setVerticalSpacing(kRowGap);
     int rows = 0;
     int columns = 0;
+    takesSpare = false;
     for (std::size_t i = 0; i < members.size(); ++i) {
         const GridCell& c = cells[i];
         sizeForGrid(members[i].widget, members[i].place, growth);
         grid->addWidget(members[i].widget, c.row, c.column, c.rowSpan, c.columnSpan);
+        if (members[i].widget->property(kTakesSpareWidth).toBool()) {
+            grid->setColumnStretch(c.column, 1);
+            takesSpare = true;
+        }
         rows = std::max(rows, c.row + c.rowSpan);
         columns = std::max(columns, c.column + c.columnSpan);
     }
@@ -125,7 +137,7 @@ QGridLayout* sectionGrid(const std::vector<Placed>& members, double growth,
         readingOrder.push_back(members[i].widget);
     // A section given more room than it needs keeps its controls together.
     grid->setRowStretch(rows, 1);
-    grid->setColumnStretch(columns, 1);
+    grid->setColumnStretch(columns, takesSpare ? 0 : 1);
     return grid;
 }
 
@@ -158,6 +170,7 @@ void layOutPages(const MainWindow& form, const ViewSync& widgets,
         grid->setSpacing(kSectionGap);
         int rows = 0;
         int columns = 0;
+        bool anyTakesSpare = false;
         std::vector<QWidget*> readingOrder;
         for (const PageSection& section : kSections) {
             if (+section.page != static_cast<int>(page)) continue;
@@ -170,15 +183,18 @@ void layOutPages(const MainWindow& form, const ViewSync& widgets,
                     continue;
                 members.push_back({w, p});
             }
-            grid->addLayout(sectionGrid(members, growth, readingOrder), section.at.row,
+            bool takesSpare = false;
+            grid->addLayout(sectionGrid(members, growth, readingOrder, takesSpare), section.at.row,
                             section.at.column, section.at.rowSpan, section.at.columnSpan);
+            if (takesSpare) grid->setColumnStretch(section.at.column, 1);
+            anyTakesSpare = anyTakesSpare || takesSpare;
             rows = std::max(rows, section.at.row + section.at.rowSpan);
             columns = std::max(columns, section.at.column + section.at.columnSpan);
         }
         chainTabs(readingOrder);
         // What the page does not need stays empty below and to the right.
         grid->setRowStretch(rows, 1);
-        grid->setColumnStretch(columns, 1);
+        grid->setColumnStretch(columns, anyTakesSpare ? 0 : 1);
     }
 }
 

@@ -15,6 +15,10 @@ namespace orvello::qt {
 // drawn for: fields keep their share of the text they hold.
 double fontGrowth(const QFont& font);
 
+// The widget property that marks a field as taking the width the pages
+// are given beyond what they need (the lines' texts).
+inline constexpr const char* kTakesSpareWidth = "takesSpareWidth";
+
 // Lays out the widgets each page holds in grids that follow the font and
 // the language: a page in a few sections, each section a grid in the
 // arrangement its controls have always had. Widgets the window placed

@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSplitter>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -148,6 +150,46 @@ TEST(WindowGeometry, TheWindowOpensAsLargeAsItWasLeft) {
     DesktopUi ui(QStringLiteral(ORVELLO_DATA_DIR), files);
     open(ui);
     EXPECT_EQ(ui.mainWindow().size(), QSize(1111, 777));
+}
+
+// The user divides the width between the pages and the preview; the lines'
+// texts take what the pages are given beyond their need, the other fields
+// keep theirs, and the division is kept for the next start.
+TEST(WindowGeometry, ThePagesTakeTheWidthTheUserGivesThemAndKeepIt) {
+    const testing::TempDir dir;
+    const UserFiles files{QString::fromStdString(dir.file("orvello.ini")), {}};
+    const auto open = [](DesktopUi& ui) {
+        ui.start();
+        qobject_cast<QAbstractButton*>(
+            ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+            ->click();
+        ui.mainWindow().resize(1600, 900);
+        QApplication::processEvents();
+    };
+    QList<int> given;
+    {
+        DesktopUi ui(QStringLiteral(ORVELLO_DATA_DIR), files);
+        open(ui);
+        const RingLinesPage& lines = ui.mainWindowForm().ringLinesPage;
+        QWidget* text = ui.mainWindow().widgetFor(lines.ringUpperText1Edit);
+        QWidget* font = ui.mainWindow().widgetFor(lines.ringUpperFont1Combo);
+        const int textWidth = text->width();
+        const int fontWidth = font->width();
+        // The handle dragged 300 pixels to the right.
+        QSplitter* panes = ui.mainWindow().panes();
+        QWidget* handle = panes->handle(1);
+        const QPoint grip = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, grip + QPoint(300, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(300, 0));
+        QApplication::processEvents();
+        given = panes->sizes();
+        EXPECT_GE(text->width(), textWidth + 250);
+        EXPECT_EQ(font->width(), fontWidth);
+    }
+    DesktopUi ui(QStringLiteral(ORVELLO_DATA_DIR), files);
+    open(ui);
+    EXPECT_EQ(ui.mainWindow().panes()->sizes(), given);
 }
 
 } // namespace
