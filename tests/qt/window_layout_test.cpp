@@ -133,15 +133,18 @@ INSTANTIATE_TEST_SUITE_P(BothLanguagesAtTwoScales, WindowLayoutTest,
                                     (info.param.fontScale == 1 ? "At100" : "At200");
                          });
 
+// Past the start dialog in Russian.
+void openInRussian(DesktopUi& ui) {
+    ui.start();
+    qobject_cast<QAbstractButton*>(
+        ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
+        ->click();
+}
+
 TEST(WindowGeometry, TheWindowOpensAsLargeAsItWasLeft) {
     const testing::TempDir dir;
     const UserFiles files{QString::fromStdString(dir.file("orvello.ini")), {}};
-    const auto open = [](DesktopUi& ui) {
-        ui.start();
-        qobject_cast<QAbstractButton*>(
-            ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-            ->click();
-    };
+    const auto open = openInRussian;
     {
         DesktopUi ui(QStringLiteral(ORVELLO_DATA_DIR), files);
         open(ui);
@@ -159,10 +162,7 @@ TEST(WindowGeometry, ThePagesTakeTheWidthTheUserGivesThemAndKeepIt) {
     const testing::TempDir dir;
     const UserFiles files{QString::fromStdString(dir.file("orvello.ini")), {}};
     const auto open = [](DesktopUi& ui) {
-        ui.start();
-        qobject_cast<QAbstractButton*>(
-            ui.startDialog().widgetFor(ui.startDialogForm().continueRussianButton))
-            ->click();
+        openInRussian(ui);
         ui.mainWindow().resize(1600, 900);
         QApplication::processEvents();
     };
