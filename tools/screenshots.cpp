@@ -1,7 +1,8 @@
 // Saves a picture of the start dialog and of every page of the main window
 // in one language, after Create:
-//   screenshots <ru|en> <folder> [WIDTHxHEIGHT [FONT_GROWTH]]
-// FONT_GROWTH 2 draws the texts twice as large, as a screen at 200 % does.
+//   screenshots <ru|en> <folder> [WIDTHxHEIGHT [FONT_GROWTH [dark]]]
+// FONT_GROWTH 2 draws the texts twice as large, as a screen at 200 % does;
+// "dark" shows the window in a dark palette, as a dark desktop theme does.
 // For looking at the layout.
 #include "platform/numbers.h"
 #include "ui/desktop_ui.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QPalette>
 #include <QPixmap>
 #include <QTabWidget>
 
@@ -20,6 +22,17 @@ int main(int argc, char* argv[]) {
         QFont font = QApplication::font();
         font.setPointSizeF(font.pointSizeF() * QString(argv[4]).toDouble());
         QApplication::setFont(font);
+    }
+    if (argc > 5 && QString(argv[5]) == "dark") {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+        dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+        dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+        dark.setColor(QPalette::Mid, QColor(0x50, 0x50, 0x50));
+        QApplication::setPalette(dark);
     }
     const bool english = argc > 1 && QString(argv[1]) == "en";
     const QDir out(argc > 2 ? argv[2] : ".");

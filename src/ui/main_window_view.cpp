@@ -230,8 +230,10 @@ void MainWindowView::decorateShapeButtons() {
     };
     for (const Figure& f : figures) {
         auto* button = qobject_cast<QToolButton*>(controls_.widgetFor(*f.button));
-        button->setIcon(drawnIcon(18, [&f](QPainter& p) {
-            p.setPen(QPen(Qt::black, 1.5));
+        // In the button's own text colour, so a dark theme shows them too.
+        const QColor ink = button->palette().color(QPalette::ButtonText);
+        button->setIcon(drawnIcon(18, [&f, ink](QPainter& p) {
+            p.setPen(QPen(ink, 1.5));
             f.draw(p);
         }));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -259,10 +261,11 @@ void MainWindowView::decoratePadButtons() {
     constexpr int kSize = 12;
     for (const PadArrow& a : pad) {
         auto* button = qobject_cast<QToolButton*>(controls_.widgetFor(*a.button));
-        button->setIcon(drawnIcon(kSize, [&a](QPainter& p) {
+        const QColor ink = button->palette().color(QPalette::ButtonText);
+        button->setIcon(drawnIcon(kSize, [&a, ink](QPainter& p) {
             p.translate(kSize / 2.0, kSize / 2.0);
-            p.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::black);
+            p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(ink);
             if (a.dx == 0 && a.dy == 0) {
                 p.drawEllipse(QPointF(0, 0), 2.2, 2.2);
                 return;

@@ -150,7 +150,11 @@ TEST_F(MainWindowViewTest, AFieldThatIsNotANumberKeepsTheOldPageAndSaysWhy) {
 }
 
 // Under a dark theme every tab's caption stands out from its tab.
-TEST(ViewTheme, PageCaptionsReadInADarkTheme) {
+QAbstractButton* widget(DesktopUi& ui, const ui::Control& c) {
+    return qobject_cast<QAbstractButton*>(ui.mainWindow().widgetFor(c));
+}
+
+TEST(ViewTheme, PageCaptionsAndIconsReadInADarkTheme) {
     const QPalette light = QApplication::palette();
     QPalette dark = light;
     for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
@@ -173,6 +177,17 @@ TEST(ViewTheme, PageCaptionsReadInADarkTheme) {
                     contrast = std::max(contrast, std::abs(qGray(shot.pixel(x, y)) - background));
             EXPECT_GT(contrast, 120) << "tab " << tab;
         }
+        // The drawn icons take the buttons' text colour.
+        const QImage icon = widget(ui, ui.mainWindowForm().shapePage.rectangleToolButton)
+                                ->icon()
+                                .pixmap(18, 18)
+                                .toImage();
+        int lightest = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (qAlpha(icon.pixel(x, y)) > 200)
+                    lightest = std::max(lightest, qGray(icon.pixel(x, y)));
+        EXPECT_GT(lightest, 200);
     }
     QApplication::setPalette(light);
 }
