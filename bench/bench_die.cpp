@@ -2,10 +2,11 @@
 // again at an engraver's resolution, 40 mm at 1200 dpi (1890 pixels) and at
 // 2400 dpi (3780 pixels), with and without the window's finishing; its
 // drawing built, painted and written as SVG and as a PDF page of paths; a
-// picture traced; the preview's crisp seal.
+// picture traced; the preview's crisp seal; shoulders for the laser.
 #include "app/die_export.h"
 #include "platform/progress_line.h"
 #include "render/create.h"
+#include "render/die_relief.h"
 #include "render/drawing_painter.h"
 #include "render/layer_trace.h"
 #include "start_form.h"
@@ -156,6 +157,23 @@ void BM_SealMagnified(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SealMagnified)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// Shoulders of 0.5 mm round every shape of a 40 mm die at 1200 dpi: the
+// exact distance transform and the ramp, on the die as it is drawn.
+void BM_Shoulders(benchmark::State& state) {
+    StartForm start;
+    MainWindow& f = start.form;
+    addFullDesignToday(f);
+    const Bitmap drawn = renderDie(f, DieOptions{.dpi = 1200});
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bitmap die = drawn;
+        state.ResumeTiming();
+        addShoulders(die, 0.5 * 1200 / 25.4, false);
+        benchmark::DoNotOptimize(die.data());
+    }
+}
+BENCHMARK(BM_Shoulders)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace orvello

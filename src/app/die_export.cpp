@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/user_error.h"
 #include "render/create.h"
+#include "render/die_relief.h"
 #include "render/drawing_painter.h"
 #include "render/layer_trace.h"
 
@@ -36,6 +37,9 @@ void checkDieOptions(const DieOptions& o, const SealGeometry& g, bool traced) {
     if (!(o.marginMm >= 0 && o.marginMm <= 50))
         throw UserError("The margin must lie between 0 and 50 mm.",
                         "Поля должны быть от 0 до 50 мм.");
+    if (!(o.shoulderMm >= 0 && o.shoulderMm <= 5))
+        throw UserError("The shoulder must lie between 0 and 5 mm.",
+                        "Плечи должны быть от 0 до 5 мм.");
     // The outline is traced at 1.5 points per pixel into a list of fixed
     // size; the whole die, its margins included, is held to the same side.
     const double whole = (g.sealMm + 2 * o.marginMm) * o.dpi / kMmPerInch;
@@ -78,16 +82,25 @@ void checkEveryGlyph(const std::vector<RingGlyphs>& shown, const std::vector<Rin
 // Ink black and paper white, mirrored and inverted as asked, in the middle
 // of a margin of paper. Without a margin the seal becomes the die in place:
 // at 2400 dpi a second bitmap is 57 MB more to clear and fill.
+// Ink black, paper white, whatever the seal's colours.
+void blackAndWhite(Bitmap& seal) {
+    for (int y = 0; y < seal.height(); ++y)
+        for (Colour& c : seal.row(y))
+            c = c == kWhite ? kWhite : kBlack;
+}
+
 Bitmap finishedDie(Bitmap seal, const DieOptions& o) {
     const int margin = pixelsAt(o.marginMm, o.dpi);
+    blackAndWhite(seal);
+    addShoulders(seal, o.shoulderMm * o.dpi / kMmPerInch, o.roundedShoulder);
     const Colour paper = o.negative ? kBlack : kWhite;
-    const Colour ink = o.negative ? kWhite : kBlack;
     Bitmap die = margin == 0 ? Bitmap()
                              : Bitmap(seal.width() + 2 * margin, seal.height() + 2 * margin, paper);
     for (int y = 0; y < seal.height(); ++y) {
         const auto row = seal.row(y);
-        for (Colour& c : row)
-            c = c == kWhite ? paper : ink;
+        if (o.negative)
+            for (Colour& c : row)
+                c = greyOf(255 - static_cast<int>(c & 0xFF));
         if (o.mirror) std::reverse(row.begin(), row.end());
         if (margin != 0)
             std::copy(row.begin(), row.end(),
@@ -278,10 +291,32 @@ DieFile dieFileNamed(const std::string& path) {
 std::vector<std::uint8_t> dieFile(MainWindow& form, DieFile type, const DieOptions& options) {
     if (type == DieFile::Svg || type == DieFile::VectorPdf)
         return vectorDieFile(form, type == DieFile::Svg, options);
+    // Shoulders are greys: a PNG of one bit or a PDF of one would lose them.
+    if (options.shoulderMm > 0 && type != DieFile::Png)
+        throw UserError("A die with shoulders is written as a PNG of grey.",
+                        "Форма с плечами записывается как PNG в оттенках серого.");
     const Bitmap die = renderDie(form, options);
     DieEncoder& encoder = form.desktop().dies();
-    return type == DieFile::RasterPdf ? encoder.pdf(die, options.dpi)
-                                      : encoder.png(die, options.grey, options.dpi);
+    return type == DieFile::RasterPdf
+               ? encoder.pdf(die, options.dpi)
+               : encoder.png(die, options.grey || options.shoulderMm > 0, options.dpi);
+}
+
+std::vector<std::uint8_t> counterDieFile(MainWindow& form, const DieOptions& options,
+                                         double clearanceMm) {
+    if (!(clearanceMm >= 0 && clearanceMm <= 5))
+        throw UserError("The clearance must lie between 0 and 5 mm.",
+                        "Зазор должен быть от 0 до 5 мм.");
+    DrawnDie drawn = drawDie(form, options, nullptr);
+    blackAndWhite(drawn.seal);
+    // The die mirrored and inverted: a die's mirror image is the imprint's.
+    DieOptions counter = options;
+    counter.mirror = !options.mirror;
+    counter.negative = false;
+    counter.shoulderMm = 0;
+    const Bitmap die =
+        finishedDie(counterDie(drawn.seal, clearanceMm * options.dpi / kMmPerInch), counter);
+    return form.desktop().dies().png(die, false, options.dpi);
 }
 
 void writeDie(MainWindow& form, const std::string& path, DieFile type, const DieOptions& options) {

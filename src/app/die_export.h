@@ -58,6 +58,12 @@ DieFile dieFileNamed(const std::string& path);
 // The die's file.
 std::vector<std::uint8_t> dieFile(MainWindow& form, DieFile type, const DieOptions& options);
 
+// The counter-die of the die `options` make, as a one-bit PNG: for an
+// embossing seal, the die mirrored and inverted, its ink grown by
+// `clearanceMm` all round.
+std::vector<std::uint8_t> counterDieFile(MainWindow& form, const DieOptions& options,
+                                         double clearanceMm);
+
 // The die's drawing as SVG or a PDF page of paths, mirrored, inverted and
 // with a margin as a die of dots would be; its ink black unless `ink` says
 // otherwise (a seal saved in its colour).

@@ -22,6 +22,7 @@ const char* const kRenderUsage =
     "       orvello-render [--format bmp|png|svg|pdf] DESIGN DESIGN ...\n"
     "       orvello-render DESIGN -o DIE.png|DIE.pdf|DIE.svg --dpi N [--mirror]\n"
     "                      [--negative] [--margin MM] [--grey] [--vector]\n"
+    "                      [--shoulder MM [--shoulder-curve]] [--counter [--clearance MM]]\n"
     "\n"
     "A DESIGN is an .orvello file or an .o70 file. Loads each design as \"Load\n"
     "parameters\" does, presses Create (which does the finishing steps an\n"
@@ -44,6 +45,10 @@ const char* const kRenderUsage =
     "--grey) or one PDF page of those dots. An SVG die, or a PDF die with\n"
     "--vector, is the die's drawing instead, every shape an outline (a halftone's\n"
     "dots made at --dpi). Batch mode takes --format png|pdf|svg for dies.\n"
+    "--shoulder rounds every shape of a PNG die with a ramp of grey MM wide for\n"
+    "the laser (straight, or rounded with --shoulder-curve); --counter writes\n"
+    "the counter-die of an embossing seal beside a PNG die (DIE-counter.png:\n"
+    "mirrored, inverted, each shape grown by --clearance, 0.1 mm by default).\n"
     "Options take --opt VALUE or --opt=VALUE; -- ends the options.\n"
     "Needs no display. Exits 1 when any design could not be rendered, 2 when the\n"
     "arguments make no job; --version says which orvello-render this is.\n";
@@ -61,6 +66,15 @@ std::string besideDesign(const std::string& design, RenderJob::Format format) {
     out.replace_extension(ending);
     // A design named like its seal is never overwritten by it.
     if (out == std::filesystem::path(design)) out += ending;
+    return out.string();
+}
+
+// Where a die's counter-die goes: beside it, "die.png" -> "die-counter.png".
+std::string counterBeside(const std::string& die) {
+    std::filesystem::path out(die);
+    const std::string ending = out.extension().string();
+    out.replace_extension();
+    out += "-counter" + ending;
     return out.string();
 }
 
@@ -270,6 +284,17 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
             job.force = true;
         } else if (a == "--margin") {
             die().marginMm = millimetres(a, value());
+        } else if (a == "--shoulder") {
+            die().shoulderMm = millimetres(a, value());
+        } else if (a == "--shoulder-curve") {
+            flag();
+            die().roundedShoulder = true;
+        } else if (a == "--counter") {
+            flag();
+            die();
+            job.counter = true;
+        } else if (a == "--clearance") {
+            job.clearanceMm = millimetres(a, value());
         } else {
             throw UsageError("unknown option " + a);
         }
@@ -285,6 +310,10 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
     if (job.vector && !drawing) throw UsageError("--vector is for .pdf and .svg");
     if (job.die && type == RenderJob::Format::Bmp)
         throw UsageError("a die is written as .png, .pdf or .svg");
+    if ((job.counter || (job.die && job.die->shoulderMm > 0)) && type != RenderJob::Format::Png)
+        throw UsageError("--shoulder and --counter are for .png dies");
+    if (job.counter && job.output == kStandardOutput)
+        throw UsageError("--counter writes its file beside the die, not to standard output");
     return job;
 }
 
@@ -325,6 +354,10 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std:
                 fitted = form->lastRender.fitted;
             }
             writeOutput(output, bytes, job.force, out);
+            if (job.counter)
+                writeOutput(counterBeside(output),
+                            counterDieFile(*form, job.die.value_or(DieOptions{}), job.clearanceMm),
+                            job.force, out);
             reportLackingRoom(design, fitted, errors);
             if (!job.saveCopy.empty()) writeCopy(*form, job, out);
         } catch (const UserError& e) {

@@ -23,6 +23,8 @@ struct RenderJob {
     bool vector = false;              // a PDF of the die's drawing rather than its dots
     bool force = false;               // read-only files are replaced
     bool noFinishing = false;         // the seal without the design's finishing steps
+    bool counter = false;             // the die's counter-die beside it (NAME-counter.png)
+    double clearanceMm = 0.1;         // the counter-die's room round each shape
     bool help = false;
     bool version = false;
 };

@@ -18,6 +18,8 @@ struct DieOptions {
     double marginMm = 0;
     bool grey = false;      // a PNG of eight bits of grey rather than one bit
     bool finishing = false; // with the window's recolouring, rotation and ageing
+    double shoulderMm = 0;  // a ramp of grey round every shape for the laser (grey)
+    bool roundedShoulder = false;
 };
 
 // The window asks for the die's options, offering the last ones.

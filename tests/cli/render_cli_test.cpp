@@ -116,6 +116,29 @@ TEST(RenderCommand, WritesDiesAtTheResolutionAsked) {
     EXPECT_EQ(runRenderer("-o " + quoted(dir.file("x.png")) + " --dpi 20 2>/dev/null"), 1);
 }
 
+// For the laser: shoulders make a grey PNG die whose shapes stand on ramps;
+// a counter-die is written beside the die; neither goes in another file.
+TEST(RenderCommand, WritesShouldersAndCounterDiesBesideTheDie) {
+    const TempDir dir;
+    ASSERT_EQ(runRenderer("-o " + quoted(dir.file("die.png")) +
+                          " --dpi 300 --shoulder 0.4 --counter --clearance 0.2"),
+              0);
+    QImage die(QString::fromStdString(dir.file("die.png")));
+    ASSERT_EQ(die.format(), QImage::Format_Grayscale8);
+    int ramp = 0;
+    for (int y = 0; y < die.height(); ++y)
+        for (int x = 0; x < die.width(); ++x)
+            ramp += qGray(die.pixel(x, y)) % 255 != 0;
+    EXPECT_GT(ramp, 1000); // greys between ink and paper
+    QImage counter(QString::fromStdString(dir.file("die-counter.png")));
+    ASSERT_FALSE(counter.isNull());
+    EXPECT_EQ(counter.size(), die.size());
+    EXPECT_EQ(counter.pixelColor(0, 0), QColor(Qt::black)); // paper there is raised
+    for (const char* refused : {"-o die.pdf --shoulder 0.3", "-o die.svg --counter",
+                                "-o - --counter --format png", "-o die.png --shoulder many"})
+        EXPECT_EQ(runRenderer(std::string(refused) + " 2>/dev/null"), 2) << refused;
+}
+
 // A seal's or die's drawing: SVG, or PDF pages of paths; a PDF of dots only
 // for a die unless --vector asks for its drawing.
 TEST(RenderCommand, WritesTheDrawingAsSvgAndPdf) {

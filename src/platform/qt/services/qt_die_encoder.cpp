@@ -14,14 +14,20 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 
-// White stays white; any other colour is ink, drawn black.
+// A die's greys as they are (the shoulders' ramps); any other colour is
+// ink, drawn black.
+uchar greyLevel(Colour c) {
+    const Colour level = c & 0xFF;
+    return (c >> 8 & 0xFF) == level && (c >> 16 & 0xFF) == level ? static_cast<uchar>(level) : 0;
+}
+
 QImage greyImage(const Bitmap& die) {
     QImage image(die.width(), die.height(), QImage::Format_Grayscale8);
     for (int y = 0; y < die.height(); ++y) {
         const auto from = die.row(y);
         uchar* to = image.scanLine(y);
         for (int x = 0; x < die.width(); ++x)
-            to[x] = from[static_cast<std::size_t>(x)] == kWhite ? 255 : 0;
+            to[x] = greyLevel(from[static_cast<std::size_t>(x)]);
     }
     return image;
 }
