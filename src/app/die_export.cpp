@@ -270,6 +270,8 @@ DieOptions lastDieOptions(const Settings& settings) {
     o.mirror = settings.text("die/mirror") == "1";
     o.negative = settings.text("die/negative") == "1";
     o.grey = settings.text("die/grey") == "1";
+    o.shoulderMm = number("die/shoulderHundredthsMm", 0) / 100.0;
+    o.roundedShoulder = settings.text("die/roundedShoulder") == "1";
     o.finishing = settings.text("die/finishing") == "1";
     return o;
 }
@@ -280,6 +282,8 @@ void keepDieOptions(Settings& settings, const DieOptions& o) {
     settings.setText("die/mirror", o.mirror ? "1" : "0");
     settings.setText("die/negative", o.negative ? "1" : "0");
     settings.setText("die/grey", o.grey ? "1" : "0");
+    settings.setText("die/shoulderHundredthsMm", std::to_string(std::lround(o.shoulderMm * 100)));
+    settings.setText("die/roundedShoulder", o.roundedShoulder ? "1" : "0");
     settings.setText("die/finishing", o.finishing ? "1" : "0");
 }
 

@@ -30,13 +30,21 @@ std::optional<DieOptions> QtDieChooser::choose(const DieOptions& offered, bool e
     dpi->lineEdit()->setValidator(new QIntValidator(kLeastDieDpi, kMostDieDpi, dpi));
     form->addRow(said("Разрешение, dpi:", "Resolution, dpi:"), dpi);
 
-    auto* margin = new QDoubleSpinBox;
-    margin->setRange(0, 50);
-    margin->setDecimals(1);
-    margin->setSingleStep(0.5);
-    margin->setValue(offered.marginMm);
-    margin->setSuffix(said(" мм", " mm"));
+    const auto millimetres = [&](double most, int decimals, double step, double value) {
+        auto* mm = new QDoubleSpinBox;
+        mm->setRange(0, most);
+        mm->setDecimals(decimals);
+        mm->setSingleStep(step);
+        mm->setValue(value);
+        mm->setSuffix(said(" мм", " mm"));
+        return mm;
+    };
+    auto* margin = millimetres(50, 1, 0.5, offered.marginMm);
     form->addRow(said("Поля:", "Margin:"), margin);
+    // A ramp of grey round every shape, for the laser: a grey PNG.
+    auto* shoulder = millimetres(5, 2, 0.1, offered.shoulderMm);
+    shoulder->setSpecialValueText(said("нет", "none"));
+    form->addRow(said("Плечи (PNG):", "Shoulders (PNG):"), shoulder);
 
     const auto check = [&](const char* russian, const char* inEnglish, bool on) {
         auto* box = new QCheckBox(said(russian, inEnglish));
@@ -48,6 +56,7 @@ std::optional<DieOptions> QtDieChooser::choose(const DieOptions& offered, bool e
     auto* negative =
         check("Негатив (белым по чёрному)", "Negative (white on black)", offered.negative);
     auto* grey = check("PNG в оттенках серого (8 бит)", "Greyscale PNG (8 bits)", offered.grey);
+    auto* rounded = check("Скруглённые плечи", "Rounded shoulders", offered.roundedShoulder);
     auto* finishing = check("С обработкой (цвет, поворот, старение)",
                             "With finishing (colour, rotation, ageing)", offered.finishing);
 
@@ -64,6 +73,8 @@ std::optional<DieOptions> QtDieChooser::choose(const DieOptions& offered, bool e
     chosen.negative = negative->isChecked();
     chosen.grey = grey->isChecked();
     chosen.finishing = finishing->isChecked();
+    chosen.shoulderMm = shoulder->value();
+    chosen.roundedShoulder = rounded->isChecked();
     return chosen;
 }
 

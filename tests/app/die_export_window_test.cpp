@@ -46,6 +46,20 @@ TEST_F(DieExportWindow, WritesTheDieChosenAndOffersItsOptionsNextTime) {
     EXPECT_DOUBLE_EQ(offered.marginMm, 1.5);
 }
 
+// Shoulders asked in the dialog make a grey PNG die, and are offered again.
+TEST_F(DieExportWindow, ShouldersMakeAGreyPngAndAreOfferedAgain) {
+    MainWindow& f = form();
+    chooser.answers.push_back(DieOptions{.dpi = 300, .shoulderMm = 0.35, .roundedShoulder = true});
+    dialogs.answers.push_back(dir.file("die.png"));
+    f.exportDieAction.click();
+    ASSERT_EQ(dies.written.size(), 1u);
+    EXPECT_EQ(dies.written[0].kind, "grey PNG");
+    MainWindow next(desktop);
+    next.exportDieAction.click();
+    EXPECT_DOUBLE_EQ(chooser.offered.back().shoulderMm, 0.35);
+    EXPECT_TRUE(chooser.offered.back().roundedShoulder);
+}
+
 // The two PDF filters share the ending; the filter says dots or drawing.
 TEST_F(DieExportWindow, TheVectorFiltersWriteTheDiesDrawing) {
     MainWindow& f = form();

@@ -90,8 +90,8 @@ public:
 // Encodes nothing; keeps the dies it was given.
 class RecordingDies : public DieEncoder {
 public:
-    std::vector<std::uint8_t> png(const Bitmap& die, bool, int dpi) override {
-        return keep(die, dpi, "PNG");
+    std::vector<std::uint8_t> png(const Bitmap& die, bool grey, int dpi) override {
+        return keep(die, dpi, grey ? "grey PNG" : "PNG");
     }
     std::vector<std::uint8_t> pdf(const Bitmap& die, int dpi) override {
         return keep(die, dpi, "PDF");
