@@ -1,5 +1,6 @@
 #include "render/distance_transform.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace orvello {
@@ -9,11 +10,11 @@ namespace {
 // Far enough that a marked pixel's parabola is below it anywhere in a grid.
 constexpr float kFar = 1e20F;
 
-// One line of squared distances (n long, `stride` apart) replaced by its
-// distance transform; `v`, `z` and `d` are scratch of n, n + 1 and n.
-void transformLine(float* line, std::size_t stride, int n, std::vector<int>& v,
-                   std::vector<double>& z, std::vector<double>& d) {
-    const auto f = [&](int q) -> float& { return line[static_cast<std::size_t>(q) * stride]; };
+// One row of squared distances (n long) replaced by its distance
+// transform; `v`, `z` and `d` are scratch of n, n + 1 and n.
+void transformLine(float* line, int n, std::vector<int>& v, std::vector<double>& z,
+                   std::vector<double>& d) {
+    const auto f = [&](int q) -> float& { return line[q]; };
     bool anyMarked = false;
     for (int q = 0; q < n && !anyMarked; ++q)
         anyMarked = f(q) < kFar;
@@ -52,17 +53,26 @@ void transformLine(float* line, std::size_t stride, int n, std::vector<int>& v,
 } // namespace
 
 std::vector<float> squaredDistances(const std::vector<std::uint8_t>& marked, int w, int h) {
+    // Down each column first, a row at a time so memory is read in order:
+    // the distance to the nearest mark above or below, then squared.
+    const auto width = static_cast<std::size_t>(w);
     std::vector<float> f(marked.size());
-    for (std::size_t i = 0; i < marked.size(); ++i)
-        f[i] = marked[i] != 0 ? 0.0F : kFar;
-    const auto longest = static_cast<std::size_t>(w > h ? w : h);
+    constexpr float kUnreached = 1e9F;
+    for (std::size_t i = 0; i < width && i < f.size(); ++i)
+        f[i] = marked[i] != 0 ? 0.0F : kUnreached;
+    for (std::size_t i = width; i < f.size(); ++i)
+        f[i] = marked[i] != 0 ? 0.0F : f[i - width] + 1;
+    for (std::size_t i = f.size() - std::min(f.size(), width); i-- > 0;)
+        f[i] = std::min(f[i], f[i + width] + 1);
+    for (float& d : f)
+        d = d >= kUnreached / 2 ? kFar : d * d;
+    // Then along each row, from the columns' squared distances.
+    const auto longest = static_cast<std::size_t>(w);
     std::vector<int> v(longest);
     std::vector<double> z(longest + 1);
     std::vector<double> d(longest);
-    for (int x = 0; x < w; ++x)
-        transformLine(&f[static_cast<std::size_t>(x)], static_cast<std::size_t>(w), h, v, z, d);
     for (int y = 0; y < h; ++y)
-        transformLine(&f[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)], 1, w, v, z, d);
+        transformLine(&f[static_cast<std::size_t>(y) * width], w, v, z, d);
     return f;
 }
 
