@@ -15,9 +15,9 @@ void MainWindow::markSealInputs() {
     // The outline view repaints as the mouse moves; the outline itself
     // changes when a figure is fixed, which the shape page reports.
     shapePage.contourViewImage.setFeedsSeal(false);
-    for (ui::TrackBar* ink :
-         {&createPage.inkRedSlider, &createPage.inkGreenSlider, &createPage.inkBlueSlider})
-        ink->setFeedsSeal(true);
+    // The ink sliders choose the ink "Цвет" applies, a step of its own that
+    // undo and the step list can take back, and that drawing from then on
+    // uses: moving them alone leaves the seal as it is.
 }
 
 void MainWindow::sealInputChanged(ui::Control& control) {

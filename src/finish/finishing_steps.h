@@ -20,19 +20,20 @@ enum class FinishingKind { Recolour, Rotate, Smudge, Scratch, AutoAge, Hollow };
 struct FinishingStep {
     FinishingKind kind = FinishingKind::Recolour;
     Colour ink = kBlack;
-    int angleDeg = 0;        // rotation
-    int chordCount = 0;      // smudge, scratch, auto
-    int tolerance = 0;       // smudge, scratch, auto, hollowing
-    std::int16_t biasDx = 0; // the direction pad's lean of the chords
+    Colour replacedInk = kBlack; // recolouring: the ink in effect before it
+    int angleDeg = 0;            // rotation
+    int chordCount = 0;          // smudge, scratch, auto
+    int tolerance = 0;           // smudge, scratch, auto, hollowing
+    std::int16_t biasDx = 0;     // the direction pad's lean of the chords
     std::int16_t biasDy = 0;
     // Shared, not copied, by the copies of the step the undo history keeps.
     std::shared_ptr<const RandomSource> random = std::make_shared<RandomSource>();
 
     // Equal steps do the same, whether or not they share their generator.
     bool operator==(const FinishingStep& other) const {
-        return kind == other.kind && ink == other.ink && angleDeg == other.angleDeg &&
-               chordCount == other.chordCount && tolerance == other.tolerance &&
-               biasDx == other.biasDx && biasDy == other.biasDy &&
+        return kind == other.kind && ink == other.ink && replacedInk == other.replacedInk &&
+               angleDeg == other.angleDeg && chordCount == other.chordCount &&
+               tolerance == other.tolerance && biasDx == other.biasDx && biasDy == other.biasDy &&
                (random == other.random || *random == *other.random);
     }
 };

@@ -95,6 +95,11 @@ public:
     template <class T> void integer(Node& n, std::string_view key, const T& v, Bounds) {
         n.json[std::string(key)] = static_cast<std::int64_t>(v);
     }
+    // A field later versions added: written always.
+    template <class T>
+    void integerOr(Node& n, std::string_view key, const T& v, Bounds b, const T& /*absent*/) {
+        integer(n, key, v, b);
+    }
     void number(Node& n, std::string_view key, const double& v) { n.json[std::string(key)] = v; }
     void flag(Node& n, std::string_view key, const bool& v) { n.json[std::string(key)] = v; }
     void text(Node& n, std::string_view key, const std::string& cp1251) {
@@ -135,6 +140,14 @@ public:
     Node list(Node& n, std::string_view key) { return member(n, key); }
     template <class T> void integer(Node& n, std::string_view key, T& v, Bounds b) {
         v = static_cast<T>(integerIn(member(n, key), b));
+    }
+    // A field later versions added: `absent` in a file from before them.
+    template <class T>
+    void integerOr(Node& n, std::string_view key, T& v, Bounds b, const T& absent) {
+        if (n.json.contains(std::string(key)))
+            integer(n, key, v, b);
+        else
+            v = absent;
     }
     void number(Node& n, std::string_view key, double& v) {
         const Node field = member(n, key);
@@ -323,6 +336,7 @@ constexpr std::array<std::string_view, 6> kStepKinds{"recolour", "rotate",  "smu
 // damaged file cannot ask for a billion chords.
 template <class IO, class Step> void step(IO& io, Node& n, Step& s) {
     io.integer(n, "ink", s.ink, Bounds{0, kColourMask});
+    io.integerOr(n, "replacedInk", s.replacedInk, Bounds{0, kColourMask}, s.ink);
     io.integer(n, "angleDeg", s.angleDeg, Bounds{-360, 360});
     io.integer(n, "chordCount", s.chordCount, Bounds{0, 5000});
     io.integer(n, "tolerance", s.tolerance, Bounds{0, 9});

@@ -14,7 +14,7 @@ namespace orvello {
 // of a later minor version is read (its new fields are kept); a later major
 // version is refused.
 inline constexpr int kOrvelloMajorVersion = 1;
-inline constexpr int kOrvelloMinorVersion = 0;
+inline constexpr int kOrvelloMinorVersion = 1;
 
 // A design file with its pictures inside is larger than an .o70 can be: two
 // scanned emblems fit, and nothing near a disk's worth is read.

@@ -139,6 +139,49 @@ TEST_F(Finishing, TheStepsAreListedAndARemovedOneLeavesTheSeal) {
     EXPECT_EQ(f.sealBitmap, byHand.sealBitmap);
 }
 
+// The ink is part of the "Цвет" step: moving the sliders leaves the seal,
+// "Цвет" recolours it, and taking the step back (undo, or the step list)
+// gives back the ink it replaced, in the seal and in the sliders alike.
+TEST_F(Finishing, TheColourStepTakesItsInkBackWithIt) {
+    MainWindow& f = form();
+    createWithText(f, "ROMASHKA");
+    const Bitmap black = f.sealBitmap;
+    const auto blue = [&f] {
+        f.createPage.inkRedSlider.setPosition(0);
+        f.createPage.inkBlueSlider.setPosition(200);
+    };
+    const Colour blueInk = 200U << 16;
+    blue();
+    EXPECT_EQ(f.sealBitmap, black); // chosen, not yet applied
+    f.createPage.recolourButton.click();
+    ASSERT_NE(f.sealBitmap, black);
+    EXPECT_EQ(f.design.inkColour, blueInk);
+
+    f.undoAction.click();
+    EXPECT_EQ(f.sealBitmap, black);
+    EXPECT_EQ(f.design.inkColour, kBlack);
+    EXPECT_EQ(f.createPage.inkBlueSlider.position(), 0);
+    f.redoAction.click();
+    EXPECT_EQ(f.design.inkColour, blueInk);
+    EXPECT_NE(f.sealBitmap, black);
+
+    f.createPage.finishingStepsList.removeClicked(0);
+    EXPECT_TRUE(f.createPage.finishing.steps.empty());
+    EXPECT_EQ(f.design.inkColour, kBlack);
+    EXPECT_EQ(f.sealBitmap, black);
+
+    // Two recolourings: the later one now replaces what the first did.
+    blue();
+    f.createPage.recolourButton.click();
+    f.createPage.inkGreenSlider.setPosition(100);
+    f.createPage.recolourButton.click();
+    f.createPage.finishingStepsList.removeClicked(0);
+    EXPECT_EQ(f.design.inkColour, blueInk | 100U << 8);
+    f.createPage.finishingStepsList.removeClicked(0);
+    EXPECT_EQ(f.design.inkColour, kBlack);
+    EXPECT_EQ(f.sealBitmap, black);
+}
+
 TEST_F(Finishing, ClicksOnTheSheetPlaceTheSeal) {
     MainWindow& f = form();
     const struct {

@@ -92,9 +92,9 @@ TEST_F(LiveSeal, FinishingAndPagesAloneDrawNothing) {
     f.pageTabs.selectPage(+Page::Create);
     f.createPage.rotationAngleSpin.setValue(30);
     f.createPage.smudgeButton.click();
+    // The ink sliders choose the ink "Цвет" applies: the seal waits for it.
+    f.createPage.inkRedSlider.setPosition(120);
     EXPECT_TRUE(scheduler.due.empty());
-    f.createPage.inkRedSlider.setPosition(120); // the ink is drawn with
-    EXPECT_EQ(scheduler.due.size(), 1u);
 }
 
 TEST_F(LiveSeal, DrawingALoadedDesignIsNoChangeAndAClosedWindowIsLeftAlone) {

@@ -65,6 +65,7 @@ SelfContainedDesign fullSelfContained() {
     d.floorStrokeMm = 0.08;
     FinishingStep recolour = stepDrawnFrom(FinishingKind::Recolour, 1, 0);
     recolour.ink = 0x123456;
+    recolour.replacedInk = 0x0000C8;
     FinishingStep smudge = stepDrawnFrom(FinishingKind::Smudge, 2, 37);
     smudge.chordCount = 300;
     smudge.tolerance = 3;
@@ -181,7 +182,17 @@ TEST(OrvelloDesignFile, FieldsOfALaterVersionAreKept) {
     EXPECT_EQ(written["rings"][3]["upper"]["kerning"], "optical");
     EXPECT_EQ(written["pictures"]["emblem"]["dpi"], 600);
     EXPECT_EQ(written["variables"]["spareTop"], 6);
-    EXPECT_EQ(written["version"]["minor"], 0); // written by this version
+    EXPECT_EQ(written["version"]["minor"], kOrvelloMinorVersion); // written by this version
+}
+
+// A recolouring from a file of minor version 0 knows no ink it replaced:
+// its own stands in, so taking the step back keeps the seal's colour.
+TEST(OrvelloDesignFile, AnOlderRecolouringReplacedItsOwnInk) {
+    Json doc = documentOf(fullSelfContained());
+    doc["version"]["minor"] = 0;
+    doc["finishing"][0].erase("replacedInk");
+    const SelfContainedDesign read = readOrvelloDesign(bytesOf(doc));
+    EXPECT_EQ(read.finishing[0].replacedInk, read.finishing[0].ink);
 }
 
 TEST(OrvelloDesignFile, ANewerMajorVersionIsRefusedSayingSo) {

@@ -85,6 +85,7 @@ void CreatePage::createSeal() {
     if (spareSeal_.width() != sealBitmap.width() || spareSeal_.height() != sealBitmap.height())
         spareSeal_ = Bitmap(sealBitmap.width(), sealBitmap.height());
     window_.lastRender = renderSeal(design, spareSeal_, window_.glyphs, window_.progress);
+    drawnInk_ = design.inkColour;
     // The seal drawn afresh is finished again as it was.
     replayFinishingSteps(spareSeal_, finishing.steps, finishingTools());
     std::swap(sealBitmap, spareSeal_);

@@ -156,6 +156,13 @@ private:
     // Records the step with the generator as it is, does it to the seal and
     // shows the result.
     void finish(FinishingStep step);
+    // Done from the state `before`, which undo gives back.
+    void finish(FinishingStep step, DesignState before);
+    // The ink the seal shows now: the last recolouring's, else the one it
+    // was drawn in.
+    [[nodiscard]] Colour inkInEffect() const;
+    // The sliders (and the ink they set) at `ink`.
+    void showInk(Colour ink);
     // A step of the kind with the page's settings as they are.
     [[nodiscard]] FinishingStep stepFromPage(FinishingKind kind) const;
     [[nodiscard]] FinishingTools finishingTools();
@@ -163,7 +170,8 @@ private:
     // The created seal as finely as it prints.
     [[nodiscard]] Bitmap sealToPrint();
 
-    Bitmap spareSeal_; // Create draws here and swaps it in once the seal is whole
+    Bitmap spareSeal_;         // Create draws here and swaps it in once the seal is whole
+    Colour drawnInk_ = kBlack; // the ink the last Create drew in
 };
 
 } // namespace orvello

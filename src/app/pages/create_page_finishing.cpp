@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,10 @@ FinishingTools CreatePage::finishingTools() {
 }
 
 void CreatePage::finish(FinishingStep step) {
-    DesignState before = window_.designState();
+    finish(std::move(step), window_.designState());
+}
+
+void CreatePage::finish(FinishingStep step, DesignState before) {
     step.random = std::make_shared<RandomSource>(finishing.random);
     finishing.random = applyFinishingStep(window_.sealBitmap, step, finishingTools());
     finishing.steps.push_back(std::move(step));
@@ -58,8 +62,26 @@ void CreatePage::finish(FinishingStep step) {
     window_.progress.clear();
 }
 
+Colour CreatePage::inkInEffect() const {
+    const auto last = std::ranges::find(finishing.steps | std::views::reverse,
+                                        FinishingKind::Recolour, &FinishingStep::kind);
+    return last != (finishing.steps | std::views::reverse).end() ? last->ink : drawnInk_;
+}
+
+void CreatePage::showInk(Colour ink) {
+    inkRedSlider.setPosition(static_cast<int>(ink & 0xFF));
+    inkGreenSlider.setPosition(static_cast<int>(ink >> 8 & 0xFF));
+    inkBlueSlider.setPosition(static_cast<int>(ink >> 16 & 0xFF));
+}
+
 void CreatePage::recolourSeal() {
-    finish(stepFromPage(FinishingKind::Recolour));
+    FinishingStep step = stepFromPage(FinishingKind::Recolour);
+    step.replacedInk = inkInEffect();
+    // Undone, the step gives back the ink it replaced, in the sliders too.
+    showInk(step.replacedInk);
+    DesignState before = window_.designState();
+    showInk(step.ink);
+    finish(std::move(step), std::move(before));
 }
 
 void CreatePage::rotateSeal() {
@@ -195,8 +217,19 @@ void CreatePage::showFinishingSteps() {
 void CreatePage::removeFinishingStep(int i) {
     DesignState before = window_.designState();
     std::vector<FinishingStep>& steps = finishing.steps;
-    const ChangeName removed = stepName(steps[static_cast<std::size_t>(i)]);
+    const FinishingStep removedStep = steps[static_cast<std::size_t>(i)];
+    const ChangeName removed = stepName(removedStep);
     steps.erase(steps.begin() + i);
+    if (removedStep.kind == FinishingKind::Recolour) {
+        // A later recolouring replaces what this one did; without one, the
+        // ink this one replaced is in effect again.
+        const auto later = std::ranges::find(steps.begin() + i, steps.end(),
+                                             FinishingKind::Recolour, &FinishingStep::kind);
+        if (later != steps.end())
+            later->replacedInk = removedStep.replacedInk;
+        else
+            showInk(removedStep.replacedInk);
+    }
     showFinishingSteps();
     window_.recordChange(std::move(before),
                          {"удаление «" + removed.russian + "»", "removal of " + removed.english});
