@@ -323,6 +323,23 @@ void MainWindowView::fitPages(int width) {
     if (preview > 0) splitter_->setSizes({pages, preview});
 }
 
+// A menu's items and submenus each answer a letter of their own caption
+// while the menu is open.
+void MainWindowView::markMenuItems(QMenu* menu) {
+    MnemonicPicker picker;
+    for (QAction* action : menu->actions()) {
+        const ui::MenuItem* item = nullptr;
+        for (const auto& [model, shown] : menu_)
+            if (shown == action) item = model;
+        for (const auto& [model, sub] : menus_)
+            if (sub->menuAction() == action) item = model;
+        if (item == nullptr) continue; // a separator
+        const QString caption = toQ(item->caption());
+        const QString shown = markedCaption(caption, picker.pick(caption));
+        if (action->text() != shown) action->setText(shown);
+    }
+}
+
 void MainWindowView::markMnemonics() {
     markedLanguage_ = form_.englishUi;
     QString menuLetters;
@@ -360,14 +377,14 @@ void MainWindowView::sync() {
     }
     controls_.syncAll();
     for (auto& [item, action] : menu_) {
-        action->setText(toQ(item->caption()));
         action->setVisible(item->visible());
         action->setEnabled(item->enabled());
     }
     for (auto& [item, menu] : menus_) {
         const bool onBar = menuBar()->actions().contains(menu->menuAction());
-        menu->setTitle(onBar ? withMnemonic(item->caption()) : toQ(item->caption()));
+        if (onBar) menu->setTitle(withMnemonic(item->caption()));
         menu->setEnabled(item->enabled());
+        markMenuItems(menu);
     }
     const QString title = toQ(form_.windowTitle());
     if (windowTitle() != title) setWindowTitle(title);

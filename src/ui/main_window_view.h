@@ -88,6 +88,7 @@ private:
     // Gives the page tabs, buttons and check boxes their Alt letters in the
     // window's language.
     void markMnemonics();
+    void markMenuItems(QMenu* menu);
     // The pages as wide as they need in a splitter `width` wide, unless the
     // user divided it.
     void fitPages(int width);

@@ -113,7 +113,7 @@ TEST_F(MainWindowViewTest, ContinueThenCreateShowsTheEnglishWindowAndThePreview)
     EXPECT_TRUE(widget<QWidget>(ui.mainWindowForm().createPage.zoomButton)->isVisible());
     const auto actions = ui.mainWindow().menuBar()->actions().first()->menu()->actions();
     EXPECT_TRUE(actions[1]->isEnabled());
-    EXPECT_EQ(actions[1]->text(), "Save stamp");
+    EXPECT_EQ(actions[1]->text(), "&Save stamp");
 }
 
 TEST_F(MainWindowViewTest, AFieldThatIsNotANumberKeepsTheOldPageAndSaysWhy) {
@@ -253,7 +253,7 @@ TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
     ASSERT_EQ(actions.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const QAction* a = actions[static_cast<qsizetype>(i)];
-        EXPECT_EQ(a->text(), expected[i].text);
+        EXPECT_EQ(QString(a->text()).remove('&'), expected[i].text); // less its Alt letter
         EXPECT_EQ(a->shortcut().toString(), expected[i].keys) << i;
         EXPECT_TRUE(a->isVisible());
     }
@@ -519,6 +519,15 @@ TEST_F(MainWindowViewTest, AltLettersAreUniqueOnEveryPageInBothLanguages) {
             shared += letterOf(tabs->tabText(i));
         for (const QChar letter : shared)
             EXPECT_EQ(shared.count(letter), 1) << english << " " << QString(letter).toStdString();
+        for (QAction* menu : ui.mainWindow().menuBar()->actions()) {
+            QString items;
+            for (QAction* item : menu->menu()->actions())
+                if (!item->isSeparator()) items += letterOf(item->text());
+            for (const QChar letter : items)
+                EXPECT_EQ(items.count(letter), 1) << menu->text().toStdString();
+            EXPECT_GE(items.size(), menu->menu()->actions().size() - 1)
+                << menu->text().toStdString(); // every item but a separator
+        }
         for (int i = 0; i < tabs->count(); ++i) {
             QString page = shared;
             for (QAbstractButton* b : tabs->widget(i)->findChildren<QAbstractButton*>()) {
