@@ -27,7 +27,7 @@ std::string MainWindow::toolTip(const ui::Control& control) const {
             return control.hint() + "\n" +
                    said("Ведите мышью в макете формы и щёлкните, чтобы закрепить фигуру",
                         "Move the mouse in the outline view and click to fix the figure");
-    // Buttons whose one word says too little of what they do.
+    // Controls whose one word, or none, says too little of what they do.
     const CreatePage& c = createPage;
     constexpr const char* kRowsBefore[] = {"Предыдущие три строки", "The three rows before"};
     constexpr const char* kRowsAfter[] = {"Следующие три строки", "The next three rows"};
@@ -77,6 +77,19 @@ std::string MainWindow::toolTip(const ui::Control& control) const {
         {&ringLinesPage.ringLinesForwardButton, kRowsAfter[0], kRowsAfter[1]},
         {&ringParamsPage.ringParamsForwardButton, kRowsAfter[0], kRowsAfter[1]},
         {&centrePage.centreForwardButton, kRowsAfter[0], kRowsAfter[1]},
+        {&c.inkRedSlider, "Красная составляющая краски; «Цвет» перекрашивает ею оттиск",
+         "The ink's red; \u201CColor\u201D recolours the imprint with it"},
+        {&c.inkGreenSlider, "Зелёная составляющая краски; «Цвет» перекрашивает ею оттиск",
+         "The ink's green; \u201CColor\u201D recolours the imprint with it"},
+        {&c.inkBlueSlider, "Синяя составляющая краски; «Цвет» перекрашивает ею оттиск",
+         "The ink's blue; \u201CColor\u201D recolours the imprint with it"},
+        {&c.sheetPlacementPanel,
+         "Где печать встанет на листе A4: щёлкните или двигайте стрелками (с Shift по 10 мм)",
+         "Where the seal prints on the A4 sheet: click, or move it with the arrow keys (Shift: "
+         "10 mm)"},
+        {&c.previewImage,
+         "Оттиск: колесо мыши или + и − меняют масштаб, стрелки двигают увеличенный оттиск",
+         "The imprint: the mouse wheel or + and − zoom, the arrows move it when zoomed"},
     };
     for (const auto& w : words)
         if (&control == w.button) return said(w.russian, w.english);

@@ -604,6 +604,17 @@ TEST_F(MainWindowViewTest, CaptionsNameTheirFieldsAndControlsSayWhatTheyAreFor) 
     for (const auto& [control, name] : names)
         EXPECT_EQ(widget<QWidget>(*control)->accessibleName().toStdString(), name)
             << control->name();
+    // Where a name is not enough, a description says how to use it.
+    for (const ui::Control* described :
+         {static_cast<const ui::Control*>(&f.shapePage.circleToolButton),
+          static_cast<const ui::Control*>(&f.createPage.inkRedSlider),
+          static_cast<const ui::Control*>(&f.createPage.sheetPlacementPanel),
+          static_cast<const ui::Control*>(&f.createPage.previewImage)}) {
+        QAccessibleInterface* heard =
+            QAccessible::queryAccessibleInterface(widget<QWidget>(*described));
+        ASSERT_NE(heard, nullptr);
+        EXPECT_FALSE(heard->text(QAccessible::Description).isEmpty()) << described->name();
+    }
 }
 
 // On a screen at 200 % the banner is drawn afresh, not its pixels doubled,
