@@ -293,17 +293,17 @@ DieFile dieFileNamed(const std::string& path) {
 }
 
 std::vector<std::uint8_t> dieFile(MainWindow& form, DieFile type, const DieOptions& options) {
+    if ((type == DieFile::Svg || type == DieFile::VectorPdf) && options.shoulderMm > 0)
+        throw UserError("A die with shoulders is a picture of grey: a PNG or a PDF of dots.",
+                        "Форма с плечами — картинка в оттенках серого: PNG или PDF (растр).");
     if (type == DieFile::Svg || type == DieFile::VectorPdf)
         return vectorDieFile(form, type == DieFile::Svg, options);
-    // Shoulders are greys: a PNG of one bit or a PDF of one would lose them.
-    if (options.shoulderMm > 0 && type != DieFile::Png)
-        throw UserError("A die with shoulders is written as a PNG of grey.",
-                        "Форма с плечами записывается как PNG в оттенках серого.");
+    // Shoulders are greys: written in eight bits, never lost to one.
     const Bitmap die = renderDie(form, options);
     DieEncoder& encoder = form.desktop().dies();
-    return type == DieFile::RasterPdf
-               ? encoder.pdf(die, options.dpi)
-               : encoder.png(die, options.grey || options.shoulderMm > 0, options.dpi);
+    const bool grey = options.grey || options.shoulderMm > 0;
+    return type == DieFile::RasterPdf ? encoder.pdf(die, grey, options.dpi)
+                                      : encoder.png(die, grey, options.dpi);
 }
 
 std::vector<std::uint8_t> counterDieFile(MainWindow& form, const DieOptions& options,

@@ -45,8 +45,9 @@ const char* const kRenderUsage =
     "--grey) or one PDF page of those dots. An SVG die, or a PDF die with\n"
     "--vector, is the die's drawing instead, every shape an outline (a halftone's\n"
     "dots made at --dpi). Batch mode takes --format png|pdf|svg for dies.\n"
-    "--shoulder rounds every shape of a PNG die with a ramp of grey MM wide for\n"
-    "the laser (straight, or rounded with --shoulder-curve); --counter writes\n"
+    "--shoulder rounds every shape of a die of dots (PNG, or PDF without\n"
+    "--vector) with a ramp of grey MM wide for the laser (straight, or rounded\n"
+    "with --shoulder-curve); --counter writes\n"
     "the counter-die of an embossing seal beside a PNG die (DIE-counter.png:\n"
     "mirrored, inverted, each shape grown by --clearance, 0.1 mm by default).\n"
     "Options take --opt VALUE or --opt=VALUE; -- ends the options.\n"
@@ -310,8 +311,10 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
     if (job.vector && !drawing) throw UsageError("--vector is for .pdf and .svg");
     if (job.die && type == RenderJob::Format::Bmp)
         throw UsageError("a die is written as .png, .pdf or .svg");
-    if ((job.counter || (job.die && job.die->shoulderMm > 0)) && type != RenderJob::Format::Png)
-        throw UsageError("--shoulder and --counter are for .png dies");
+    if (job.counter && type != RenderJob::Format::Png)
+        throw UsageError("--counter is for .png dies");
+    if (job.die && job.die->shoulderMm > 0 && (job.vector || type == RenderJob::Format::Svg))
+        throw UsageError("--shoulder is for dies of dots (.png, .pdf without --vector)");
     if (job.counter && job.output == kStandardOutput)
         throw UsageError("--counter writes its file beside the die, not to standard output");
     return job;

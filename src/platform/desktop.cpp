@@ -33,7 +33,7 @@ public:
 class NoDies : public DieEncoder {
 public:
     std::vector<std::uint8_t> png(const Bitmap&, bool, int) override { return refuse(); }
-    std::vector<std::uint8_t> pdf(const Bitmap&, int) override { return refuse(); }
+    std::vector<std::uint8_t> pdf(const Bitmap&, bool, int) override { return refuse(); }
 
 private:
     static std::vector<std::uint8_t> refuse() {

@@ -33,12 +33,12 @@ public:
 // Writes a die for the stamp maker, one dot per pixel, with its true size:
 // a PNG of one bit (or eight bits of grey) whose physical resolution is
 // stored, or one PDF page exactly as large as the die holding it as a
-// lossless one-bit picture, unresampled.
+// lossless picture of one bit (or eight of grey), unresampled.
 class DieEncoder {
 public:
     virtual ~DieEncoder() = default;
     virtual std::vector<std::uint8_t> png(const Bitmap& die, bool grey, int dpi) = 0;
-    virtual std::vector<std::uint8_t> pdf(const Bitmap& die, int dpi) = 0;
+    virtual std::vector<std::uint8_t> pdf(const Bitmap& die, bool grey, int dpi) = 0;
 };
 
 } // namespace orvello

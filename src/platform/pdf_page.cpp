@@ -82,7 +82,7 @@ std::vector<std::uint8_t> onePathPagePdf(double widthPt, double heightPt,
 }
 
 std::vector<std::uint8_t> onePicturePdf(double widthPt, double heightPt,
-                                        const OneBitPicture& picture) {
+                                        const GreyPicture& picture) {
     const std::string w = points(widthPt);
     const std::string h = points(heightPt);
     PdfWriter pdf;
@@ -90,7 +90,9 @@ std::vector<std::uint8_t> onePicturePdf(double widthPt, double heightPt,
     pdf.streamObject(4,
                      "/Type /XObject /Subtype /Image /Width " + std::to_string(picture.width) +
                          " /Height " + std::to_string(picture.height) +
-                         " /ColorSpace /DeviceGray /BitsPerComponent 1 /Interpolate false"
+                         " /ColorSpace /DeviceGray /BitsPerComponent " +
+                         std::to_string(picture.bits) +
+                         " /Interpolate false"
                          " /Filter /FlateDecode",
                      picture.deflated);
     const std::string draw = "q " + w + " 0 0 " + h + " 0 0 cm /Die Do Q";

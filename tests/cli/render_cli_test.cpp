@@ -116,8 +116,9 @@ TEST(RenderCommand, WritesDiesAtTheResolutionAsked) {
     EXPECT_EQ(runRenderer("-o " + quoted(dir.file("x.png")) + " --dpi 20 2>/dev/null"), 1);
 }
 
-// For the laser: shoulders make a grey PNG die whose shapes stand on ramps;
-// a counter-die is written beside the die; neither goes in another file.
+// For the laser: shoulders make a grey die (PNG or PDF of dots) whose shapes
+// stand on ramps; a counter-die is written beside a PNG die; neither goes
+// in a drawing of paths.
 TEST(RenderCommand, WritesShouldersAndCounterDiesBesideTheDie) {
     const TempDir dir;
     ASSERT_EQ(runRenderer("-o " + quoted(dir.file("die.png")) +
@@ -134,8 +135,13 @@ TEST(RenderCommand, WritesShouldersAndCounterDiesBesideTheDie) {
     ASSERT_FALSE(counter.isNull());
     EXPECT_EQ(counter.size(), die.size());
     EXPECT_EQ(counter.pixelColor(0, 0), QColor(Qt::black)); // paper there is raised
-    for (const char* refused : {"-o die.pdf --shoulder 0.3", "-o die.svg --counter",
-                                "-o - --counter --format png", "-o die.png --shoulder many"})
+    // A PDF of dots takes the greys as they are.
+    ASSERT_EQ(runRenderer("-o " + quoted(dir.file("die.pdf")) + " --dpi 300 --shoulder 0.4"), 0);
+    const auto pdf = readFile(dir.file("die.pdf"));
+    EXPECT_NE(std::string(pdf.begin(), pdf.end()).find("/BitsPerComponent 8"), std::string::npos);
+    for (const char* refused :
+         {"-o die.svg --shoulder 0.3", "-o die.pdf --vector --shoulder 0.3", "-o die.svg --counter",
+          "-o - --counter --format png", "-o die.png --shoulder many"})
         EXPECT_EQ(runRenderer(std::string(refused) + " 2>/dev/null"), 2) << refused;
 }
 

@@ -279,7 +279,7 @@ TEST(QtDieEncoder, APdfDieIsItsTrueSizeAndLosslessOneBit) {
     Bitmap die(1984, 2079, kWhite); // 41.99 x 44.00 mm at 1200 dpi
     for (int y = 0; y < die.height(); y += 3)
         die.set((y * 7) % die.width(), y, kBlack);
-    const auto pdf = QtDieEncoder().pdf(die, 1200);
+    const auto pdf = QtDieEncoder().pdf(die, false, 1200);
     const std::string text(pdf.begin(), pdf.end());
     const auto box = text.find("/MediaBox [");
     ASSERT_NE(box, std::string::npos);

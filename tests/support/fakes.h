@@ -93,8 +93,8 @@ public:
     std::vector<std::uint8_t> png(const Bitmap& die, bool grey, int dpi) override {
         return keep(die, dpi, grey ? "grey PNG" : "PNG");
     }
-    std::vector<std::uint8_t> pdf(const Bitmap& die, int dpi) override {
-        return keep(die, dpi, "PDF");
+    std::vector<std::uint8_t> pdf(const Bitmap& die, bool grey, int dpi) override {
+        return keep(die, dpi, grey ? "grey PDF" : "PDF");
     }
     struct Die {
         int side, dpi;

@@ -74,13 +74,18 @@ std::vector<std::uint8_t> QtDieEncoder::png(const Bitmap& die, bool grey, int dp
     return bytesOf(data);
 }
 
-std::vector<std::uint8_t> QtDieEncoder::pdf(const Bitmap& die, int dpi) {
+std::vector<std::uint8_t> QtDieEncoder::pdf(const Bitmap& die, bool grey, int dpi) {
     // Each row to a whole byte.
-    const auto rowBytes = static_cast<std::size_t>((die.width() + 7) / 8);
+    const auto rowBytes = static_cast<std::size_t>(grey ? die.width() : (die.width() + 7) / 8);
     QByteArray bits(static_cast<qsizetype>(rowBytes * static_cast<std::size_t>(die.height())),
                     Qt::Uninitialized);
-    for (int y = 0; y < die.height(); ++y)
-        packRow(die.row(y), reinterpret_cast<std::uint8_t*>(bits.data()) + rowBytes * y);
+    for (int y = 0; y < die.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint8_t*>(bits.data()) + rowBytes * y;
+        if (grey)
+            std::ranges::transform(die.row(y), row, greyLevel);
+        else
+            packRow(die.row(y), row);
+    }
     // qCompress puts the length before the zlib stream a PDF takes.
     const QByteArray packed = qCompress(bits, 9);
     if (packed.size() < 4) throw cannotWrite("PDF");
@@ -88,7 +93,7 @@ std::vector<std::uint8_t> QtDieEncoder::pdf(const Bitmap& die, int dpi) {
                              static_cast<std::size_t>(packed.size() - 4));
     constexpr double kPointsPerInch = 72;
     return onePicturePdf(die.width() * kPointsPerInch / dpi, die.height() * kPointsPerInch / dpi,
-                         {die.width(), die.height(), deflated});
+                         {die.width(), die.height(), grey ? 8 : 1, deflated});
 }
 
 } // namespace orvello::qt

@@ -7,7 +7,7 @@ namespace orvello::qt {
 class QtDieEncoder final : public DieEncoder {
 public:
     std::vector<std::uint8_t> png(const Bitmap& die, bool grey, int dpi) override;
-    std::vector<std::uint8_t> pdf(const Bitmap& die, int dpi) override;
+    std::vector<std::uint8_t> pdf(const Bitmap& die, bool grey, int dpi) override;
 };
 
 } // namespace orvello::qt
