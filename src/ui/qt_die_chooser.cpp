@@ -41,10 +41,10 @@ std::optional<DieOptions> QtDieChooser::choose(const DieOptions& offered, bool e
     };
     auto* margin = millimetres(50, 1, 0.5, offered.marginMm);
     form->addRow(said("Поля:", "Margin:"), margin);
-    // A ramp of grey round every shape, for the laser: a grey PNG.
+    // A ramp of grey round every shape, for the laser: a die of grey dots.
     auto* shoulder = millimetres(5, 2, 0.1, offered.shoulderMm);
     shoulder->setSpecialValueText(said("нет", "none"));
-    form->addRow(said("Плечи (PNG):", "Shoulders (PNG):"), shoulder);
+    form->addRow(said("Плечи:", "Shoulders:"), shoulder);
 
     const auto check = [&](const char* russian, const char* inEnglish, bool on) {
         auto* box = new QCheckBox(said(russian, inEnglish));
