@@ -99,7 +99,9 @@ std::string MainWindow::toolTip(const ui::Control& control) const {
 void MainWindow::newDesign() {
     if (!mayDiscardDesign()) return;
     designPath_.clear();
-    openDesign({.values = startDesign_}, true);
+    SelfContainedDesign start;
+    start.values = startDesign_;
+    openDesign(start, true);
 }
 
 bool MainWindow::saveOpenDesign() {

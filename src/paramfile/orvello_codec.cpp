@@ -554,7 +554,9 @@ bool isOrvelloFileName(const std::string& path) {
 
 SelfContainedDesign readCheckedDesignFile(const std::string& path) {
     if (isOrvelloFileName(path)) return readCheckedOrvelloDesign(path);
-    return {.values = readCheckedDesign(path)};
+    SelfContainedDesign design;
+    design.values = readCheckedDesign(path);
+    return design;
 }
 
 } // namespace orvello

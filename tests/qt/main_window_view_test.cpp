@@ -565,9 +565,10 @@ TEST_F(MainWindowViewTest, EveryControlHasANameAndEveryCaptionItsField) {
                 const std::string what = std::to_string(english) + " page " + std::to_string(i) +
                                          ": " + w->objectName().toStdString();
                 if (auto* label = qobject_cast<QLabel*>(w);
-                    label != nullptr && !label->text().isEmpty() && label->isVisible())
+                    label != nullptr && !label->text().isEmpty() && label->isVisible()) {
                     EXPECT_NE(label->buddy(), nullptr)
                         << what << " " << label->text().toStdString();
+                }
                 // A spin box speaks for the line edit inside it.
                 if (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() ||
                     w->objectName().startsWith("qt_"))
