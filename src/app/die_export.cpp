@@ -79,9 +79,6 @@ void checkEveryGlyph(const std::vector<RingGlyphs>& shown, const std::vector<Rin
     }
 }
 
-// Ink black and paper white, mirrored and inverted as asked, in the middle
-// of a margin of paper. Without a margin the seal becomes the die in place:
-// at 2400 dpi a second bitmap is 57 MB more to clear and fill.
 // Ink black, paper white, whatever the seal's colours.
 void blackAndWhite(Bitmap& seal) {
     for (int y = 0; y < seal.height(); ++y)
@@ -89,6 +86,21 @@ void blackAndWhite(Bitmap& seal) {
             c = c == kWhite ? kWhite : kBlack;
 }
 
+// The window's finishing steps done again to the die, from the window's
+// outline, so the ageing lands where the window shows it.
+void finishAsTheWindow(MainWindow& form, Bitmap& seal, double dieScale, ProgressSink& progress) {
+    const std::vector<FinishingStep>& steps = form.createPage.finishing.steps;
+    const bool turns = std::ranges::any_of(
+        steps, [](const FinishingStep& s) { return s.kind == FinishingKind::Rotate; });
+    Bitmap scratch = turns ? Bitmap(seal.width(), seal.height()) : Bitmap();
+    replayFinishingSteps(seal, steps,
+                         {scratch, form.design.contour, form.trig, progress, dieScale});
+}
+
+} // namespace
+
+// Without a margin the seal becomes the die in place: at 2400 dpi a second
+// bitmap is 57 MB more to clear and fill.
 Bitmap finishedDie(Bitmap seal, const DieOptions& o) {
     const int margin = pixelsAt(o.marginMm, o.dpi);
     blackAndWhite(seal);
@@ -108,19 +120,6 @@ Bitmap finishedDie(Bitmap seal, const DieOptions& o) {
     }
     return margin == 0 ? std::move(seal) : std::move(die);
 }
-
-// The window's finishing steps done again to the die, from the window's
-// outline, so the ageing lands where the window shows it.
-void finishAsTheWindow(MainWindow& form, Bitmap& seal, double dieScale, ProgressSink& progress) {
-    const std::vector<FinishingStep>& steps = form.createPage.finishing.steps;
-    const bool turns = std::ranges::any_of(
-        steps, [](const FinishingStep& s) { return s.kind == FinishingKind::Rotate; });
-    Bitmap scratch = turns ? Bitmap(seal.width(), seal.height()) : Bitmap();
-    replayFinishingSteps(seal, steps,
-                         {scratch, form.design.contour, form.trig, progress, dieScale});
-}
-
-} // namespace
 
 int pixelsAt(double mm, int dpi) {
     return static_cast<int>(std::lround(mm * dpi / kMmPerInch));

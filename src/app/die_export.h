@@ -26,6 +26,11 @@ int pixelsAt(double mm, int dpi);
 // and emblem are drawn at full detail rather than enlarged.
 Design scaledDesign(const Design& design, int sealPx, const TrigTables& trig);
 
+// The die of a seal drawn at the die's resolution: ink black and paper
+// white, shoulders added, mirrored and inverted as asked, in the middle of
+// a margin of paper.
+Bitmap finishedDie(Bitmap seal, const DieOptions& options);
+
 // The die of the window's design: ink black, paper white (or the other way
 // round), one pixel per dot. Throws UserError for options no die can have.
 Bitmap renderDie(MainWindow& form, const DieOptions& options);

@@ -23,6 +23,9 @@ const char* const kRenderUsage =
     "       orvello-render DESIGN -o DIE.png|DIE.pdf|DIE.svg --dpi N [--mirror]\n"
     "                      [--negative] [--margin MM] [--grey] [--vector]\n"
     "                      [--shoulder MM [--shoulder-curve]] [--counter [--clearance MM]]\n"
+    "       orvello-render --sheet A4|A3|WxH-mm [--copies N] [--gap MM] [--cut]\n"
+    "                      [--dpi N] [--margin MM] [--mirror] [--negative] [--grey]\n"
+    "                      [--shoulder MM] DESIGN ... -o SHEET.pdf|.png|.svg\n"
     "\n"
     "A DESIGN is an .orvello file or an .o70 file. Loads each design as \"Load\n"
     "parameters\" does, presses Create (which does the finishing steps an\n"
@@ -50,6 +53,15 @@ const char* const kRenderUsage =
     "with --shoulder-curve); --counter writes\n"
     "the counter-die of an embossing seal beside a PNG die (DIE-counter.png:\n"
     "mirrored, inverted, each shape grown by --clearance, 0.1 mm by default).\n"
+    "\n"
+    "A production sheet lays the dies of the designs (each --copies times, 1 by\n"
+    "default) on a sheet in rows, largest first, --gap millimetres apart (3 by\n"
+    "default), each labelled with its design's name and size; --cut draws each\n"
+    "die's cut outline, its ink's outline --margin millimetres out (1 by default),\n"
+    "as a red hairline in a layer of its own. A PDF sheet is the dies' drawing and\n"
+    "goes on to further pages when one is full; a PNG sheet is the dies' dots at\n"
+    "--dpi (with shoulders or --grey eight bits of grey) and an SVG sheet is one\n"
+    "page of drawing: both are refused when the dies need more than one page.\n"
     "Options take --opt VALUE or --opt=VALUE; -- ends the options.\n"
     "Needs no display. Exits 1 when any design could not be rendered, 2 when the\n"
     "arguments make no job; --version says which orvello-render this is.\n";
@@ -213,6 +225,18 @@ std::optional<DieFile> dieFileOf(const RenderJob& job, RenderJob::Format type) {
     return std::nullopt;
 }
 
+// A sheet takes designs and one output of its own kinds.
+void checkSheetJob(const RenderJob& job) {
+    if (job.output.empty()) throw UsageError("--sheet needs -o for the sheet");
+    if (!job.saveCopy.empty() || job.counter)
+        throw UsageError("--save and --counter are for single designs, not --sheet");
+    const RenderJob::Format type = outputType(job, job.output);
+    if (type == RenderJob::Format::Bmp)
+        throw UsageError("a sheet is written as .pdf, .png or .svg");
+    if (job.die && job.die->shoulderMm > 0 && type != RenderJob::Format::Png)
+        throw UsageError("--shoulder is for .png sheets");
+}
+
 } // namespace
 
 RenderJob parseRenderArguments(const std::vector<std::string>& args) {
@@ -285,6 +309,27 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
             job.force = true;
         } else if (a == "--margin") {
             die().marginMm = millimetres(a, value());
+            job.marginGiven = true;
+        } else if (a == "--sheet") {
+            const std::string& name = value();
+            job.sheet = sheetNamed(name);
+            if (!job.sheet)
+                throw UsageError("--sheet takes A4, A3 or WxH millimetres (10 to 2000 each), "
+                                 "not " +
+                                 name);
+        } else if (a == "--copies") {
+            const std::string& n = value();
+            const auto copies = wholeNumber<int>(
+                n, [](const std::string& t, std::size_t* used) { return std::stoi(t, used); });
+            if (!copies || *copies < 1 || *copies > kMostSheetCopies)
+                throw UsageError("--copies takes a whole number from 1 to " +
+                                 std::to_string(kMostSheetCopies) + ", not " + n);
+            job.copies = *copies;
+        } else if (a == "--gap") {
+            job.gapMm = millimetres(a, value());
+        } else if (a == "--cut") {
+            flag();
+            job.cut = true;
         } else if (a == "--shoulder") {
             die().shoulderMm = millimetres(a, value());
         } else if (a == "--shoulder-curve") {
@@ -301,6 +346,12 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
         }
     }
     if (job.help || job.version) return job;
+    if (job.sheet) {
+        checkSheetJob(job);
+        return job;
+    }
+    if (job.copies != 1 || job.gapMm != 3 || job.cut)
+        throw UsageError("--copies, --gap and --cut are for --sheet");
     if (job.designs.size() > 1 && (!job.output.empty() || !job.saveCopy.empty()))
         throw UsageError("-o and --save take one design");
     if (job.designs.empty() && job.output.empty())
@@ -320,7 +371,56 @@ RenderJob parseRenderArguments(const std::vector<std::string>& args) {
     return job;
 }
 
+namespace {
+
+SheetFile sheetFileOf(RenderJob::Format type) {
+    return type == RenderJob::Format::Pdf   ? SheetFile::Pdf
+           : type == RenderJob::Format::Svg ? SheetFile::Svg
+                                            : SheetFile::Png;
+}
+
+// One sheet of every design's dies: a design that fails fails the sheet,
+// which is then not written.
+int runSheetJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std::ostream& errors) {
+    SheetOptions options;
+    options.size = *job.sheet;
+    options.copies = job.copies;
+    options.gapMm = job.gapMm;
+    options.die = job.die.value_or(DieOptions{});
+    if (job.marginGiven) options.marginMm = options.die.marginMm;
+    options.cut = job.cut;
+    MainWindow form(desktop);
+    for (const std::string& failure : form.startupFailures())
+        errors << "orvello-render: " << oneLine(failure) << '\n';
+    std::vector<std::string> designs = job.designs;
+    if (designs.empty()) designs.emplace_back(); // the start design
+    std::vector<SheetDesign> sheet;
+    for (const std::string& design : designs)
+        sheet.push_back({design.empty() ? std::string("start")
+                                        : std::filesystem::path(design).filename().string(),
+                         [&form, design]() -> MainWindow& {
+                             if (!design.empty()) form.readDesignFile(design);
+                             return form;
+                         }});
+    try {
+        writeOutput(job.output,
+                    productionSheet(sheet, options, sheetFileOf(outputType(job, job.output)),
+                                    desktop.dies()),
+                    job.force, out);
+        return 0;
+    } catch (const UserError& e) {
+        errors << "orvello-render: " << reportLine(job.output, e) << '\n';
+    } catch (const std::bad_alloc&) {
+        errors << "orvello-render: " << oneLine(job.output)
+               << ": not enough memory for the sheet.\n";
+    }
+    return 1;
+}
+
+} // namespace
+
 int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std::ostream& errors) {
+    if (job.sheet) return runSheetJob(job, desktop, out, errors);
     std::vector<std::string> designs = job.designs;
     if (designs.empty()) designs.emplace_back(); // the start design
     int failures = 0;

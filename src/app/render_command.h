@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/die_export.h"
+#include "app/production_sheet.h"
 #include "platform/desktop.h"
 #include "platform/user_error.h"
 
@@ -25,6 +26,12 @@ struct RenderJob {
     bool noFinishing = false;         // the seal without the design's finishing steps
     bool counter = false;             // the die's counter-die beside it (NAME-counter.png)
     double clearanceMm = 0.1;         // the counter-die's room round each shape
+    bool marginGiven = false;         // --margin was given
+    // A production sheet of the designs' dies instead (-o names it).
+    std::optional<SheetSize> sheet;
+    int copies = 1;
+    double gapMm = 3;
+    bool cut = false;
     bool help = false;
     bool version = false;
 };

@@ -34,6 +34,7 @@ class NoDies : public DieEncoder {
 public:
     std::vector<std::uint8_t> png(const Bitmap&, bool, int) override { return refuse(); }
     std::vector<std::uint8_t> pdf(const Bitmap&, bool, int) override { return refuse(); }
+    std::vector<std::uint8_t> png(const GreyPlane&, bool, int) override { return refuse(); }
 
 private:
     static std::vector<std::uint8_t> refuse() {

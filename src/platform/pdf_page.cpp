@@ -1,8 +1,8 @@
 #include "platform/pdf_page.h"
 
 #include "platform/numbers.h"
+#include "platform/pdf_writer.h"
 
-#include <cstdio>
 #include <string>
 
 namespace orvello {
@@ -14,47 +14,6 @@ namespace {
 std::string points(double pt) {
     return fixedPoint(pt, 4);
 }
-
-class PdfWriter {
-public:
-    PdfWriter() { text("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"); }
-
-    void object(int number, const std::string& body) {
-        begin(number);
-        text(body + "\nendobj\n");
-    }
-    void streamObject(int number, const std::string& dictionary,
-                      std::span<const std::uint8_t> data) {
-        begin(number);
-        text("<< " + dictionary + " /Length " + std::to_string(data.size()) + " >>\nstream\n");
-        out_.insert(out_.end(), data.begin(), data.end());
-        text("\nendstream\nendobj\n");
-    }
-    std::vector<std::uint8_t> finish(int root, int info) {
-        const std::size_t xref = out_.size();
-        text("xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n");
-        for (const std::size_t at : offsets_) {
-            char entry[24];
-            std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", at);
-            text(entry);
-        }
-        text("trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " +
-             std::to_string(root) + " 0 R /Info " + std::to_string(info) + " 0 R >>\nstartxref\n" +
-             std::to_string(xref) + "\n%%EOF\n");
-        return std::move(out_);
-    }
-
-private:
-    // Objects are numbered 1, 2, ... in the order they are written.
-    void begin(int number) {
-        offsets_.push_back(out_.size());
-        text(std::to_string(number) + " 0 obj\n");
-    }
-    void text(const std::string& s) { out_.insert(out_.end(), s.begin(), s.end()); }
-
-    std::vector<std::uint8_t> out_;
-    std::vector<std::size_t> offsets_;
-};
 
 std::vector<std::uint8_t> bytesOf(std::string_view text) {
     return {text.begin(), text.end()};

@@ -2,39 +2,13 @@
 
 #include "platform/numbers.h"
 #include "platform/pdf_page.h"
-
-#include <array>
+#include "render/vector_syntax.h"
 
 namespace orvello {
 
 namespace {
 
 constexpr double kPointsPerMm = 72 / 25.4;
-
-// How a path's verbs are spelled: before and after each verb's points.
-struct PathSyntax {
-    std::array<const char*, 4> before; // move, line, cubic, close
-    std::array<const char*, 4> after;
-};
-
-constexpr PathSyntax kSvgSyntax{{"M", "L", "C", "Z"}, {"", "", "", ""}};
-constexpr PathSyntax kPdfSyntax{{"", "", "", ""}, {" m\n", " l\n", " c\n", "h\n"}};
-
-// The path's points in drawing units; a hundredth of a unit is far below
-// any die's dot.
-void appendPath(std::string& out, const VectorPath& path, const PathSyntax& syntax) {
-    std::size_t point = 0;
-    for (const PathVerb verb : path.verbs) {
-        const auto v = static_cast<std::size_t>(verb);
-        out += syntax.before[v];
-        const std::size_t count = verb == PathVerb::Cubic ? 3 : verb == PathVerb::Close ? 0 : 1;
-        for (std::size_t i = 0; i < count; ++i, ++point) {
-            if (i > 0) out += ' ';
-            out += fixedPoint(path.points[point].x, 2) + " " + fixedPoint(path.points[point].y, 2);
-        }
-        out += syntax.after[v];
-    }
-}
 
 // Drawing units to page millimetres (y down): x' = a x + e, y' = d y + f.
 struct Placement {
@@ -55,23 +29,6 @@ Colour paperOf(const VectorPage& page) {
 Colour fillOf(const DrawnShape& shape, const VectorPage& page) {
     if (shape.paper) return paperOf(page);
     return page.negative ? kWhite : page.ink;
-}
-
-// A 0x00BBGGRR colour as SVG's #rrggbb.
-std::string svgColour(Colour c) {
-    constexpr const char* kHex = "0123456789abcdef";
-    std::string text = "#";
-    for (const int shift : {0, 8, 16})
-        text += {kHex[(c >> (shift + 4)) & 0xF], kHex[(c >> shift) & 0xF]};
-    return text;
-}
-
-// The same as PDF's fill colour operator.
-std::string pdfColour(Colour c) {
-    std::string text;
-    for (const int shift : {0, 8, 16})
-        text += fixedPoint(((c >> shift) & 0xFF) / 255.0, 3) + " ";
-    return text + "rg\n";
 }
 
 } // namespace
@@ -95,7 +52,7 @@ std::string svgDie(int sealUnits, const std::vector<DrawnShape>& shapes, const V
         svg += " fill=\"";
         svg += svgColour(fillOf(shape, page));
         svg += shape.path.evenOdd ? "\" fill-rule=\"evenodd\" d=\"" : "\" d=\"";
-        appendPath(svg, shape.path, kSvgSyntax);
+        appendSvgPath(svg, shape.path);
         svg += "\"/>\n";
     }
     svg += "</g>\n</svg>\n";
@@ -115,7 +72,7 @@ std::vector<std::uint8_t> pdfDie(int sealUnits, const std::vector<DrawnShape>& s
         " cm\n0 0 " + std::to_string(sealUnits) + " " + std::to_string(sealUnits) + " re W n\n";
     for (const DrawnShape& shape : shapes) {
         content += pdfColour(fillOf(shape, page));
-        appendPath(content, shape.path, kPdfSyntax);
+        appendPdfPath(content, shape.path);
         content += shape.path.evenOdd ? "f*\n" : "f\n";
     }
     content += "Q\n";

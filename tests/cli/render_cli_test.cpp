@@ -145,6 +145,40 @@ TEST(RenderCommand, WritesShouldersAndCounterDiesBesideTheDie) {
         EXPECT_EQ(runRenderer(std::string(refused) + " 2>/dev/null"), 2) << refused;
 }
 
+// A production sheet of several designs' dies: a PNG of the sheet's size at
+// the resolution, further PDF pages when full, and a PNG refused then.
+TEST(RenderCommand, WritesAProductionSheetOfTheDesigns) {
+    const TempDir dir;
+    const std::string designs =
+        quoted(savedDesign(dir, "a.o70")) + " " + quoted(savedDesign(dir, "b.o70", "ПЕЧАТЬ"));
+    const std::string errors = " 2>" + quoted(dir.file("errors.txt"));
+    ASSERT_EQ(runRenderer("--sheet A4 --copies 2 --cut --dpi 100 " + designs + " -o " +
+                          quoted(dir.file("sheet.png")) + errors),
+              0)
+        << errorsOf(dir);
+    const QImage sheet(QString::fromStdString(dir.file("sheet.png")));
+    EXPECT_EQ(sheet.width(), pixelsAt(210, 100));
+    EXPECT_EQ(sheet.height(), pixelsAt(297, 100));
+    EXPECT_EQ(runRenderer("--sheet=100x60 --copies=3 " + designs + " -o " +
+                          quoted(dir.file("full.png")) + errors),
+              1);
+    EXPECT_NE(errorsOf(dir).find("The sheet holds 2 of the 6 dies"), std::string::npos)
+        << errorsOf(dir);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("full.png")));
+    ASSERT_EQ(runRenderer("--sheet 100x60 --copies 3 --dpi 300 " + designs + " -o " +
+                          quoted(dir.file("full.pdf"))),
+              0);
+    const auto pdf = readFile(dir.file("full.pdf"));
+    EXPECT_NE(std::string(pdf.begin(), pdf.end()).find("/Count 3"), std::string::npos);
+    for (const std::string refused :
+         {std::string("--copies 2 -o x.png"), std::string("--cut -o x.png"),
+          "--sheet A5 " + designs + " -o x.pdf", "--sheet A4 " + designs + " -o x.bmp",
+          "--sheet A4 " + designs, "--sheet A4 --shoulder 0.5 " + designs + " -o x.pdf",
+          "--sheet A4 --copies 0 " + designs + " -o x.pdf",
+          "--sheet A4 --counter " + designs + " -o x.png"})
+        EXPECT_EQ(runRenderer(refused + " 2>/dev/null"), 2) << refused;
+}
+
 // A seal's or die's drawing: SVG, or PDF pages of paths; a PDF of dots only
 // for a die unless --vector asks for its drawing.
 TEST(RenderCommand, WritesTheDrawingAsSvgAndPdf) {

@@ -96,11 +96,17 @@ public:
     std::vector<std::uint8_t> pdf(const Bitmap& die, bool grey, int dpi) override {
         return keep(die, dpi, grey ? "grey PDF" : "PDF");
     }
+    std::vector<std::uint8_t> png(const GreyPlane& picture, bool grey, int dpi) override {
+        sheets.push_back(picture);
+        written.push_back({picture.width, dpi, grey ? "grey sheet" : "sheet"});
+        return {'P', 'N', 'G'};
+    }
     struct Die {
         int side, dpi;
         std::string kind;
     };
     std::vector<Die> written;
+    std::vector<GreyPlane> sheets;
 
 private:
     std::vector<std::uint8_t> keep(const Bitmap& die, int dpi, const std::string& kind) {

@@ -50,6 +50,20 @@ QImage monoImage(const Bitmap& die) {
     return image;
 }
 
+// A grey plane in one bit a dot: ink below mid-grey.
+QImage monoImage(const GreyPlane& plane) {
+    QImage image(plane.width, plane.height, QImage::Format_Mono);
+    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < plane.height; ++y) {
+        const std::uint8_t* from = plane.row(y);
+        uchar* to = image.scanLine(y);
+        std::fill_n(to, (plane.width + 7) / 8, uchar{0});
+        for (int x = 0; x < plane.width; ++x)
+            if (from[x] >= 128) to[x / 8] |= static_cast<uchar>(0x80U >> (x % 8));
+    }
+    return image;
+}
+
 std::vector<std::uint8_t> bytesOf(const QByteArray& data) {
     return {data.begin(), data.end()};
 }
@@ -59,10 +73,7 @@ UserError cannotWrite(const char* what) {
                      std::string("Не удалось записать форму как ") + what + ".");
 }
 
-} // namespace
-
-std::vector<std::uint8_t> QtDieEncoder::png(const Bitmap& die, bool grey, int dpi) {
-    QImage image = grey ? greyImage(die) : monoImage(die);
+std::vector<std::uint8_t> pngOf(QImage& image, int dpi) {
     if (image.isNull()) throw cannotWrite("PNG");
     const int dotsPerMetre = static_cast<int>(std::lround(dpi * 1000 / kMmPerInch));
     image.setDotsPerMeterX(dotsPerMetre);
@@ -72,6 +83,21 @@ std::vector<std::uint8_t> QtDieEncoder::png(const Bitmap& die, bool grey, int dp
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) throw cannotWrite("PNG");
     return bytesOf(data);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> QtDieEncoder::png(const Bitmap& die, bool grey, int dpi) {
+    QImage image = grey ? greyImage(die) : monoImage(die);
+    return pngOf(image, dpi);
+}
+
+std::vector<std::uint8_t> QtDieEncoder::png(const GreyPlane& picture, bool grey, int dpi) {
+    // The plane's own bytes, not a copy: a sheet at 1200 dpi is 140 MB.
+    QImage image = grey ? QImage(picture.levels.data(), picture.width, picture.height,
+                                 picture.stride, QImage::Format_Grayscale8)
+                        : monoImage(picture);
+    return pngOf(image, dpi);
 }
 
 std::vector<std::uint8_t> QtDieEncoder::pdf(const Bitmap& die, bool grey, int dpi) {
