@@ -124,6 +124,7 @@ void MainWindow::bindHandlers() {
     exportSealAction.setEnabled(false);
     exportSealAction.onClick = [this] { exportSealBmp(); };
     exportDieAction.onClick = [this] { exportDie(); };
+    exportSheetAction.onClick = [this] { exportSheet(); };
     saveDesignAction.onClick = [this] { (void)saveDesign(); };
     loadDesignAction.onClick = [this] { loadDesign(); };
     exitAction.onClick = [this] { quitProgram(); };

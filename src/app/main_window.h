@@ -167,6 +167,9 @@ public:
     void exportSealBmp();
     // A die for the stamp maker, with the options the user chooses.
     void exportDie();
+    // A production sheet of the open design's die and those of other
+    // designs (main_window_sheet.cpp).
+    void exportSheet();
     // The design as a design file holds it, and a read file applied to the
     // window as the load does it. Failures to apply single values are
     // reported together at the end, after every value had its turn.
@@ -227,6 +230,7 @@ public:
     ui::MenuItem newDesignAction{this, "newDesignAction", "Новый"};
     ui::MenuItem exportSealAction{this, "exportSealAction", "Сохранить печать"};
     ui::MenuItem exportDieAction{this, "exportDieAction", "Экспорт для изготовления…"};
+    ui::MenuItem exportSheetAction{this, "exportSheetAction", "Лист для изготовления…"};
     ui::MenuItem saveOpenDesignAction{this, "saveOpenDesignAction", "Сохранить"};
     ui::MenuItem saveDesignAction{this, "saveDesignAction", "Сохранить параметры"};
     ui::MenuItem loadDesignAction{this, "loadDesignAction", "Загрузить параметры"};
@@ -252,6 +256,8 @@ public:
     ui::FileDialog saveDieDialog{this, "saveDieDialog",
                                  "PNG для гравировки|*.png|PDF (растр)|*.pdf|PDF (вектор)|*.pdf|"
                                  "SVG (вектор)|*.svg"};
+    ui::FileDialog saveSheetDialog{
+        this, "saveSheetDialog", "PDF (вектор)|*.pdf|PNG для гравировки|*.png|SVG (вектор)|*.svg"};
     ui::FileDialog loadDesignDialog{
         this, "loadDesignDialog",
         "Дизайны печатей|*.orvello *.o70|Дизайн Orvello|*.orvello|Файл параметров|*.o70"};

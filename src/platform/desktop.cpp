@@ -48,6 +48,13 @@ public:
     std::optional<DieOptions> choose(const DieOptions&, bool) override { return std::nullopt; }
 };
 
+class NoSheetChooser : public SheetChooser {
+public:
+    std::optional<SheetRequest> choose(const SheetRequest&, const std::string&, bool) override {
+        return std::nullopt;
+    }
+};
+
 class NoUser : public Questions {
 public:
     SaveAnswer saveChanges(const std::string&) override { return SaveAnswer::Discard; }
@@ -71,6 +78,7 @@ NoUser noUser;
 NoPng noPng;
 NoDies noDies;
 NoDieChooser noDieChooser;
+NoSheetChooser noSheetChooser;
 NoPrinter noPrinter;
 
 } // namespace
@@ -78,7 +86,7 @@ NoPrinter noPrinter;
 Desktop::Desktop(ImageReader& images, FontCatalog& fonts, TextEngine& text, std::string dataFolder)
     : pictures_(images, std::move(dataFolder)), fonts_(fonts), text_(text), dialogs_(&noDialogs),
       printer_(&noPrinter), png_(&noPng), dies_(&noDies), dieChooser_(&noDieChooser),
-      questions_(&noUser), scheduler_(&noLater) {}
+      sheetChooser_(&noSheetChooser), questions_(&noUser), scheduler_(&noLater) {}
 
 Desktop& Desktop::withSettings(Settings& settings) {
     settings_ = &settings;
@@ -97,6 +105,11 @@ Desktop& Desktop::withDieEncoder(DieEncoder& dies) {
 
 Desktop& Desktop::withDieChooser(DieChooser& chooser) {
     dieChooser_ = &chooser;
+    return *this;
+}
+
+Desktop& Desktop::withSheetChooser(SheetChooser& chooser) {
+    sheetChooser_ = &chooser;
     return *this;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/questions.h"
 #include "platform/scheduler.h"
 #include "platform/settings.h"
+#include "platform/sheet_chooser.h"
 #include "platform/text_engine.h"
 
 #include <functional>
@@ -34,6 +35,7 @@ public:
     Desktop& withPngEncoder(PngEncoder& png);
     Desktop& withDieEncoder(DieEncoder& dies);
     Desktop& withDieChooser(DieChooser& chooser);
+    Desktop& withSheetChooser(SheetChooser& chooser);
     Desktop& withQuestions(Questions& questions);
     Desktop& withScheduler(Scheduler& scheduler);
     // Without these nothing is kept after the run, and no recovery copy of
@@ -53,6 +55,7 @@ public:
     [[nodiscard]] PngEncoder& png() const { return *png_; }
     [[nodiscard]] DieEncoder& dies() const { return *dies_; }
     [[nodiscard]] DieChooser& dieChooser() const { return *dieChooser_; }
+    [[nodiscard]] SheetChooser& sheetChooser() const { return *sheetChooser_; }
     [[nodiscard]] Questions& questions() const { return *questions_; }
     [[nodiscard]] Scheduler& scheduler() const { return *scheduler_; }
     [[nodiscard]] Settings& settings() const { return *settings_; }
@@ -70,6 +73,7 @@ private:
     PngEncoder* png_;
     DieEncoder* dies_;
     DieChooser* dieChooser_;
+    SheetChooser* sheetChooser_;
     Questions* questions_;
     Scheduler* scheduler_;
     RunSettings runSettings_;

@@ -26,6 +26,8 @@ public:
                                 const std::string& name) const {
         return reader_.decode(bytes, name);
     }
+    [[nodiscard]] ImageReader& reader() const { return reader_; }
+    [[nodiscard]] const std::string& dataFolder() const { return dataFolder_; }
     // The bytes of the picture file a design names, found as `load` finds it.
     [[nodiscard]] std::vector<std::uint8_t> fileBytes(const std::string& name) const;
 

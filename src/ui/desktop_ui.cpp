@@ -55,6 +55,7 @@ DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
         .withPngEncoder(png_)
         .withDieEncoder(dies_)
         .withDieChooser(dieChooser_)
+        .withSheetChooser(sheetChooser_)
         .withQuestions(questions_)
         .withToolkit("Qt " + std::string(qVersion()))
         .withScheduler(scheduler_)
@@ -67,6 +68,7 @@ DesktopUi::DesktopUi(const QString& dataFolder, const UserFiles& userFiles)
     startView_ = std::make_unique<StartDialogView>(*startDialogForm_, boundary_);
     dialogs_.setParent(mainView_.get());
     dieChooser_.setParent(mainView_.get());
+    sheetChooser_.setParent(mainView_.get());
     questions_.setParent(mainView_.get());
     printer_.setParent(mainView_.get());
     boundary_.setAfterEvent([this] { afterEvent(); });

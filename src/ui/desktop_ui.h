@@ -16,6 +16,7 @@
 #include "ui/qt_file_dialogs.h"
 #include "ui/qt_questions.h"
 #include "ui/qt_scheduler.h"
+#include "ui/qt_sheet_chooser.h"
 #include "ui/start_dialog_view.h"
 #include "ui/widget_sync.h"
 
@@ -73,6 +74,7 @@ private:
     QtPngEncoder png_;
     QtFileDialogs dialogs_;
     QtDieChooser dieChooser_;
+    QtSheetChooser sheetChooser_;
     QtDieEncoder dies_;
     QtQuestions questions_;
     DialogPrinter printer_;

@@ -54,6 +54,7 @@ void MainWindowView::buildMenus() {
     addItems(file, {{&f.newDesignAction, Keys::New},
                     {&f.exportSealAction, Keys::UnknownKey, "Ctrl+E"},
                     {&f.exportDieAction, Keys::UnknownKey, "Ctrl+Shift+E"},
+                    {&f.exportSheetAction},
                     {&f.saveOpenDesignAction, Keys::Save},
                     {&f.saveDesignAction, Keys::SaveAs, "Ctrl+Shift+S"},
                     {&f.loadDesignAction, Keys::Open}});

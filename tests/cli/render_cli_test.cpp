@@ -170,7 +170,7 @@ TEST(RenderCommand, WritesAProductionSheetOfTheDesigns) {
               0);
     const auto pdf = readFile(dir.file("full.pdf"));
     EXPECT_NE(std::string(pdf.begin(), pdf.end()).find("/Count 3"), std::string::npos);
-    for (const std::string refused :
+    for (const std::string& refused :
          {std::string("--copies 2 -o x.png"), std::string("--cut -o x.png"),
           "--sheet A5 " + designs + " -o x.pdf", "--sheet A4 " + designs + " -o x.bmp",
           "--sheet A4 " + designs, "--sheet A4 --shoulder 0.5 " + designs + " -o x.pdf",

@@ -242,6 +242,7 @@ TEST_F(MainWindowViewTest, TheFileMenuKeepsItsPlaces) {
     } expected[] = {{"Новый", "Ctrl+N"},
                     {"Сохранить печать", "Ctrl+E"},
                     {"Экспорт для изготовления…", "Ctrl+Shift+E"},
+                    {"Лист для изготовления…", ""},
                     {"Сохранить", "Ctrl+S"},
                     {"Сохранить параметры", "Ctrl+Shift+S"},
                     {"Загрузить параметры", "Ctrl+O"},

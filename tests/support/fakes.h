@@ -3,6 +3,7 @@
 // Stand-ins for the platform services, for tests that run without Qt.
 
 #include "platform/die_encoder.h"
+#include "platform/sheet_chooser.h"
 #include "platform/file_dialogs.h"
 #include "platform/font_catalog.h"
 #include "platform/image_reader.h"
@@ -72,19 +73,33 @@ public:
     std::vector<std::string> suggested; // by every save dialog, in order
 };
 
-// Chooses the die's options from a queue (an empty queue cancels) and keeps
-// what was offered.
-class ScriptedDieChooser : public DieChooser {
-public:
-    std::optional<DieOptions> choose(const DieOptions& offered, bool) override {
-        this->offered.push_back(offered);
+// Chooses options from a queue (an empty queue cancels) and keeps what was
+// offered.
+template <class Options> struct ChoiceQueue {
+    std::optional<Options> next(const Options& offer) {
+        offered.push_back(offer);
         if (answers.empty()) return std::nullopt;
         const auto answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    std::deque<std::optional<DieOptions>> answers;
-    std::vector<DieOptions> offered;
+    std::deque<std::optional<Options>> answers;
+    std::vector<Options> offered;
+};
+
+class ScriptedDieChooser : public DieChooser, public ChoiceQueue<DieOptions> {
+public:
+    std::optional<DieOptions> choose(const DieOptions& offer, bool) override { return next(offer); }
+};
+
+class ScriptedSheetChooser : public SheetChooser, public ChoiceQueue<SheetRequest> {
+public:
+    std::optional<SheetRequest> choose(const SheetRequest& offer, const std::string& openDesign,
+                                       bool) override {
+        openDesigns.push_back(openDesign);
+        return next(offer);
+    }
+    std::vector<std::string> openDesigns; // as each offer named it
 };
 
 // Encodes nothing; keeps the dies it was given.
