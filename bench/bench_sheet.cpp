@@ -23,8 +23,8 @@ void BM_ProductionSheet(benchmark::State& state, SheetFile type) {
     options.cut = true;
     const std::vector<SheetDesign> designs{{"full.o70", [&f]() -> MainWindow& { return f; }}};
     for (auto _ : state) {
-        const std::vector<std::uint8_t> sheet = productionSheet(designs, options, type, encoder);
-        benchmark::DoNotOptimize(sheet.data());
+        const WrittenSheet sheet = productionSheet(designs, options, type, encoder);
+        benchmark::DoNotOptimize(sheet.bytes.data());
     }
 }
 BENCHMARK_CAPTURE(BM_ProductionSheet, pdf, SheetFile::Pdf)->Unit(benchmark::kMillisecond);

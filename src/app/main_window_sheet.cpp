@@ -140,7 +140,11 @@ void MainWindow::exportSheet() {
                                other->readDesignFile(path);
                                return *other;
                            }});
-    writeUserFile(*name, productionSheet(designs, options, sheetFileNamed(*name), desktop_.dies()));
+    const WrittenSheet sheet =
+        productionSheet(designs, options, sheetFileNamed(*name), desktop_.dies());
+    writeUserFile(*name, sheet.bytes);
+    if (const std::string note = furtherPagesNote(sheet, english); !note.empty())
+        statusBar.setText(note);
 }
 
 } // namespace orvello

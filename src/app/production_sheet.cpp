@@ -195,10 +195,10 @@ SheetLayout sheetLayout(const std::vector<SheetDesign>& designs, const SheetOpti
     return sheet;
 }
 
-std::vector<std::uint8_t> productionSheet(const std::vector<SheetDesign>& designs,
-                                          const SheetOptions& options, SheetFile type,
-                                          DieEncoder& encoder) {
-    SheetLayout sheet = sheetLayout(designs, options, type);
+namespace {
+
+std::vector<std::uint8_t> sheetBytes(SheetLayout& sheet, const SheetOptions& options,
+                                     SheetFile type, DieEncoder& encoder) {
     if (type == SheetFile::Pdf) return sheetPdf(sheet);
     if (type == SheetFile::Svg) {
         const std::string svg = sheetSvg(sheet);
@@ -208,6 +208,31 @@ std::vector<std::uint8_t> productionSheet(const std::vector<SheetDesign>& design
     const GreyPlane dots = sheetDots(sheet, options.die.dpi);
     sheet.dies.clear();
     return encoder.png(dots, options.die.grey || options.die.shoulderMm > 0, options.die.dpi);
+}
+
+} // namespace
+
+WrittenSheet productionSheet(const std::vector<SheetDesign>& designs, const SheetOptions& options,
+                             SheetFile type, DieEncoder& encoder) {
+    SheetLayout sheet = sheetLayout(designs, options, type);
+    WrittenSheet written;
+    written.pages = sheet.pages;
+    written.dies = sheet.copies.size();
+    written.onFirstPage = static_cast<std::size_t>(
+        std::ranges::count_if(sheet.copies, [](const SheetCopy& c) { return c.page == 0; }));
+    written.bytes = sheetBytes(sheet, options, type, encoder);
+    return written;
+}
+
+std::string furtherPagesNote(const WrittenSheet& sheet, bool english) {
+    if (sheet.pages <= 1) return {};
+    const std::string fit = std::to_string(sheet.onFirstPage);
+    const std::string all = std::to_string(sheet.dies);
+    const std::string more = std::to_string(sheet.pages - 1);
+    return english ? "The sheet holds " + fit + " of the " + all +
+                         " dies; the others are on further pages (" + more + " more)."
+                   : "На листе помещается штампов: " + fit + " из " + all +
+                         "; остальные — на следующих страницах (ещё " + more + ").";
 }
 
 } // namespace orvello

@@ -45,8 +45,17 @@ SheetLayout sheetLayout(const std::vector<SheetDesign>& designs, const SheetOpti
                         SheetFile type);
 
 // The same as the sheet's file; `encoder` writes PNG.
-std::vector<std::uint8_t> productionSheet(const std::vector<SheetDesign>& designs,
-                                          const SheetOptions& options, SheetFile type,
-                                          DieEncoder& encoder);
+struct WrittenSheet {
+    std::vector<std::uint8_t> bytes;
+    int pages = 1;
+    std::size_t dies = 0;        // copies included
+    std::size_t onFirstPage = 0; // of them
+};
+WrittenSheet productionSheet(const std::vector<SheetDesign>& designs, const SheetOptions& options,
+                             SheetFile type, DieEncoder& encoder);
+
+// What the user is told of a sheet whose dies go on to further pages;
+// empty when one page holds them all.
+std::string furtherPagesNote(const WrittenSheet& sheet, bool english);
 
 } // namespace orvello

@@ -403,10 +403,11 @@ int runSheetJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std::
                              return form;
                          }});
     try {
-        writeOutput(job.output,
-                    productionSheet(sheet, options, sheetFileOf(outputType(job, job.output)),
-                                    desktop.dies()),
-                    job.force, out);
+        const WrittenSheet written = productionSheet(
+            sheet, options, sheetFileOf(outputType(job, job.output)), desktop.dies());
+        writeOutput(job.output, written.bytes, job.force, out);
+        if (const std::string note = furtherPagesNote(written, true); !note.empty())
+            errors << "orvello-render: " << oneLine(job.output) << ": " << note << '\n';
         return 0;
     } catch (const UserError& e) {
         errors << "orvello-render: " << reportLine(job.output, e) << '\n';

@@ -100,8 +100,7 @@ TEST_F(ProductionSheet, TheSheetsDotsHoldEveryCopyWithItsCutAndLabel) {
     options.copies = 3;
     options.cut = true;
     options.die.dpi = 200;
-    const std::vector<std::uint8_t> png =
-        productionSheet(openDesign(), options, SheetFile::Png, dies);
+    productionSheet(openDesign(), options, SheetFile::Png, dies);
     ASSERT_EQ(dies.sheets.size(), 1u);
     const GreyPlane& plane = dies.sheets[0];
     EXPECT_EQ(plane.width, pixelsAt(150, 200));
@@ -142,8 +141,10 @@ TEST_F(ProductionSheet, AFullSheetGoesOnToAnotherPdfPageAndIsRefusedAsPngOrSvg) 
     EXPECT_EQ(sheet.pages, 2);
     EXPECT_EQ(std::ranges::count_if(sheet.copies, [](const SheetCopy& c) { return c.page == 1; }),
               6);
-    const std::vector<std::uint8_t> pdf =
-        productionSheet(openDesign(), options, SheetFile::Pdf, dies);
+    const WrittenSheet written = productionSheet(openDesign(), options, SheetFile::Pdf, dies);
+    EXPECT_EQ(furtherPagesNote(written, true),
+              "The sheet holds 24 of the 30 dies; the others are on further pages (1 more).");
+    const std::vector<std::uint8_t>& pdf = written.bytes;
     const std::string text(pdf.begin(), pdf.end());
     EXPECT_NE(text.find("/Count 2"), std::string::npos);
     for (const SheetFile type : {SheetFile::Png, SheetFile::Svg}) {
@@ -165,7 +166,7 @@ TEST_F(ProductionSheet, CutOutlinesAreALayerOfTheirOwnWhenAsked) {
         options.cut = cut;
         options.copies = 2;
         options.die.dpi = 150;
-        const auto pdf = productionSheet(openDesign(), options, SheetFile::Pdf, dies);
+        const auto pdf = productionSheet(openDesign(), options, SheetFile::Pdf, dies).bytes;
         const std::string pdfText(pdf.begin(), pdf.end());
         EXPECT_NE(pdfText.find("/Type /OCG /Name (cut)"), std::string::npos);
         EXPECT_EQ(pdfText.find("/OC /cut BDC") != std::string::npos, cut);
@@ -175,7 +176,7 @@ TEST_F(ProductionSheet, CutOutlinesAreALayerOfTheirOwnWhenAsked) {
              at = pdfText.find("/D0 Do", at + 1))
             ++drawn;
         EXPECT_EQ(drawn, 2u);
-        const auto svg = productionSheet(openDesign(), options, SheetFile::Svg, dies);
+        const auto svg = productionSheet(openDesign(), options, SheetFile::Svg, dies).bytes;
         const std::string svgText(svg.begin(), svg.end());
         EXPECT_EQ(svgText.find("<g id=\"cut\"") != std::string::npos, cut);
         EXPECT_NE(svgText.find("<g id=\"labels\""), std::string::npos);

@@ -166,8 +166,12 @@ TEST(RenderCommand, WritesAProductionSheetOfTheDesigns) {
         << errorsOf(dir);
     EXPECT_FALSE(std::filesystem::exists(dir.file("full.png")));
     ASSERT_EQ(runRenderer("--sheet 100x60 --copies 3 --dpi 300 " + designs + " -o " +
-                          quoted(dir.file("full.pdf"))),
+                          quoted(dir.file("full.pdf")) + errors),
               0);
+    EXPECT_NE(errorsOf(dir).find("full.pdf: The sheet holds 2 of the 6 dies; the others are on "
+                                 "further pages (2 more)."),
+              std::string::npos)
+        << errorsOf(dir);
     const auto pdf = readFile(dir.file("full.pdf"));
     EXPECT_NE(std::string(pdf.begin(), pdf.end()).find("/Count 3"), std::string::npos);
     for (const std::string& refused :
