@@ -169,39 +169,48 @@ std::optional<PaintedLayer> dotsAtSide(MainWindow& form, const Design& design, i
     return std::nullopt;
 }
 
+// Whether a die is painted in dots, or only its drawing is wanted.
+enum class DieDots { Painted, None };
+
 // Today's layout is set once, on the window's seal; the die paints that
 // seal's drawing larger, so its letters stand exactly where the window
-// shows them, drawn from their outlines at the die's resolution.
+// shows them, drawn from their outlines at the die's resolution. A drawing
+// alone is checked by its outlines: the window's every glyph must be one.
 DrawnDie paintedDie(MainWindow& form, const Design& design, int side, SealDrawing* drawing,
-                    ProgressSink& progress) {
+                    ProgressSink& progress, DieDots dotsWanted) {
     Bitmap window(design.geometry.sealPx, design.geometry.sealPx);
     GlyphPainter glyphs(form.desktop().text());
     SealDrawing laid;
     const RenderOutcome shown = renderSeal(design, window, glyphs, progress, &laid);
     const std::optional<PaintedLayer> dots = dotsAtSide(form, design, side, progress);
     const double scale = static_cast<double>(side) / design.geometry.sealPx;
-    DrawnDie drawn{Bitmap(side, side), design.geometry.dieScale * scale};
+    const bool painted = dotsWanted == DieDots::Painted;
+    DrawnDie drawn{painted ? Bitmap(side, side) : Bitmap(), design.geometry.dieScale * scale};
     std::vector<RingGlyphs> held(shown.ringGlyphs.size());
     for (DrawingItem& item : laid.items) {
         auto* layer = std::get_if<PaintedLayer>(&item);
         if (layer != nullptr && layer->dots && dots) {
-            paintLayer(*dots, drawn.seal, design.inkColour);
+            if (painted) paintLayer(*dots, drawn.seal, design.inkColour);
             // The drawing keeps the fine dots too, each a die's pixel.
             *layer = *dots;
             layer->unit = 1 / scale;
             continue;
         }
+        if (!painted) continue;
         const std::vector<DrawnShape> shapes = itemShapes(item);
-        const std::vector<long long> painted =
+        const std::vector<long long> inked =
             paintShapes(shapes, scale, drawn.seal, design.inkColour);
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             const auto ring = static_cast<std::size_t>(shapes[i].ring);
-            if (ring == 0 || ring >= held.size() || painted[i] == 0) continue;
+            if (ring == 0 || ring >= held.size() || inked[i] == 0) continue;
             ++held[ring].glyphs;
-            held[ring].ink += painted[i];
+            held[ring].ink += inked[i];
         }
     }
-    checkEveryGlyph(shown.ringGlyphs, held, scale * scale, nullptr);
+    if (painted)
+        checkEveryGlyph(shown.ringGlyphs, held, scale * scale, nullptr);
+    else
+        checkEveryGlyph(shown.ringGlyphs, shown.ringGlyphs, 1, &laid);
     if (drawing != nullptr) *drawing = std::move(laid);
     return drawn;
 }
@@ -209,8 +218,8 @@ DrawnDie paintedDie(MainWindow& form, const Design& design, int side, SealDrawin
 // The seal at `side` pixels: today's layout painted from the window's
 // drawing, the classic one drawn again by its own rules at that size.
 DrawnDie sealAtSide(MainWindow& form, const Design& design, int side, SealDrawing* drawing,
-                    ProgressSink& progress) {
-    if (!design.rings.classicLayout) return paintedDie(form, design, side, drawing, progress);
+                    ProgressSink& progress, DieDots dots = DieDots::Painted) {
+    if (!design.rings.classicLayout) return paintedDie(form, design, side, drawing, progress, dots);
     const Design die = scaledDesign(design, side, form.trig);
     DrawnDie drawn{Bitmap(side, side), die.geometry.dieScale};
     GlyphPainter glyphs(form.desktop().text());
@@ -222,9 +231,9 @@ DrawnDie sealAtSide(MainWindow& form, const Design& design, int side, SealDrawin
     return drawn;
 }
 
-} // namespace
-
-DrawnDie drawDie(MainWindow& form, const DieOptions& options, SealDrawing* drawing) {
+// The design's die at the options' resolution, its progress cleared after.
+DrawnDie dieOfForm(MainWindow& form, const DieOptions& options, SealDrawing* drawing,
+                   DieDots dots) {
     const Design& design = form.gatherDesign();
     checkDieOptions(options, design.geometry, design.rings.classicLayout);
     struct ClearProgress {
@@ -232,7 +241,19 @@ DrawnDie drawDie(MainWindow& form, const DieOptions& options, SealDrawing* drawi
         ~ClearProgress() { p.clear(); }
     } clearAfterwards{form.progress};
     return sealAtSide(form, design, pixelsAt(design.geometry.sealMm, options.dpi), drawing,
-                      form.progress);
+                      form.progress, dots);
+}
+
+} // namespace
+
+DrawnDie drawDie(MainWindow& form, const DieOptions& options, SealDrawing* drawing) {
+    return dieOfForm(form, options, drawing, DieDots::Painted);
+}
+
+SealDrawing dieDrawing(MainWindow& form, const DieOptions& options) {
+    SealDrawing drawing;
+    dieOfForm(form, options, &drawing, DieDots::None);
+    return drawing;
 }
 
 Bitmap renderDie(MainWindow& form, const DieOptions& options) {

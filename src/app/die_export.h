@@ -53,6 +53,10 @@ struct DrawnDie {
 };
 DrawnDie drawDie(MainWindow& form, const DieOptions& options, SealDrawing* drawing);
 
+// The die's drawing alone, as drawDie keeps it, without painting its dots
+// where the layout allows (today's layout is checked by its outlines).
+SealDrawing dieDrawing(MainWindow& form, const DieOptions& options);
+
 // The kinds of die file: the die's dots as a PNG or a PDF page, or its
 // drawing as vectors.
 enum class DieFile { Png, RasterPdf, VectorPdf, Svg };

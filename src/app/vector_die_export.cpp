@@ -14,8 +14,7 @@ std::vector<std::uint8_t> vectorDieFile(MainWindow& form, bool svg, const DieOpt
                         "ageing); export a PNG die to keep them.",
                         "Векторный штамп рисуется без обработки (цвет, поворот, старение); "
                         "чтобы сохранить её, экспортируйте штамп в PNG.");
-    SealDrawing drawing;
-    drawDie(form, options, &drawing);
+    const SealDrawing drawing = dieDrawing(form, options);
     const VectorPage page{static_cast<double>(form.design.geometry.sealMm), options.marginMm,
                           options.mirror, options.negative, ink};
     const std::vector<DrawnShape> shapes = drawingShapes(drawing);
