@@ -3,7 +3,6 @@
 #include "paramfile/control_order.h"
 #include "paramfile/o70_codec.h"
 #include "paramfile/outline_blocks.h"
-#include "platform/cp1251.h"
 #include "platform/user_error.h"
 
 #include <array>
@@ -86,7 +85,7 @@ DesignFile MainWindow::designFile() {
     for (std::size_t i = 0; i < kShapeButtonOrder.size(); ++i)
         c.shapeButtons[i] = control<ui::Button>(*this, kShapeButtonOrder[i]).down();
     for (std::size_t i = 0; i < kEditOrder.size(); ++i)
-        c.edits[i] = toCp1251(control<ui::Edit>(*this, kEditOrder[i]).text());
+        c.edits[i] = control<ui::Edit>(*this, kEditOrder[i]).text();
     for (std::size_t i = 0; i < kSpinOrder.size(); ++i)
         c.spins[i] = static_cast<std::int16_t>(control<ui::SpinEdit>(*this, kSpinOrder[i]).value());
     for (std::size_t i = 0; i < kSliderOrder.size(); ++i)
@@ -96,8 +95,8 @@ DesignFile MainWindow::designFile() {
         c.upDowns[i] =
             static_cast<std::int16_t>(control<ui::UpDown>(*this, kStepperOrder[i]).position());
 
-    d.emblemFile = toCp1251(design.emblemFile);
-    d.framePictureFile = toCp1251(design.framePictureFile);
+    d.emblemFile = design.emblemFile;
+    d.framePictureFile = design.framePictureFile;
     d.viewPixels = drawnViewPixels();
     return d;
 }
@@ -188,9 +187,8 @@ void MainWindow::applyDesignFile(const DesignFile& d, std::span<const std::uint8
     });
     for (std::size_t i = 0; i < kShapeButtonOrder.size(); ++i)
         control<ui::Button>(*this, kShapeButtonOrder[i]).setDown(c.shapeButtons[i]);
-    each(kEditOrder, [&](std::size_t i) {
-        control<ui::Edit>(*this, kEditOrder[i]).setText(fromCp1251(c.edits[i]));
-    });
+    each(kEditOrder,
+         [&](std::size_t i) { control<ui::Edit>(*this, kEditOrder[i]).setText(c.edits[i]); });
     each(kSpinOrder,
          [&](std::size_t i) { control<ui::SpinEdit>(*this, kSpinOrder[i]).setValue(c.spins[i]); });
     each(kSliderOrder, [&](std::size_t i) {
@@ -200,8 +198,8 @@ void MainWindow::applyDesignFile(const DesignFile& d, std::span<const std::uint8
     for (std::size_t i = 0; i < kStepperOrder.size(); ++i)
         control<ui::UpDown>(*this, kStepperOrder[i]).setPosition(c.upDowns[i]);
 
-    design.emblemFile = fromCp1251(d.emblemFile);
-    design.framePictureFile = fromCp1251(d.framePictureFile);
+    design.emblemFile = d.emblemFile;
+    design.framePictureFile = d.framePictureFile;
 
     // What was done to the last seal belongs to the design that was open.
     createPage.finishing.steps.clear();

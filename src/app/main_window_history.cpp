@@ -1,7 +1,6 @@
 // Undo and redo of design changes and finishing steps, as many as the
 // history keeps.
 #include "app/main_window.h"
-#include "platform/cp1251.h"
 
 #include <utility>
 
@@ -58,7 +57,7 @@ void MainWindow::restoreState(DesignState state) {
     // it is not looked for among the files again.
     const auto stillCarried = [](const std::string& stateName, const std::string& name,
                                  const std::vector<std::uint8_t>& bytes) {
-        return fromCp1251(stateName) == name ? bytes : std::vector<std::uint8_t>{};
+        return stateName == name ? bytes : std::vector<std::uint8_t>{};
     };
     const auto emblem =
         stillCarried(state.file.emblemFile, design.emblemFile, design.emblemCarried);

@@ -96,7 +96,7 @@ std::vector<std::string> MainWindow::lostInO70(const std::string& path, bool eng
     for (const std::string_view name : kEditOrder) {
         const auto* edit = ui::controlAs<ui::Edit>(*find(name));
         const std::string& text = edit->text();
-        if (fromCp1251(toCp1251(text)) != text) {
+        if (!inCp1251(text)) {
             lose("буквы, которых нет в кодировке Windows-1251 («" + text + "»)",
                  "letters Windows-1251 has no code for (\u201C" + text + "\u201D)");
             break;

@@ -29,10 +29,10 @@ int pagedTop(int top, int step) {
 void storeRingLineRows(LineTables& t, int top, const RingLineRows& rows) {
     for (int side = 0; side < 2; ++side) {
         eachRow(rows, top, [&](const RingLineRow& row, int k) {
-            t.ringLines[k].text[side] = toCp1251(row.text[side]->text());
+            t.ringLines[k].text[side] = row.text[side]->text();
         });
         eachRow(rows, top, [&](const RingLineRow& row, int k) {
-            t.ringLines[k].font[side] = toCp1251(row.font[side]->text());
+            t.ringLines[k].font[side] = row.font[side]->text();
         });
         eachRow(rows, top, [&](const RingLineRow& row, int k) {
             t.ringLines[k].pointSize[side] = row.sizeSpin[side]->value();
@@ -50,8 +50,8 @@ void showRingLineRows(const LineTables& t, int top, const RingLineRows& rows) {
     eachRow(rows, top, [&](const RingLineRow& row, int k) {
         const RingLine& rec = t.ringLines[k];
         for (int side = 0; side < 2; ++side) {
-            row.text[side]->setText(fromCp1251(rec.text[side]));
-            row.font[side]->setText(fromCp1251(rec.font[side]));
+            row.text[side]->setText(rec.text[side]);
+            row.font[side]->setText(rec.font[side]);
             row.sizeSpin[side]->setValue(rec.pointSize[side]);
             row.bold[side]->setChecked(rec.bold[side]);
             row.italic[side]->setChecked(rec.italic[side]);
@@ -101,8 +101,8 @@ void showRingParamRows(const LineTables& t, int top, const RingParamRows& rows) 
 void storeCentreLineRows(LineTables& t, int top, const CentreRows& rows) {
     eachRow(rows, top, [&](const CentreRow& row, int k) {
         CentreLine& rec = t.centreLines[k];
-        rec.text = toCp1251(row.text->text());
-        rec.font = toCp1251(row.font->text());
+        rec.text = row.text->text();
+        rec.font = row.font->text();
         rec.pointSize = row.sizeSpin->value();
         rec.bold = row.bold->checked();
         rec.italic = row.italic->checked();
@@ -116,8 +116,8 @@ void showCentreLineRows(const LineTables& t, int top, const CentreRows& rows) {
     // boxes are therefore filled first.
     eachRow(rows, top, [&](const CentreRow& row, int k) {
         const CentreLine& rec = t.centreLines[k];
-        row.text->setText(fromCp1251(rec.text));
-        row.font->setText(fromCp1251(rec.font));
+        row.text->setText(rec.text);
+        row.font->setText(rec.font);
         row.sizeSpin->setValue(rec.pointSize);
     });
     eachRow(rows, top, [&](const CentreRow& row, int k) {

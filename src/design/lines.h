@@ -18,8 +18,8 @@ inline FontStyle fontStyle(bool bold, bool italic) {
 }
 
 // One ring of text: [0] the upper line, [1] the lower line. Texts and font
-// names are Windows-1251 bytes. Sizes are points at a 768-pixel bitmap;
-// underline and indents are millimetres, the angle degrees.
+// names are UTF-8. Sizes are points at a 768-pixel bitmap; underline and
+// indents are millimetres, the angle degrees.
 struct RingLine {
     std::array<std::string, 2> text;
     std::array<std::string, 2> font;

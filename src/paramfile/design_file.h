@@ -61,7 +61,8 @@ struct IntBlock {
     bool operator==(const IntBlock&) const = default;
 };
 
-// The states of the window's controls in file order; texts are Windows-1251.
+// The states of the window's controls in file order; texts are UTF-8, as
+// every text of the design (an .o70 file holds them in Windows-1251).
 struct ControlStates {
     std::array<bool, 30> checkBoxes{};    // ringSplitBySidesCheck..30
     std::array<bool, 5> shapeButtons{};   // down: rectangleToolButton, 6, 5, 4, 3

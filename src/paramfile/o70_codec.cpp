@@ -1,6 +1,7 @@
 #include "paramfile/o70_codec.h"
 
 #include "paramfile/outline_blocks.h"
+#include "platform/cp1251.h"
 #include "platform/file_io.h"
 
 #include <bit>
@@ -23,7 +24,9 @@ struct Named {
 // methods fill them in. A field's place in the file is written down once.
 class ByteWriter {
 public:
-    void text(const std::string& t) {
+    // Texts are UTF-8 in the design and Windows-1251 in the file.
+    void text(const std::string& utf8) {
+        const std::string t = toCp1251(utf8);
         // The count is the length modulo 256, and that many bytes follow.
         const auto n = static_cast<std::uint8_t>(t.size() % 256);
         out.push_back(n);
@@ -85,7 +88,7 @@ public:
     void text(std::string& t) {
         const std::size_t n = take(1)[0];
         const auto b = take(n);
-        t.assign(reinterpret_cast<const char*>(b.data()), n);
+        t = fromCp1251(std::string_view(reinterpret_cast<const char*>(b.data()), n));
     }
     void flag(bool& f) { f = take(1)[0] == 1; }
     void byte(std::uint8_t& b) { b = take(1)[0]; }

@@ -2,7 +2,6 @@
 
 #include "paramfile/base64.h"
 #include "paramfile/control_order.h"
-#include "platform/cp1251.h"
 #include "platform/file_io.h"
 #include "platform/image_reader.h"
 
@@ -43,33 +42,6 @@ struct Node {
     std::string path;
 };
 
-// Texts are Windows-1251 in the design and UTF-8 in the document. The one
-// byte the code page leaves unassigned (0x98) travels as U+0098, so any
-// .o70 text comes back byte for byte.
-constexpr char kUnassigned = '\x98';
-constexpr std::string_view kUnassignedUtf8 = "\xC2\x98";
-
-template <class Convert>
-std::string convertedAround(std::string_view text, std::string_view from, std::string_view to,
-                            Convert convert) {
-    std::string out;
-    for (std::size_t start = 0;;) {
-        const std::size_t at = text.find(from, start);
-        out += convert(text.substr(start, at - start));
-        if (at == std::string_view::npos) return out;
-        out += to;
-        start = at + from.size();
-    }
-}
-
-std::string utf8Text(std::string_view cp1251) {
-    return convertedAround(cp1251, std::string_view(&kUnassigned, 1), kUnassignedUtf8, fromCp1251);
-}
-
-std::string cp1251Text(std::string_view utf8) {
-    return convertedAround(utf8, kUnassignedUtf8, std::string_view(&kUnassigned, 1), toCp1251);
-}
-
 std::string child(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
@@ -102,10 +74,7 @@ public:
     }
     void number(Node& n, std::string_view key, const double& v) { n.json[std::string(key)] = v; }
     void flag(Node& n, std::string_view key, const bool& v) { n.json[std::string(key)] = v; }
-    void text(Node& n, std::string_view key, const std::string& cp1251) {
-        n.json[std::string(key)] = utf8Text(cp1251);
-    }
-    void utf8(Node& n, std::string_view key, const std::string& utf8) {
+    void text(Node& n, std::string_view key, const std::string& utf8) {
         n.json[std::string(key)] = utf8;
     }
     void bytes(Node& n, std::string_view key, const std::vector<std::uint8_t>& b, std::size_t) {
@@ -159,14 +128,11 @@ public:
         if (!field.json.is_boolean()) refuse(field.path, "true or false", "true или false");
         v = field.json.get<bool>();
     }
-    void text(Node& n, std::string_view key, std::string& cp1251) {
-        cp1251 = cp1251Text(textIn(member(n, key), kMaxOrvelloTextBytes));
+    void text(Node& n, std::string_view key, std::string& utf8) {
+        utf8 = textIn(member(n, key), kMaxOrvelloTextBytes);
     }
     std::string plainText(Node& n, std::string_view key, std::size_t most) {
         return textIn(member(n, key), most);
-    }
-    void utf8(Node& n, std::string_view key, std::string& utf8) {
-        utf8 = textIn(member(n, key), kMaxOrvelloTextBytes);
     }
     void bytes(Node& n, std::string_view key, std::vector<std::uint8_t>& b, std::size_t most) {
         const Node field = member(n, key);
@@ -325,7 +291,7 @@ template <class IO, class Controls> void controls(IO& io, Node& n, Controls& c) 
 
 template <class IO, class Picture> void picture(IO& io, Node& n, std::string_view key, Picture& p) {
     Node field = io.object(n, key);
-    io.utf8(field, "name", p.name);
+    io.text(field, "name", p.name);
     io.bytes(field, "bytes", p.bytes, kMostPictureFileBytes);
 }
 
@@ -520,8 +486,8 @@ SelfContainedDesign readOrvelloDesign(std::span<const std::uint8_t> bytes) {
     SelfContainedDesign d;
     JsonReader io;
     designValues(io, root, d);
-    d.values.emblemFile = cp1251Text(d.emblem.name);
-    d.values.framePictureFile = cp1251Text(d.framePicture.name);
+    d.values.emblemFile = d.emblem.name;
+    d.values.framePictureFile = d.framePicture.name;
 
     std::vector<std::uint8_t> view;
     io.bytes(root, "outlineView", view, kMaxFileViewPixels * 2);

@@ -17,9 +17,9 @@ struct CarriedPicture {
     bool operator==(const CarriedPicture&) const = default;
 };
 
-// Everything an .orvello file holds: the values of an .o70 file (texts and
-// names in Windows-1251, as there; the picture names as `values` holds them
-// come from the carried pictures'), and what .o70 cannot keep.
+// Everything an .orvello file holds: the values of an .o70 file (the picture
+// names as `values` holds them come from the carried pictures'), and what
+// .o70 cannot keep.
 struct SelfContainedDesign {
     DesignFile values;
     double floorCapitalMm = 1.5; // today's layout fits no smaller capitals

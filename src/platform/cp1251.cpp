@@ -1,5 +1,7 @@
 #include "platform/cp1251.h"
 
+#include "platform/unicode_text.h"
+
 #include <array>
 
 namespace orvello {
@@ -21,50 +23,16 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 sequence at s[i], advancing i; malformed bytes give U+FFFD.
-char32_t nextCodePoint(std::string_view s, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(s[i++]);
-    int extra = 0;
-    char32_t c = 0;
-    if (lead < 0x80) return lead;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        c = lead & 0x07;
-    } else {
-        return 0xFFFD;
-    }
-    for (; extra > 0; --extra) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return c;
-}
+// The one byte the code page leaves unassigned travels as U+0098, so any
+// bytes come back as they were.
+constexpr unsigned char kUnassigned = 0x98;
+constexpr char32_t kUnassignedCarrier = 0x98;
 
 } // namespace
+
+bool inCp1251(std::string_view utf8) {
+    return fromCp1251(toCp1251(utf8)) == utf8;
+}
 
 char32_t cp1251ToUnicode(unsigned char byte) {
     if (byte < 0x80) return byte;
@@ -75,28 +43,26 @@ char32_t cp1251ToUnicode(unsigned char byte) {
 std::string fromCp1251(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (char b : bytes)
-        appendUtf8(out, cp1251ToUnicode(static_cast<unsigned char>(b)));
+    for (char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        appendUtf8(out, byte == kUnassigned ? kUnassignedCarrier : cp1251ToUnicode(byte));
+    }
     return out;
+}
+
+std::optional<unsigned char> cp1251Byte(char32_t c) {
+    if (c < 0x80) return static_cast<unsigned char>(c);
+    if (c == kUnassignedCarrier) return kUnassigned;
+    for (std::size_t k = 0; k < kHigh.size(); ++k)
+        if (kHigh[k] != 0 && kHigh[k] == c) return static_cast<unsigned char>(0x80 + k);
+    return std::nullopt;
 }
 
 std::string toCp1251(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t c = nextCodePoint(utf8, i);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        char byte = '?';
-        for (std::size_t k = 0; k < kHigh.size(); ++k)
-            if (kHigh[k] != 0 && kHigh[k] == c) {
-                byte = static_cast<char>(0x80 + k);
-                break;
-            }
-        out += byte;
-    }
+    for (std::size_t i = 0; i < utf8.size();)
+        out += static_cast<char>(cp1251Byte(nextCodePoint(utf8, i)).value_or('?'));
     return out;
 }
 

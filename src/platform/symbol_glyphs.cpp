@@ -1,6 +1,7 @@
 #include "platform/symbol_glyphs.h"
 
 #include "platform/cp1251.h"
+#include "platform/unicode_text.h"
 
 #include <array>
 #include <cctype>
@@ -57,12 +58,18 @@ bool isSymbolFace(std::string_view face) {
            sameNoCase(face, "webdings");
 }
 
-DrawnText drawnText(std::string_view face, std::string_view cp1251) {
+DrawnText drawnText(std::string_view face, std::string_view text, bool utf8) {
     DrawnText drawn;
-    drawn.text.reserve(cp1251.size());
-    for (const char c : cp1251) {
-        const auto byte = static_cast<unsigned char>(c);
-        drawn.text += symbolGlyph(face, byte).value_or(cp1251ToUnicode(byte));
+    drawn.text.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (!utf8) {
+            const auto byte = static_cast<unsigned char>(text[i++]);
+            drawn.text += symbolGlyph(face, byte).value_or(cp1251ToUnicode(byte));
+            continue;
+        }
+        const char32_t c = nextCodePoint(text, i);
+        const std::optional<unsigned char> byte = cp1251Byte(c);
+        drawn.text += byte ? symbolGlyph(face, *byte).value_or(cp1251ToUnicode(*byte)) : c;
     }
     // DejaVu Sans has most of the star table's symbols; the Noto symbol
     // faces have the rest.

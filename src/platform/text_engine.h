@@ -18,7 +18,8 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
     bool strikeout = false;
-    int stretch = 100; // the width of the letters, in percent of their own
+    int stretch = 100;    // the width of the letters, in percent of their own
+    bool unicode = false; // texts in UTF-8 rather than Windows-1251 bytes
 
     bool operator==(const FontSpec&) const = default;
 };
@@ -42,8 +43,10 @@ struct TurnedText {
 };
 
 // Measures and draws text, both with the same font, so a missing face has
-// the same substitute for both. Text is Windows-1251, one byte one glyph;
-// symbol-font bytes draw as the symbols they stand for. Drawing is not
+// the same substitute for both. Text is Windows-1251, one byte one glyph,
+// or UTF-8 in a font that says so (letters the face lacks come from the
+// fonts the system finds for them); symbol-font bytes draw as the symbols
+// they stand for. Drawing is not
 // antialiased: every pixel is ink or not.
 class TextEngine {
 public:

@@ -1,5 +1,6 @@
 #include "render/create.h"
 
+#include "platform/cp1251.h"
 #include "platform/raster.h"
 #include "render/centre_lines.h"
 #include "render/centre_picture.h"
@@ -22,16 +23,36 @@ const TrigTables& sharedTrig() {
     return trig;
 }
 
+// The design's texts and font names as the glyphs are drawn from them: in
+// today's layout as they are, in the classic one in Windows-1251, one byte
+// one glyph.
+LineTables drawnLines(const Design& design) {
+    LineTables drawn = design.lines;
+    if (!design.rings.classicLayout) return drawn;
+    for (int k = 1; k <= kLineRecords; ++k) {
+        RingLine& ring = drawn.ringLines[k];
+        for (std::size_t side = 0; side < 2; ++side) {
+            ring.text[side] = toCp1251(ring.text[side]);
+            ring.font[side] = toCp1251(ring.font[side]);
+        }
+        CentreLine& centre = drawn.centreLines[k];
+        centre.text = toCp1251(centre.text);
+        centre.font = toCp1251(centre.font);
+    }
+    return drawn;
+}
+
 } // namespace
 
 CreateContext::CreateContext(const Design& d, Bitmap& bitmap, GlyphPainter& painter,
                              ProgressSink& sink)
-    : design(d), geometry(d.geometry), contour(d.contour), lines(d.lines), ink(d.inkColour),
+    : design(d), geometry(d.geometry), contour(d.contour), lines(drawnLines(d)), ink(d.inkColour),
       work(bitmap), trig(sharedTrig()), glyphs(painter), progress(sink) {}
 
 RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyphs,
                          ProgressSink& progress, SealDrawing* drawing) {
     glyphs.setDieScale(design.geometry.dieScale);
+    glyphs.setUnicode(!design.rings.classicLayout);
     CreateContext context(design, seal, glyphs, progress);
     // The whole bitmap: ink left on its last row or column by an earlier
     // seal would otherwise survive into this one.

@@ -61,7 +61,7 @@ struct CreateContext {
     const Design& design;
     const SealGeometry& geometry;
     const ContourState& contour;
-    const LineTables& lines;
+    const LineTables lines; // the design's, as the glyphs are drawn from them
     Colour ink;
     Bitmap& work;
     const TrigTables& trig;

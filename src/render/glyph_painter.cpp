@@ -26,6 +26,7 @@ void GlyphPainter::setGlyphFont(int size, std::string_view face, FontStyle style
     font_.bold = (style & kBold) != 0;
     font_.italic = (style & kItalic) != 0;
     font_.stretch = stretch;
+    font_.unicode = unicode_;
     windowFont_ = font_;
     windowFont_.points = points(std::lround(imagePx / dieScale_));
     engine_.setFont(font_);

@@ -20,6 +20,9 @@ public:
     // Glyphs of a die are measured on the window's seal and the lengths grown
     // by `dieScale`, so that its letters stand where the window puts them.
     void setDieScale(double dieScale) { dieScale_ = dieScale; }
+    // Texts from now on are UTF-8 (today's layout) rather than Windows-1251
+    // bytes (the classic layout's one-byte glyphs).
+    void setUnicode(bool unicode) { unicode_ = unicode; }
     // While a drawing is set, each glyph drawn on `seal` that inks it is
     // kept in the drawing as an outline as well.
     void recordInto(SealDrawing* drawing, const Bitmap* seal) {
@@ -51,6 +54,7 @@ private:
 
     TextEngine& engine_;
     double dieScale_ = 1;
+    bool unicode_ = false;
     FontSpec font_;       // the font glyphs are drawn in
     FontSpec windowFont_; // the font they are measured in
     TurnedText turned_;   // reused from glyph to glyph

@@ -1,5 +1,7 @@
 #include "render/lettering_runs.h"
 
+#include "platform/unicode_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -91,8 +93,8 @@ void measure(CreateContext& c, const RingLine& record, SetText& t) {
 } // namespace
 
 SetText::SetText(const RingLine& record, int which, std::string_view text) : line(which) {
-    for (const char ch : text)
-        glyphs.push_back(glyphOf(record, ch, which));
+    for (const std::string& letter : utf8Letters(text))
+        glyphs.push_back(letterGlyph(record, letter, which));
 }
 
 double SetText::inkWidth() const {
@@ -163,7 +165,7 @@ void noteRing(CreateContext& c, int recordIndex, const std::vector<Fitting>& fit
 std::vector<Zone> starZones(CreateContext& c, const RingLine& record, const PathWalk& walk,
                             int spacing, std::vector<PlacedGlyph>& placed) {
     std::vector<Zone> zones;
-    const Glyph star = glyphOf(record, '*', 0);
+    const Glyph star = letterGlyph(record, "*", 0);
     c.glyphs.setGlyphFont(record.pointSize[0], star.face, lineStyle(record, 0), c.geometry.sealPx);
     const double width = c.glyphs.width(star.text);
     for (const double at : walk.corners()) {
@@ -213,7 +215,7 @@ void drawPlaced(CreateContext& c, const RingLine& record, const std::vector<Plac
     // on a path too short to hold any) count as laid.
     std::size_t total = 0;
     for (const std::string& text : record.text)
-        total += text.size();
+        total += utf8Letters(text).size();
     const auto letters = static_cast<std::size_t>(
         std::count_if(placed.begin(), placed.end(), [](const PlacedGlyph& g) { return !g.star; }));
     for (std::size_t q = letters; q < total; ++q)

@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 #include "platform/raster.h"
+#include "platform/unicode_text.h"
 #include "render/centred_lettering.h"
 #include "render/polyline_simplify.h"
 #include "render/ring_placement.h"
@@ -149,9 +150,12 @@ void fillRingBand(CreateContext& c, int h) {
 void drawRingText(CreateContext& context) {
     LetteringState& l = context.lettering;
     l.ringCharTotal = 0;
+    // Today's layout sets letters of UTF-8, the classic one bytes.
+    const bool letters = !context.design.rings.classicLayout;
     for (int k = 1; k <= kRingRecords; ++k)
         for (const std::string& text : context.lines.ringLines[k].text)
-            l.ringCharTotal = static_cast<std::uint16_t>(l.ringCharTotal + text.size());
+            l.ringCharTotal = static_cast<std::uint16_t>(
+                l.ringCharTotal + (letters ? utf8Letters(text).size() : text.size()));
     l.ringCharsPlaced = 0;
     l.drawn.assign(kRingRecords + 1, {});
     for (int record = 1; record <= kRingRecords; ++record) {

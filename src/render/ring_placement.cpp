@@ -1,5 +1,6 @@
 #include "render/ring_placement.h"
 
+#include "platform/cp1251.h"
 #include "platform/numbers.h"
 
 #include <string>
@@ -23,6 +24,16 @@ Glyph glyphOf(const RingLine& record, char ch, int line) {
         return {std::string(1, static_cast<char>(starCode(star))), starFace(star)};
     }
     return {std::string(1, ch), record.font[static_cast<std::size_t>(line)].c_str()};
+}
+
+Glyph letterGlyph(const RingLine& record, std::string_view letter, int line) {
+    if (letter == "*") {
+        // The star's byte in its face, as the classic glyph has it.
+        Glyph star = glyphOf(record, '*', line);
+        star.text = fromCp1251(star.text);
+        return star;
+    }
+    return {std::string(letter), record.font[static_cast<std::size_t>(line)].c_str()};
 }
 
 void countCharacter(CreateContext& c) {

@@ -29,6 +29,8 @@ struct Glyph {
     const char* face;
 };
 Glyph glyphOf(const RingLine& record, char ch, int line);
+// The same for a letter of today's layout, UTF-8 (a star for "*").
+Glyph letterGlyph(const RingLine& record, std::string_view letter, int line);
 
 // One more ring character placed, for the progress.
 void countCharacter(CreateContext& c);

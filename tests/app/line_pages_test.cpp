@@ -38,7 +38,7 @@ TEST_F(LinePages, EachPageShowsItsOwnRecordsAfterPaging) {
     MainWindow& f = form();
     f.design.lines.ringLines[5].text[0] = "five";
     f.design.lines.ringLines[4].angleDeg = -30;
-    f.design.lines.centreLines[4].text = toCp1251("Москва");
+    f.design.lines.centreLines[4].text = "Москва";
     for (int i = 0; i < 4; ++i)
         f.ringLinesPage.ringLinesForwardButton.click();
     f.pageTabs.selectPage(+Page::RingParams);
@@ -78,7 +78,7 @@ TEST_F(LinePages, TypedTextSurvivesPage1AndReachesTheTableOnPage4) {
     f.pageTabs.selectPage(+Page::RingLines);
     EXPECT_EQ(f.ringLinesPage.ringUpperText2Edit.text(), "ПЕЧАТЬ");
     f.pageTabs.selectPage(+Page::Create);
-    EXPECT_EQ(f.design.lines.ringLines[2].text[0], toCp1251("ПЕЧАТЬ"));
+    EXPECT_EQ(f.design.lines.ringLines[2].text[0], "ПЕЧАТЬ");
 }
 
 TEST_F(LinePages, SavePagesWhilePagedKeepsTheShownWindow) {

@@ -128,7 +128,7 @@ TEST_F(Recovery, TwoLivingWindowsKeepTheirOwnCopies) {
     EXPECT_TRUE(first.onWindowClosed());
     ASSERT_EQ(copies().size(), 1u);
     DesignFile left = readCheckedOrvelloDesign(copies()[0].string()).values;
-    EXPECT_EQ(left.controls.edits[0], toCp1251("ВТОРОЕ ОКНО"));
+    EXPECT_EQ(left.controls.edits[0], "ВТОРОЕ ОКНО");
 }
 
 TEST_F(Recovery, TheCopyGoesWhenTheWorkIsGivenUpOrUndone) {

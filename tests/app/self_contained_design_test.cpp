@@ -52,6 +52,49 @@ TEST_F(SelfContainedDesigns, SavingIntoO70AsksFirstWhatItWouldLose) {
     EXPECT_EQ(questions.asked.size(), 2u);
 }
 
+// Text in any alphabet: today's layout sets each letter of a Kazakh,
+// Azerbaijani or Greek text as one glyph, as many as an ASCII text of the
+// same length; the classic layout keeps its one-byte glyphs; an .orvello
+// design keeps the letters and an .o70 save names them as lost first.
+TEST_F(SelfContainedDesigns, TodaysLayoutSetsLettersOfAnyAlphabet) {
+    MainWindow& f = form();
+    f.centrePage.emblemEnabledCheck.setChecked(false);
+    const auto ringGlyphs = [&f](const std::string& text, bool classic) {
+        f.ringParamsPage.ringClassicLayoutCheck.setChecked(classic);
+        f.ringLinesPage.ringUpperText1Edit.setText(text);
+        f.storeAllLinePages(); // as the live seal does after typing
+        f.createPage.createSeal();
+        return f.lastRender.ringGlyphs.at(1).glyphs;
+    };
+    const struct {
+        const char* text;
+        const char* sameLength;
+    } cases[] = {
+        {"ҚАЗАҚСТАН РЕСПУБЛИКАСЫ", "XXXXXXXXX XXXXXXXXXXXX"},
+        {"AZƏRBAYCAN RESPUBLİKASI", "XXXXXXXXXX XXXXXXXXXXXX"},
+        {"ΕΛΛΗΝΙΚΗ ΔΗΜΟΚΡΑΤΙΑ", "XXXXXXXX XXXXXXXXXX"},
+        {"№ 12 © ® ★ •", "X XX X X X X"},
+        {"Å\u030A", "X"}, // a letter with a combining mark is one glyph
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.text;
+        EXPECT_EQ(ringGlyphs(text, false), ringGlyphs(c.sameLength, false)) << c.text;
+        EXPECT_EQ(f.lastRender.ringCharTotal, std::string(c.sameLength).size()) << c.text;
+        EXPECT_GT(ringGlyphs(text, true), 0) << c.text; // question marks, a byte each
+    }
+    f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
+    f.ringLinesPage.ringUpperText1Edit.setText("ҚАЗАҚСТАН РЕСПУБЛИКАСЫ");
+    const std::string path = dir.file("kazakh.orvello");
+    ASSERT_TRUE(f.writeDesignFile(path));
+    MainWindow other(desktop);
+    other.readDesignFile(path);
+    EXPECT_EQ(other.ringLinesPage.ringUpperText1Edit.text(), "ҚАЗАҚСТАН РЕСПУБЛИКАСЫ");
+    questions.lossAnswers = {false};
+    EXPECT_FALSE(f.writeDesignFile(dir.file("kazakh.o70")));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_NE(questions.asked[0].find("Windows-1251"), std::string::npos) << questions.asked[0];
+}
+
 // A design opened on a machine without its picture files still has them,
 // through undo too, and takes them along when saved again.
 TEST_F(SelfContainedDesigns, PicturesTravelInsideTheDesign) {

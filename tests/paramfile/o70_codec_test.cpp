@@ -1,6 +1,7 @@
 #include "paramfile/design_fixtures.h"
 #include "paramfile/o70_codec.h"
 #include "paramfile/outline_blocks.h"
+#include "platform/cp1251.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,15 +19,16 @@ TEST(DesignFileCodec, AnAllEmptyDesignIs3284Bytes) {
 TEST(DesignFileCodec, EverySectionComesBackAsWritten) {
     const DesignFile d = fullDesign();
     const auto bytes = writeDesign(d);
-    // 3290 + 6V + 6N + 2P plus the texts.
+    // 3290 + 6V + 6N + 2P plus the texts, a byte a letter in the file.
     std::size_t texts = 0;
+    const auto bytesOf = [](const std::string& utf8) { return toCp1251(utf8).size(); };
     for (const auto& r : d.rings)
-        texts += r.text[0].size() + r.text[1].size() + r.font[0].size() + r.font[1].size();
+        texts += bytesOf(r.text[0]) + bytesOf(r.text[1]) + bytesOf(r.font[0]) + bytesOf(r.font[1]);
     for (const auto& c : d.centres)
-        texts += c.text.size() + c.font.size();
+        texts += bytesOf(c.text) + bytesOf(c.font);
     for (const auto& e : d.controls.edits)
-        texts += e.size();
-    texts += d.emblemFile.size() + d.framePictureFile.size();
+        texts += bytesOf(e);
+    texts += bytesOf(d.emblemFile) + bytesOf(d.framePictureFile);
     EXPECT_EQ(bytes.size(), 3290 + 6 * 5 + 6 * 13 + 2 * 2 + texts);
     EXPECT_EQ(readDesign(bytes), d);
 }
@@ -39,6 +41,24 @@ TEST(DesignFileCodec, TextsKeepTheirLengthModulo256) {
     EXPECT_EQ(bytes.size(), 3284u + 44);
     EXPECT_EQ(bytes[0], 44);
     EXPECT_EQ(readDesign(bytes).rings[0].text[0], std::string(43, 'x') + "y");
+}
+
+// The design's texts are UTF-8; the file holds them in Windows-1251, and
+// every byte a file may hold comes back as it was.
+TEST(DesignFileCodec, TextsAreWindows1251InTheFileAndUtf8InTheDesign) {
+    DesignFile d = emptyDesign();
+    d.rings[0].text[0] = "ПЕЧАТЬ №1";
+    const auto bytes = writeDesign(d);
+    EXPECT_EQ(bytes[0], 9);
+    EXPECT_EQ(bytes[1], 0xCF); // П
+    EXPECT_EQ(readDesign(bytes).rings[0].text[0], "ПЕЧАТЬ №1");
+    // Every byte a text in a file may hold comes back as it was.
+    DesignFile high = emptyDesign();
+    high.rings[0].text[0] = std::string(128, 'x');
+    std::vector<std::uint8_t> file = writeDesign(high);
+    for (int b = 0; b < 128; ++b)
+        file[static_cast<std::size_t>(1 + b)] = static_cast<std::uint8_t>(0x80 + b);
+    EXPECT_EQ(writeDesign(readDesign(file)), file);
 }
 
 TEST(DesignFileCodec, OnlyAFlagByteOfOneIsTrue) {

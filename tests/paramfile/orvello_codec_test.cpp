@@ -32,11 +32,11 @@ FinishingStep stepDrawnFrom(FinishingKind kind, std::uint32_t seed, int draws) {
 SelfContainedDesign fullSelfContained() {
     SelfContainedDesign d;
     d.values = fullDesign();
-    d.values.rings[0].text = {toCp1251("ОРВЕЛЛО"), toCp1251("* МОСКВА *")};
-    d.values.rings[1].text[1] = std::string("a\x98z"); // the byte Windows-1251 leaves out
+    d.values.rings[0].text = {"ОРВЕЛЛО", "* МОСКВА *"};
+    d.values.rings[1].text[1] = "a\u0098z\u049A"; // the byte Windows-1251 leaves out, and Қ
     d.values.rings[2].indentBelowMm = -0.0;
     d.values.rings[3].text[0] = "[1,  2] \"[3,\t4]\" \\"; // brackets and quotes of the user's
-    d.values.centres[2].text = toCp1251("центр №1");
+    d.values.centres[2].text = "центр №1";
     DesignVariables& v = d.values.variables;
     v.ringCharTotal = 11;
     v.ringCharsPlaced = 12;
@@ -59,7 +59,7 @@ SelfContainedDesign fullSelfContained() {
     v.contourKind = 27;
     v.shapeTool = 28;
     d.values.controls.shapeButtons[3] = true;
-    d.values.controls.edits[0] = toCp1251("ООО «РОМАШКА»");
+    d.values.controls.edits[0] = "ООО «РОМАШКА»";
     d.values.controls.trackBars[3] = 77;
     d.floorCapitalMm = 1.25;
     d.floorStrokeMm = 0.08;
@@ -122,7 +122,7 @@ TEST(OrvelloDesignFile, PictureNamesKeepTheirLetters) {
     EXPECT_EQ(doc["pictures"]["emblem"]["name"], "/home/әлия/Картинки/герб.png");
     const SelfContainedDesign back = roundTrip(d);
     EXPECT_EQ(back.emblem.name, d.emblem.name);
-    EXPECT_EQ(back.values.emblemFile, toCp1251(d.emblem.name)); // as an .o70 would name it
+    EXPECT_EQ(back.values.emblemFile, d.emblem.name);
 }
 
 TEST(OrvelloDesignFile, IsReadableJsonThatNamesEveryControl) {
@@ -156,8 +156,8 @@ TEST(OrvelloDesignFile, EveryO70DesignComesBackByteForByte) {
             } catch (const DesignFileError&) {
                 continue; // refused as an .o70 already
             }
-            d.emblem.name = fromCp1251(d.values.emblemFile);
-            d.framePicture.name = fromCp1251(d.values.framePictureFile);
+            d.emblem.name = d.values.emblemFile;
+            d.framePicture.name = d.values.framePictureFile;
             EXPECT_EQ(writeDesign(roundTrip(d).values), bytes) << entry.path();
             ++converted;
         }

@@ -7,15 +7,19 @@
 #include "platform/qt/services/qt_png_encoder.h"
 #include "platform/qt/services/qt_settings.h"
 #include "platform/qt/services/qt_text_engine.h"
+#include "platform/unicode_text.h"
 #include "platform/user_error.h"
 #include "support/fakes.h"
 
 #include <QColor>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -95,6 +99,36 @@ TEST(QtTextEngine, APartAskedForHasExactlyTheInkOfTheWholeThere) {
         engine.drawTurned("Жq", tenths, none);
         EXPECT_EQ(none.mask.width * none.mask.height, 0);
     }
+}
+
+// Letters of any alphabet in today's UTF-8 texts: each has a glyph, in the
+// face asked or in a fallback the system finds (never the missing-glyph
+// box, glyph 0), and the engine reads UTF-8 as letters, not as bytes.
+TEST(QtTextEngine, LettersOfAnyAlphabetHaveTheirGlyphs) {
+    QtTextEngine engine;
+    engine.setFont({.face = "Arial", .points = 30, .unicode = true});
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial")});
+    font.setPixelSize(40);
+    for (const char* text :
+         {"ҚАЗАҚСТАН РЕСПУБЛИКАСЫ", "ӘҒҚҢӨҰҮҺІ әғқңөұүһі", "AZƏRBAYCAN RESPUBLİKASI ŞÇĞÖÜ",
+          "ΕΛΛΗΝΙΚΗ ΔΗΜΟΚΡΑΤΙΑ", "№ 12 © ® ★ •"}) {
+        QTextLayout layout(QString::fromUtf8(text), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            for (const quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << text << " in " << run.rawFont().familyName().toStdString();
+        for (const std::string& letter : utf8Letters(text)) {
+            if (letter == " ") continue;
+            TurnedText drawn;
+            engine.drawTurned(letter, 0, drawn);
+            EXPECT_GT(inkCount(drawn.mask), 20) << letter;
+        }
+    }
+    // Two bytes of UTF-8 read as Windows-1251 would be two letters wide.
+    EXPECT_LT(engine.measure("Қ").width, engine.measure("КК").width * 3 / 4);
 }
 
 TEST(QtTextEngine, StarBytesOfSymbolFacesDrawTheirSymbol) {

@@ -1,5 +1,6 @@
 #include "support/fakes.h"
 
+#include "platform/unicode_text.h"
 #include "platform/user_error.h"
 
 #include <algorithm>
@@ -31,7 +32,8 @@ std::vector<std::uint8_t> MemoryImages::fileBytes(const std::string& path) {
 
 TextExtent BoxTextEngine::measure(std::string_view text) {
     if (text.empty()) return {};
-    return {static_cast<int>(text.size()) * font_.points * font_.stretch / 100, 2 * font_.points,
+    const auto letters = font_.unicode ? utf8Letters(text).size() : text.size();
+    return {static_cast<int>(letters) * font_.points * font_.stretch / 100, 2 * font_.points,
             2 * font_.points * 4 / 5};
 }
 

@@ -45,7 +45,8 @@ void QtTextEngine::setFont(const FontSpec& font) {
 }
 
 QString QtTextEngine::unicode(std::string_view text) const {
-    const std::u32string chars = drawnText(spec_ ? spec_->face : std::string(), text).text;
+    const std::u32string chars =
+        drawnText(spec_ ? spec_->face : std::string(), text, spec_ && spec_->unicode).text;
     return QString::fromUcs4(chars.data(), static_cast<qsizetype>(chars.size()));
 }
 
