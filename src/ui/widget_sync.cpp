@@ -4,7 +4,6 @@
 #include "platform/controls/surface_controls.h"
 #include "platform/controls/text_controls.h"
 #include "platform/controls/value_controls.h"
-#include "platform/cp1251.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/symbol_glyphs.h"
 #include "platform/user_error.h"
@@ -116,7 +115,7 @@ void showFieldText(QLineEdit* w, const ui::Edit& c) {
     QFont f = w->font();
     f.setBold(c.font().bold);
     f.setItalic(c.font().italic);
-    const DrawnText drawn = drawnText(c.font().face, toCp1251(c.text()));
+    const DrawnText drawn = drawnText(c.font().face, c.text(), true);
     const QString text =
         QString::fromUcs4(drawn.text.data(), static_cast<qsizetype>(drawn.text.size()));
     if (!c.font().face.empty()) {

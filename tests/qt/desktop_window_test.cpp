@@ -55,6 +55,16 @@ TEST_F(DesktopWindowTest, TheTitleFollowsTheDesign) {
     EXPECT_EQ(ui.mainWindow().windowTitle(), "*Без имени — Orvello");
 }
 
+// Letters Windows-1251 has no code for stay in the field as typed and reach
+// the design.
+TEST_F(DesktopWindowTest, AFieldKeepsLettersOfAnyAlphabet) {
+    auto* field = widget<QLineEdit>(ui.mainWindowForm().ringLinesPage.ringUpperText1Edit);
+    for (const QChar letter : QStringLiteral("ҚАЗАҚСТАН ΑΘΗΝΑ")) // typed as a keyboard does
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("ҚАЗАҚСТАН ΑΘΗΝΑ"));
+    EXPECT_EQ(ui.mainWindowForm().ringLinesPage.ringUpperText1Edit.text(), "ҚАЗАҚСТАН ΑΘΗΝΑ");
+}
+
 // Ctrl+Z in a field takes back the typing as the Edit menu does, not the
 // field's own last keystroke.
 TEST_F(DesktopWindowTest, UndoKeysInAFieldUndoTheWindowsChange) {
