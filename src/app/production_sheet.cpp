@@ -2,7 +2,6 @@
 
 #include "app/die_export.h"
 #include "app/main_window.h"
-#include "platform/cp1251.h"
 #include "platform/file_io.h"
 #include "platform/numbers.h"
 #include "platform/user_error.h"
@@ -33,11 +32,10 @@ std::string tenths(double mm) {
 // The label's outlines centred under the box, narrowed to its width.
 VectorPath labelOutline(TextEngine& text, const std::string& words, double widthMm,
                         double heightMm) {
-    const std::string bytes = toCp1251(words);
-    text.setFont(FontSpec{"Arial", kLabelPoints});
-    const TextExtent extent = text.measure(bytes);
+    text.setFont(FontSpec{.face = "Arial", .points = kLabelPoints, .unicode = true});
+    const TextExtent extent = text.measure(words);
     VectorPath label;
-    text.outlineTurned(bytes, 0, {0, 0}, label);
+    text.outlineTurned(words, 0, {0, 0}, label);
     if (extent.width <= 0) return label;
     const double scale =
         kMmPerTextPixel * std::min(1.0, widthMm / (extent.width * kMmPerTextPixel));
@@ -107,7 +105,7 @@ SheetDie sheetDie(MainWindow& form, const std::string& name, const SheetOptions&
     for (PointF& p : cut)
         p = {(p.x - box.left) / dotsPerMm, (p.y - box.top) / dotsPerMm};
     sheetDie.cut = std::move(cut);
-    const std::string size = tenths((ink.right - ink.left) / dotsPerMm) + "x" +
+    const std::string size = tenths((ink.right - ink.left) / dotsPerMm) + " \u00D7 " +
                              tenths((ink.bottom - ink.top) / dotsPerMm) +
                              (o.english ? " mm" : " мм");
     sheetDie.label = labelOutline(form.desktop().text(), name + " \u00B7 " + size, sheetDie.widthMm,
