@@ -29,7 +29,7 @@ const std::vector<std::string>& batchDesigns() {
         MainWindow& f = start.form;
         addTwoRings(f);
         addCentreLines(f);
-        f.design.lines.centreLines[1].text = toCp1251("ОГРН 10277001" + std::to_string(32195 + i));
+        f.design.lines.centreLines[1].text = "ОГРН 10277001" + std::to_string(32195 + i);
         f.ringParamsPage.ringClassicLayoutCheck.setChecked(i % 2 == 0);
         const std::string path = qt::fromQ(folder.filePath(QString("seal-%1.o70").arg(i)));
         writeFileAtomically(path, f.designBytes(path), ReadOnlyTarget::Refuse);

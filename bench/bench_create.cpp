@@ -1,7 +1,6 @@
 // Create and the hot paths around it: the progress line, written once per
 // glyph or picture pixel, and the preview shrink at the end. Create runs on
 // the start design through the Qt services, as orvello-render does.
-#include "platform/cp1251.h"
 #include "platform/progress_line.h"
 #include "platform/qt/services/startup.h"
 #include "render/frame_pass.h"

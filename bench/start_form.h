@@ -3,7 +3,6 @@
 // The start design's form over the Qt services, as orvello-render has it,
 // for benchmarks of Create and of what is done with the seal afterwards.
 #include "app/main_window.h"
-#include "platform/cp1251.h"
 #include "platform/qt/services/qt_convert.h"
 #include "platform/qt/services/qt_font_catalog.h"
 #include "platform/qt/services/qt_image_reader.h"
@@ -47,9 +46,9 @@ struct StartForm {
 // inverted.
 inline void addTwoRings(MainWindow& f) {
     RingLine& first = f.design.lines.ringLines[1];
-    first.text = {toCp1251("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"), toCp1251("* ОТВЕТСТВЕННОСТЬЮ МОСКВА *")};
+    first.text = {"ОБЩЕСТВО С ОГРАНИЧЕННОЙ", "* ОТВЕТСТВЕННОСТЬЮ МОСКВА *"};
     RingLine& second = f.design.lines.ringLines[2];
-    second.text = {toCp1251("* ОРВЕЛЛО ПЕЧАТИ И ШТАМПЫ *"), toCp1251("* ДЛЯ ДОКУМЕНТОВ 2026 *")};
+    second.text = {"* ОРВЕЛЛО ПЕЧАТИ И ШТАМПЫ *", "* ДЛЯ ДОКУМЕНТОВ 2026 *"};
     second.pointSize = {24, 24};
     second.inverted = true;
 }
@@ -58,7 +57,7 @@ inline void addTwoRings(MainWindow& f) {
 inline void addCentreLines(MainWindow& f) {
     const char* centre[] = {"ОГРН 1027700132195", "ИНН 7701234567", "для документов"};
     for (int i = 0; i < 3; ++i) {
-        f.design.lines.centreLines[i + 1].text = toCp1251(centre[i]);
+        f.design.lines.centreLines[i + 1].text = centre[i];
         f.design.lines.centreLines[i + 1].pointSize = 16;
     }
 }
