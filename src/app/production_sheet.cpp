@@ -24,6 +24,7 @@ constexpr double kSheetMarginMm = 5;
 constexpr double kMmPerTextPixel = kMmPerInch / 96;
 constexpr int kLabelPoints = 6;
 constexpr double kLabelDropMm = 0.3; // from the box to the label's cell
+constexpr double kMostSheetDots = 2.5e9;
 
 std::string tenths(double mm) {
     return formatDecimal(roundTenth(mm));
@@ -136,6 +137,16 @@ void checkSheetOptions(const SheetOptions& o, SheetFile type) {
     if (type != SheetFile::Png && o.die.shoulderMm > 0)
         throw UserError("Shoulders are greys: a sheet with shoulders is a PNG.",
                         "Плечи — оттенки серого: лист с плечами записывается в PNG.");
+    // A sheet's dots are held a byte each: A4 at 4800 dpi is 2.2 GB of them.
+    const double dots = o.size.widthMm * o.size.heightMm * std::pow(o.die.dpi / kMmPerInch, 2);
+    if (type == SheetFile::Png && dots > kMostSheetDots)
+        throw UserError("A sheet of " + tenths(o.size.widthMm) + " x " + tenths(o.size.heightMm) +
+                            " mm is too large for " + std::to_string(o.die.dpi) +
+                            " dpi as a PNG; choose a lower resolution, a smaller sheet or a "
+                            "PDF.",
+                        "Лист " + tenths(o.size.widthMm) + " x " + tenths(o.size.heightMm) +
+                            " мм слишком велик для PNG в " + std::to_string(o.die.dpi) +
+                            " dpi; выберите разрешение меньше, лист меньше или PDF.");
 }
 
 } // namespace

@@ -200,6 +200,12 @@ TEST_F(ProductionSheet, OptionsNoSheetCanHaveAreRefused) {
          },
          SheetFile::Pdf},
         {"a resolution no die has", [](SheetOptions& o) { o.die.dpi = 10; }, SheetFile::Png},
+        {"a PNG of 9 billion dots",
+         [](SheetOptions& o) {
+             o.size = {2000, 2000};
+             o.die.dpi = 1200;
+         },
+         SheetFile::Png},
     };
     for (const auto& c : cases) {
         SheetOptions options;
