@@ -29,15 +29,6 @@ void BM_RenderDie(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDie)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
 
-// The full design in today's layout: two rings, frame, emblem at autosize
-// and three centre lines.
-void addFullDesignToday(MainWindow& f) {
-    addTwoRings(f);
-    f.ringLinesPage.showRingLineRows();
-    f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
-    addCentreLines(f);
-}
-
 // Today's die: the window's drawing painted at the die's size.
 void BM_RenderDieToday(benchmark::State& state) {
     StartForm start;

@@ -12,10 +12,7 @@ namespace {
 void BM_ProductionSheet(benchmark::State& state, SheetFile type) {
     StartForm start;
     MainWindow& f = start.form;
-    addTwoRings(f);
-    f.ringLinesPage.showRingLineRows();
-    f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
-    addCentreLines(f);
+    addFullDesignToday(f);
     f.shapePage.sealSizeMmSpin.setValue(35);
     qt::QtDieEncoder encoder;
     SheetOptions options;

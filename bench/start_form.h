@@ -62,6 +62,15 @@ inline void addCentreLines(MainWindow& f) {
     }
 }
 
+// The full design in today's layout: two rings, frame, emblem at autosize
+// and three centre lines.
+inline void addFullDesignToday(MainWindow& f) {
+    addTwoRings(f);
+    f.ringLinesPage.showRingLineRows();
+    f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
+    addCentreLines(f);
+}
+
 // The two rings created, with frame and emblem, and aged by three steps.
 inline void createAgedTwoRings(MainWindow& f) {
     addTwoRings(f);

@@ -1,5 +1,6 @@
 #include "app/die_export.h"
 
+#include "app/kept_settings.h"
 #include "app/main_window.h"
 #include "contour/shapes.h"
 #include "platform/file_io.h"
@@ -276,35 +277,26 @@ Bitmap sealMagnified(MainWindow& form, int factor) {
 
 DieOptions lastDieOptions(const Settings& settings) {
     DieOptions o;
-    // Whole numbers, so that no locale's decimal mark is in the way.
-    const auto number = [&settings](const char* key, int otherwise) {
-        try {
-            const std::string text = settings.text(key);
-            return text.empty() ? otherwise : std::stoi(text);
-        } catch (const std::exception&) {
-            return otherwise;
-        }
-    };
-    o.dpi = number("die/dpi", o.dpi);
-    o.marginMm = number("die/marginHundredthsMm", 0) / 100.0;
-    o.mirror = settings.text("die/mirror") == "1";
-    o.negative = settings.text("die/negative") == "1";
-    o.grey = settings.text("die/grey") == "1";
-    o.shoulderMm = number("die/shoulderHundredthsMm", 0) / 100.0;
-    o.roundedShoulder = settings.text("die/roundedShoulder") == "1";
-    o.finishing = settings.text("die/finishing") == "1";
+    o.dpi = keptNumber(settings, "die/dpi", o.dpi);
+    o.marginMm = keptMillimetres(settings, "die/marginHundredthsMm", 0);
+    o.mirror = keptFlag(settings, "die/mirror", false);
+    o.negative = keptFlag(settings, "die/negative", false);
+    o.grey = keptFlag(settings, "die/grey", false);
+    o.shoulderMm = keptMillimetres(settings, "die/shoulderHundredthsMm", 0);
+    o.roundedShoulder = keptFlag(settings, "die/roundedShoulder", false);
+    o.finishing = keptFlag(settings, "die/finishing", false);
     return o;
 }
 
 void keepDieOptions(Settings& settings, const DieOptions& o) {
-    settings.setText("die/dpi", std::to_string(o.dpi));
-    settings.setText("die/marginHundredthsMm", std::to_string(std::lround(o.marginMm * 100)));
-    settings.setText("die/mirror", o.mirror ? "1" : "0");
-    settings.setText("die/negative", o.negative ? "1" : "0");
-    settings.setText("die/grey", o.grey ? "1" : "0");
-    settings.setText("die/shoulderHundredthsMm", std::to_string(std::lround(o.shoulderMm * 100)));
-    settings.setText("die/roundedShoulder", o.roundedShoulder ? "1" : "0");
-    settings.setText("die/finishing", o.finishing ? "1" : "0");
+    keepNumber(settings, "die/dpi", o.dpi);
+    keepMillimetres(settings, "die/marginHundredthsMm", o.marginMm);
+    keepFlag(settings, "die/mirror", o.mirror);
+    keepFlag(settings, "die/negative", o.negative);
+    keepFlag(settings, "die/grey", o.grey);
+    keepMillimetres(settings, "die/shoulderHundredthsMm", o.shoulderMm);
+    keepFlag(settings, "die/roundedShoulder", o.roundedShoulder);
+    keepFlag(settings, "die/finishing", o.finishing);
 }
 
 DieFile dieFileNamed(const std::string& path) {

@@ -1,10 +1,10 @@
 // File > Production sheet: the open design's die and those of other design
 // files laid out on one sheet for a film or laser run.
+#include "app/kept_settings.h"
 #include "app/main_window.h"
 #include "app/production_sheet.h"
 #include "platform/user_error.h"
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -16,70 +16,42 @@ namespace {
 // The sheet's file types, in the order of the sheet dialog's filter.
 constexpr const char* kSheetEndings[] = {".pdf", ".png", ".svg"};
 
-// Whole numbers in hundredths, so that no locale's decimal mark is in the way.
-struct SheetSettings {
-    Settings& settings;
-
-    [[nodiscard]] int number(const char* key, int otherwise) const {
-        try {
-            const std::string text = settings.text(key);
-            return text.empty() ? otherwise : std::stoi(text);
-        } catch (const std::exception&) {
-            return otherwise;
-        }
-    }
-    [[nodiscard]] double millimetres(const char* key, double otherwise) const {
-        return number(key, static_cast<int>(std::lround(otherwise * 100))) / 100.0;
-    }
-    [[nodiscard]] bool flag(const char* key, bool otherwise) const {
-        const std::string text = settings.text(key);
-        return text.empty() ? otherwise : text == "1";
-    }
-    void setNumber(const char* key, int value) { settings.setText(key, std::to_string(value)); }
-    void setMillimetres(const char* key, double mm) {
-        setNumber(key, static_cast<int>(std::lround(mm * 100)));
-    }
-    void setFlag(const char* key, bool on) { settings.setText(key, on ? "1" : "0"); }
-};
-
-SheetRequest lastSheetRequest(Settings& settings) {
-    const SheetSettings kept{settings};
+SheetRequest lastSheetRequest(const Settings& settings) {
     SheetRequest r;
-    r.openDesign = kept.flag("sheet/openDesign", r.openDesign);
+    r.openDesign = keptFlag(settings, "sheet/openDesign", r.openDesign);
     std::istringstream files(settings.text("sheet/designs"));
     for (std::string file; std::getline(files, file);)
         if (!file.empty()) r.designs.push_back(file);
     const std::string sheet = settings.text("sheet/size");
     if (!sheet.empty()) r.sheet = sheet;
-    r.copies = kept.number("sheet/copies", r.copies);
-    r.gapMm = kept.millimetres("sheet/gapHundredthsMm", r.gapMm);
-    r.marginMm = kept.millimetres("sheet/marginHundredthsMm", r.marginMm);
-    r.cut = kept.flag("sheet/cut", r.cut);
-    r.die.dpi = kept.number("sheet/dpi", r.die.dpi);
-    r.die.mirror = kept.flag("sheet/mirror", false);
-    r.die.negative = kept.flag("sheet/negative", false);
-    r.die.grey = kept.flag("sheet/grey", false);
-    r.die.shoulderMm = kept.millimetres("sheet/shoulderHundredthsMm", 0);
+    r.copies = keptNumber(settings, "sheet/copies", r.copies);
+    r.gapMm = keptMillimetres(settings, "sheet/gapHundredthsMm", r.gapMm);
+    r.marginMm = keptMillimetres(settings, "sheet/marginHundredthsMm", r.marginMm);
+    r.cut = keptFlag(settings, "sheet/cut", r.cut);
+    r.die.dpi = keptNumber(settings, "sheet/dpi", r.die.dpi);
+    r.die.mirror = keptFlag(settings, "sheet/mirror", false);
+    r.die.negative = keptFlag(settings, "sheet/negative", false);
+    r.die.grey = keptFlag(settings, "sheet/grey", false);
+    r.die.shoulderMm = keptMillimetres(settings, "sheet/shoulderHundredthsMm", 0);
     return r;
 }
 
 void keepSheetRequest(Settings& settings, const SheetRequest& r) {
-    SheetSettings kept{settings};
-    kept.setFlag("sheet/openDesign", r.openDesign);
+    keepFlag(settings, "sheet/openDesign", r.openDesign);
     std::string files;
     for (const std::string& file : r.designs)
         files += file + "\n";
     settings.setText("sheet/designs", files);
     settings.setText("sheet/size", r.sheet);
-    kept.setNumber("sheet/copies", r.copies);
-    kept.setMillimetres("sheet/gapHundredthsMm", r.gapMm);
-    kept.setMillimetres("sheet/marginHundredthsMm", r.marginMm);
-    kept.setFlag("sheet/cut", r.cut);
-    kept.setNumber("sheet/dpi", r.die.dpi);
-    kept.setFlag("sheet/mirror", r.die.mirror);
-    kept.setFlag("sheet/negative", r.die.negative);
-    kept.setFlag("sheet/grey", r.die.grey);
-    kept.setMillimetres("sheet/shoulderHundredthsMm", r.die.shoulderMm);
+    keepNumber(settings, "sheet/copies", r.copies);
+    keepMillimetres(settings, "sheet/gapHundredthsMm", r.gapMm);
+    keepMillimetres(settings, "sheet/marginHundredthsMm", r.marginMm);
+    keepFlag(settings, "sheet/cut", r.cut);
+    keepNumber(settings, "sheet/dpi", r.die.dpi);
+    keepFlag(settings, "sheet/mirror", r.die.mirror);
+    keepFlag(settings, "sheet/negative", r.die.negative);
+    keepFlag(settings, "sheet/grey", r.die.grey);
+    keepMillimetres(settings, "sheet/shoulderHundredthsMm", r.die.shoulderMm);
 }
 
 SheetOptions sheetOptions(const SheetRequest& r, bool english) {

@@ -69,4 +69,11 @@ std::vector<std::string> utf8Letters(std::string_view text) {
     return letters;
 }
 
+std::size_t utf8LetterCount(std::string_view text) {
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < text.size();)
+        if (!combining(nextCodePoint(text, i)) || letters == 0) ++letters;
+    return letters;
+}
+
 } // namespace orvello

@@ -17,4 +17,7 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i);
 // with the combining marks that follow it (an accent stays on its letter).
 std::vector<std::string> utf8Letters(std::string_view text);
 
+// How many letters utf8Letters makes of the text.
+std::size_t utf8LetterCount(std::string_view text);
+
 } // namespace orvello

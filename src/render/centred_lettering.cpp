@@ -185,17 +185,14 @@ double ontoOneSide(const PathWalk& walk, const std::vector<Zone>& zones, const S
     const bool crossesCorner = std::ranges::any_of(
         zones, [&](const Zone& z) { return near(z.at) < t.span() / 2 + z.half; });
     if (t.empty() || !crossesCorner) return centre;
-    std::vector<double> corners = walk.corners();
-    std::ranges::sort(corners);
     const double clear = zones.front().half;
+    const std::vector<Side> sides = sidesOf(walk);
     for (const bool towards : {true, false})
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const double from = corners[i];
-            const double length = walk.arc(from, corners[(i + 1) % corners.size()]);
-            const double middle = from + length / 2;
-            const bool round = walk.arc(from - clear, centre) <= length + 2 * clear;
-            const bool ahead = (walk.arc(centre, middle) < walk.length() / 2) == (sense > 0);
-            if (round && ahead == towards && length - 2 * clear >= t.span()) return middle;
+        for (const Side& side : sides) {
+            const bool round = walk.arc(side.from - clear, centre) <= side.length + 2 * clear;
+            const bool ahead = (walk.arc(centre, side.middle()) < walk.length() / 2) == (sense > 0);
+            if (round && ahead == towards && side.length - 2 * clear >= t.span())
+                return side.middle();
         }
     return centre;
 }

@@ -23,12 +23,10 @@ const TrigTables& sharedTrig() {
     return trig;
 }
 
-// The design's texts and font names as the glyphs are drawn from them: in
-// today's layout as they are, in the classic one in Windows-1251, one byte
-// one glyph.
-LineTables drawnLines(const Design& design) {
-    LineTables drawn = design.lines;
-    if (!design.rings.classicLayout) return drawn;
+// The design's texts and font names in Windows-1251, as the classic layout
+// draws its glyphs.
+LineTables classicLines(const LineTables& design) {
+    LineTables drawn = design;
     for (int k = 1; k <= kLineRecords; ++k) {
         RingLine& ring = drawn.ringLines[k];
         for (std::size_t side = 0; side < 2; ++side) {
@@ -46,8 +44,10 @@ LineTables drawnLines(const Design& design) {
 
 CreateContext::CreateContext(const Design& d, Bitmap& bitmap, GlyphPainter& painter,
                              ProgressSink& sink)
-    : design(d), geometry(d.geometry), contour(d.contour), lines(drawnLines(d)), ink(d.inkColour),
-      work(bitmap), trig(sharedTrig()), glyphs(painter), progress(sink) {}
+    : classicLines_(d.rings.classicLayout ? std::optional(classicLines(d.lines)) : std::nullopt),
+      design(d), geometry(d.geometry), contour(d.contour),
+      lines(classicLines_ ? *classicLines_ : d.lines), ink(d.inkColour), work(bitmap),
+      trig(sharedTrig()), glyphs(painter), progress(sink) {}
 
 RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyphs,
                          ProgressSink& progress, SealDrawing* drawing) {

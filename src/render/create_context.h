@@ -12,6 +12,7 @@
 #include "render/seal_drawing.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace orvello {
@@ -58,10 +59,15 @@ struct LetteringState {
 struct CreateContext {
     CreateContext(const Design& design, Bitmap& work, GlyphPainter& glyphs, ProgressSink& progress);
 
+private:
+    // The classic layout's texts in Windows-1251, one byte one glyph.
+    std::optional<LineTables> classicLines_;
+
+public:
     const Design& design;
     const SealGeometry& geometry;
     const ContourState& contour;
-    const LineTables lines; // the design's, as the glyphs are drawn from them
+    const LineTables& lines; // the design's, as the glyphs are drawn from them
     Colour ink;
     Bitmap& work;
     const TrigTables& trig;

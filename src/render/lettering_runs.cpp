@@ -215,7 +215,7 @@ void drawPlaced(CreateContext& c, const RingLine& record, const std::vector<Plac
     // on a path too short to hold any) count as laid.
     std::size_t total = 0;
     for (const std::string& text : record.text)
-        total += utf8Letters(text).size();
+        total += utf8LetterCount(text);
     const auto letters = static_cast<std::size_t>(
         std::count_if(placed.begin(), placed.end(), [](const PlacedGlyph& g) { return !g.star; }));
     for (std::size_t q = letters; q < total; ++q)

@@ -183,4 +183,25 @@ double PathWalk::crossing(int axis) const {
     return found >= 0 ? found : nearest;
 }
 
+std::vector<Side> sidesOf(const PathWalk& walk) {
+    std::vector<double> cuts = walk.corners();
+    std::sort(cuts.begin(), cuts.end());
+    if (!walk.closed()) {
+        cuts.insert(cuts.begin(), 0);
+        cuts.push_back(walk.length());
+    } else if (!cuts.empty()) {
+        cuts.push_back(cuts.front() + walk.length());
+    }
+    std::vector<Side> sides;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        Side s{cuts[i], cuts[i + 1] - cuts[i]};
+        if (s.length < 1) continue; // a gap in a broken line carries nothing
+        const PathWalk::Spot spot = walk.at(s.middle());
+        s.x = spot.x;
+        s.y = spot.y;
+        sides.push_back(s);
+    }
+    return sides;
+}
+
 } // namespace orvello

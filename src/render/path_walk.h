@@ -60,4 +60,19 @@ private:
     std::vector<double> corners_;
 };
 
+// A side between two corners: where it starts along the walk, its length,
+// and its middle on the seal; `room` is what the texts set on it may take.
+struct Side {
+    double from = 0;
+    double length = 0;
+    double x = 0, y = 0;
+    double room = 0;
+    [[nodiscard]] double middle() const { return from + length / 2; }
+};
+
+// The walk's sides, from corner to corner in order along it (a line that
+// does not close also from its start and to its end); the gaps of a broken
+// line are none.
+std::vector<Side> sidesOf(const PathWalk& walk);
+
 } // namespace orvello

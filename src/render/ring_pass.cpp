@@ -155,7 +155,7 @@ void drawRingText(CreateContext& context) {
     for (int k = 1; k <= kRingRecords; ++k)
         for (const std::string& text : context.lines.ringLines[k].text)
             l.ringCharTotal = static_cast<std::uint16_t>(
-                l.ringCharTotal + (letters ? utf8Letters(text).size() : text.size()));
+                l.ringCharTotal + (letters ? utf8LetterCount(text) : text.size()));
     l.ringCharsPlaced = 0;
     l.drawn.assign(kRingRecords + 1, {});
     for (int record = 1; record <= kRingRecords; ++record) {

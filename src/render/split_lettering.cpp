@@ -16,37 +16,6 @@ namespace orvello {
 
 namespace {
 
-// A side between two corners: where it starts along the walk, its length,
-// and its middle on the seal.
-struct Side {
-    double from = 0;
-    double length = 0;
-    double x = 0, y = 0;
-    double room = 0; // its length less the corner zones at its ends
-    [[nodiscard]] double middle() const { return from + length / 2; }
-};
-
-std::vector<Side> sidesOf(const PathWalk& walk) {
-    std::vector<double> cuts = walk.corners();
-    std::sort(cuts.begin(), cuts.end());
-    if (!walk.closed()) {
-        cuts.insert(cuts.begin(), 0);
-        cuts.push_back(walk.length());
-    } else if (!cuts.empty()) {
-        cuts.push_back(cuts.front() + walk.length());
-    }
-    std::vector<Side> sides;
-    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-        Side s{cuts[i], cuts[i + 1] - cuts[i]};
-        if (s.length < 1) continue; // a gap in a broken line carries nothing
-        const PathWalk::Spot spot = walk.at(s.middle());
-        s.x = spot.x;
-        s.y = spot.y;
-        sides.push_back(s);
-    }
-    return sides;
-}
-
 // Where a side's middle stands, in degrees clockwise from straight down for
 // the upper text and counter-clockwise from straight up for the lower one:
 // either way, ascending is left to right as the text reads.

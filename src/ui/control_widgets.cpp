@@ -1,6 +1,7 @@
 #include "ui/control_widgets.h"
 
 #include "platform/qt/services/qt_convert.h"
+#include "ui/arrow_keys.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -147,26 +148,14 @@ void PanelWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void PanelWidget::keyPressEvent(QKeyEvent* e) {
-    const int step = e->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
-    int dx = 0;
-    int dy = 0;
-    switch (e->key()) {
-    case Qt::Key_Left:
-        dx = -step;
-        break;
-    case Qt::Key_Right:
-        dx = step;
-        break;
-    case Qt::Key_Up:
-        dy = -step;
-        break;
-    case Qt::Key_Down:
-        dy = step;
-        break;
-    default:
+    const std::optional<QPoint> way = arrowDirection(e->key());
+    if (!way) {
         QFrame::keyPressEvent(e);
         return;
     }
+    const int step = e->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+    const int dx = way->x() * step;
+    const int dy = way->y() * step;
     run_([this, dx, dy] { panel_.arrowKey(dx, dy); });
 }
 

@@ -1,6 +1,6 @@
 #include "ui/qt_die_chooser.h"
 
-#include "app/die_export.h"
+#include "ui/die_option_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,8 +8,6 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QIntValidator>
-#include <QLineEdit>
 
 namespace orvello::qt {
 
@@ -21,36 +19,15 @@ std::optional<DieOptions> QtDieChooser::choose(const DieOptions& offered, bool e
     dialog.setWindowTitle(said("Экспорт для изготовления", "Export for production"));
     auto* form = new QFormLayout(&dialog);
 
-    // The engravers' usual resolutions, or any other typed.
-    auto* dpi = new QComboBox;
-    dpi->setEditable(true);
-    for (const char* usual : {"300", "600", "1200", "2400"})
-        dpi->addItem(QString::fromLatin1(usual));
-    dpi->setCurrentText(QString::number(offered.dpi));
-    dpi->lineEdit()->setValidator(new QIntValidator(kLeastDieDpi, kMostDieDpi, dpi));
+    auto* dpi = resolutionField(offered.dpi);
     form->addRow(said("Разрешение, dpi:", "Resolution, dpi:"), dpi);
-
-    const auto millimetres = [&](double most, int decimals, double step, double value) {
-        auto* mm = new QDoubleSpinBox;
-        mm->setRange(0, most);
-        mm->setDecimals(decimals);
-        mm->setSingleStep(step);
-        mm->setValue(value);
-        mm->setSuffix(said(" мм", " mm"));
-        return mm;
-    };
-    auto* margin = millimetres(50, 1, 0.5, offered.marginMm);
+    auto* margin = millimetreField(50, 1, 0.5, offered.marginMm, english);
     form->addRow(said("Поля:", "Margin:"), margin);
-    // A ramp of grey round every shape, for the laser: a die of grey dots.
-    auto* shoulder = millimetres(5, 2, 0.1, offered.shoulderMm);
-    shoulder->setSpecialValueText(said("нет", "none"));
+    auto* shoulder = shoulderField(offered.shoulderMm, english);
     form->addRow(said("Плечи:", "Shoulders:"), shoulder);
 
     const auto check = [&](const char* russian, const char* inEnglish, bool on) {
-        auto* box = new QCheckBox(said(russian, inEnglish));
-        box->setChecked(on);
-        form->addRow(box);
-        return box;
+        return addCheckRow(*form, said(russian, inEnglish), on);
     };
     auto* mirror = check("Зеркально (для клише)", "Mirrored (for the die)", offered.mirror);
     auto* negative =

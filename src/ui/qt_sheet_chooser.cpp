@@ -1,8 +1,8 @@
 #include "ui/qt_sheet_chooser.h"
 
-#include "app/die_export.h"
 #include "app/production_sheet.h"
 #include "platform/qt/services/qt_convert.h"
+#include "ui/die_option_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,9 +12,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -86,35 +84,16 @@ std::optional<SheetRequest> QtSheetChooser::choose(const SheetRequest& offered,
     copies->setRange(1, kMostSheetCopies);
     copies->setValue(offered.copies);
     form->addRow(said("&Копий каждого:", "&Copies of each:"), copies);
-    const auto millimetres = [&](double most, double value) {
-        auto* mm = new QDoubleSpinBox;
-        mm->setRange(0, most);
-        mm->setDecimals(2);
-        mm->setSingleStep(0.5);
-        mm->setValue(value);
-        mm->setSuffix(said(" мм", " mm"));
-        return mm;
-    };
-    auto* gap = millimetres(100, offered.gapMm);
+    auto* gap = millimetreField(100, 2, 0.5, offered.gapMm, english);
     form->addRow(said("&Промежуток:", "&Gap:"), gap);
-    auto* margin = millimetres(50, offered.marginMm);
+    auto* margin = millimetreField(50, 2, 0.5, offered.marginMm, english);
     form->addRow(said("&Отступ реза:", "Cut &margin:"), margin);
-    auto* dpi = new QComboBox;
-    dpi->setEditable(true);
-    for (const char* usual : {"300", "600", "1200", "2400"})
-        dpi->addItem(QString::fromLatin1(usual));
-    dpi->setCurrentText(QString::number(offered.die.dpi));
-    dpi->lineEdit()->setValidator(new QIntValidator(kLeastDieDpi, kMostDieDpi, dpi));
+    auto* dpi = resolutionField(offered.die.dpi);
     form->addRow(said("&Разрешение PNG, dpi:", "&PNG resolution, dpi:"), dpi);
-    auto* shoulder = millimetres(5, offered.die.shoulderMm);
-    shoulder->setSingleStep(0.1);
-    shoulder->setSpecialValueText(said("нет", "none"));
+    auto* shoulder = shoulderField(offered.die.shoulderMm, english);
     form->addRow(said("Пле&чи (PNG):", "S&houlders (PNG):"), shoulder);
     const auto check = [&](const char* russian, const char* inEnglish, bool on) {
-        auto* box = new QCheckBox(said(russian, inEnglish));
-        box->setChecked(on);
-        form->addRow(box);
-        return box;
+        return addCheckRow(*form, said(russian, inEnglish), on);
     };
     auto* cut = check("Ко&нтур реза", "C&ut outlines", offered.cut);
     auto* mirror = check("&Зеркально (для клише)", "M&irrored (for the die)", offered.die.mirror);

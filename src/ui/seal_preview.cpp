@@ -3,6 +3,7 @@
 #include "app/die_export.h"
 #include "app/main_window.h"
 #include "render/preview.h"
+#include "ui/arrow_keys.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -195,34 +196,19 @@ void SealPreview::wheelEvent(QWheelEvent* e) {
 // zoomed seal a tenth of the view.
 void SealPreview::keyPressEvent(QKeyEvent* e) {
     const QPointF middle = onScreen(QPointF(width() / 2.0, height() / 2.0));
-    const QSizeF tenth = QSizeF(screenSize()) / 10;
-    QPointF move;
-    switch (e->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        zoomBy(middle, 1);
+    if (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Equal || e->key() == Qt::Key_Minus) {
+        zoomBy(middle, e->key() == Qt::Key_Minus ? -1 : 1);
         return;
-    case Qt::Key_Minus:
-        zoomBy(middle, -1);
-        return;
-    case Qt::Key_Left:
-        move = {tenth.width(), 0};
-        break;
-    case Qt::Key_Right:
-        move = {-tenth.width(), 0};
-        break;
-    case Qt::Key_Up:
-        move = {0, tenth.height()};
-        break;
-    case Qt::Key_Down:
-        move = {0, -tenth.height()};
-        break;
-    default:
+    }
+    const std::optional<QPoint> way = arrowDirection(e->key());
+    if (!way) {
         QWidget::keyPressEvent(e);
         return;
     }
     if (zoom_.fitted()) return;
-    zoom_.pan(move);
+    // The seal moves the other way, a tenth of the view a press.
+    const QSizeF tenth = QSizeF(screenSize()) / 10;
+    zoom_.pan(QPointF(-way->x() * tenth.width(), -way->y() * tenth.height()));
     moveScrollBars();
     update();
 }
