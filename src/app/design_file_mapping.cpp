@@ -113,6 +113,11 @@ std::vector<ViewPixel> MainWindow::drawnViewPixels() const {
 
 void MainWindow::applyDesignFile(const DesignFile& d, std::span<const std::uint8_t> emblemBytes,
                                  std::span<const std::uint8_t> frameBytes) {
+    // A design loads as into a fresh window: the sliders start from their
+    // start positions, so the ink they give does not hang on the design
+    // loaded before (a file whose ink word and sliders differ took the
+    // word after one design and the sliders after another).
+    createPage.showInk(kBlack);
     for (int k = 1; k <= kLineRecords; ++k) {
         design.lines.ringLines[k] = d.rings[static_cast<std::size_t>(k - 1)];
         design.lines.centreLines[k] = d.centres[static_cast<std::size_t>(k - 1)];

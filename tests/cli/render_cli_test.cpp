@@ -499,5 +499,22 @@ TEST(RenderCommand, ABatchWritesEachSealAsARenderOfItAloneWould) {
     }
 }
 
+// A file whose ink word and ink sliders differ (as the classic program left
+// some) took the sliders' ink in a fresh form and the word's when the same
+// form had loaded it before.
+TEST(RenderCommand, ADesignLoadedAgainKeepsItsInk) {
+    TempDir dir;
+    std::vector<std::string> twice;
+    for (const char* name : {"first.o70", "second.o70"}) {
+        twice.push_back(dir.file(name));
+        std::filesystem::copy_file(std::string(ORVELLO_TEST_DESIGNS) + "/rectangle.o70",
+                                   twice.back());
+    }
+    ASSERT_EQ(
+        runRenderer("--format png " + testing::quoted(twice[0]) + " " + testing::quoted(twice[1])),
+        0);
+    EXPECT_EQ(readFile(dir.file("second.png")), readFile(dir.file("first.png")));
+}
+
 } // namespace
 } // namespace orvello::testing

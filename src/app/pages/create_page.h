@@ -18,6 +18,8 @@ namespace orvello {
 // what is done to the seal itself: ink colour, rotation, ageing, printing.
 class CreatePage : public WindowPage {
 public:
+    // The sliders (and the ink they set) at `ink`.
+    void showInk(Colour ink);
     explicit CreatePage(MainWindow& window);
     void bindHandlers();
 
@@ -161,8 +163,6 @@ private:
     // The ink the seal shows now: the last recolouring's, else the one it
     // was drawn in.
     [[nodiscard]] Colour inkInEffect() const;
-    // The sliders (and the ink they set) at `ink`.
-    void showInk(Colour ink);
     // A step of the kind with the page's settings as they are.
     [[nodiscard]] FinishingStep stepFromPage(FinishingKind kind) const;
     [[nodiscard]] FinishingTools finishingTools();
