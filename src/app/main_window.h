@@ -195,6 +195,9 @@ public:
     // when the user kept a read-only file rather than replace it.
     bool writeDesignFile(const std::string& path);
     void readDesignFile(const std::string& path);
+    // A design that came as bytes without a name (an order over the
+    // network), opened unnamed and unmodified; refused bytes change nothing.
+    void openDesignBytes(std::span<const std::uint8_t> bytes);
     // The bytes of the design's file as writeDesignFile writes them: an
     // .orvello file, or an .o70 file for a name that ends so.
     [[nodiscard]] std::vector<std::uint8_t> designBytes(const std::string& path);

@@ -140,6 +140,10 @@ void MainWindow::readDesignFile(const std::string& path) {
     }
 }
 
+void MainWindow::openDesignBytes(std::span<const std::uint8_t> bytes) {
+    openDesign(readCheckedDesignBytes(bytes), true);
+}
+
 void MainWindow::openDesign(const SelfContainedDesign& design, bool saved) {
     lossAgreedFor_.clear();
     // Values the design could not give are reported once the rest is in

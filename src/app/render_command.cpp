@@ -420,6 +420,14 @@ int runSheetJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std::
 
 } // namespace
 
+RenderedSeal renderOpenDesign(MainWindow& form, const RenderJob& job, RenderJob::Format type) {
+    if (const auto kind = dieFileOf(job, type))
+        return {dieFile(form, *kind, job.die.value_or(DieOptions{})), fittingOf(form), false};
+    form.createPage.createSeal();
+    return {form.sealFile(type == RenderJob::Format::Png), form.lastRender.fitted,
+            form.lastRender.frameCut};
+}
+
 int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std::ostream& errors) {
     if (job.sheet) return runSheetJob(job, desktop, out, errors);
     std::vector<std::string> designs = job.designs;
@@ -447,22 +455,13 @@ int runRenderJob(const RenderJob& job, Desktop& desktop, std::ostream& out, std:
             const std::string output =
                 job.output.empty() ? besideDesign(design, job.format) : job.output;
             const RenderJob::Format type = outputType(job, output);
-            std::vector<std::uint8_t> bytes;
-            std::vector<FittedText> fitted;
-            if (const auto kind = dieFileOf(job, type)) {
-                bytes = dieFile(*form, *kind, job.die.value_or(DieOptions{}));
-                fitted = fittingOf(*form);
-            } else {
-                form->createPage.createSeal();
-                bytes = form->sealFile(type == RenderJob::Format::Png);
-                fitted = form->lastRender.fitted;
-            }
-            writeOutput(output, bytes, job.force, out);
+            const RenderedSeal rendered = renderOpenDesign(*form, job, type);
+            writeOutput(output, rendered.bytes, job.force, out);
             if (job.counter)
                 writeOutput(counterBeside(output),
                             counterDieFile(*form, job.die.value_or(DieOptions{}), job.clearanceMm),
                             job.force, out);
-            reportLackingRoom(design, fitted, errors);
+            reportLackingRoom(design, rendered.fitted, errors);
             if (!job.saveCopy.empty()) writeCopy(*form, job, out);
         } catch (const UserError& e) {
             refused(reportLine(design, e));

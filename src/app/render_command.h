@@ -4,6 +4,7 @@
 #include "app/production_sheet.h"
 #include "platform/desktop.h"
 #include "platform/user_error.h"
+#include "render/create.h"
 
 #include <optional>
 #include <ostream>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace orvello {
+
+class MainWindow;
 
 // What orvello-render is asked to do.
 struct RenderJob {
@@ -45,6 +48,15 @@ extern const char* const kRenderVersion;
 
 // Throws UsageError for arguments that do not make a job.
 RenderJob parseRenderArguments(const std::vector<std::string>& args);
+
+// The open design's seal or die as orvello-render writes it in `type`, and
+// what fitting its texts could not do as asked.
+struct RenderedSeal {
+    std::vector<std::uint8_t> bytes;
+    std::vector<FittedText> fitted;
+    bool frameCut = false; // the seal's edge cuts its frame
+};
+RenderedSeal renderOpenDesign(MainWindow& form, const RenderJob& job, RenderJob::Format type);
 
 // Renders each design as the window would after loading
 // it and pressing Create, and writes its seal (to `out` for -o -). A design

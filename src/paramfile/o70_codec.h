@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvello {
@@ -30,6 +31,13 @@ inline constexpr std::size_t kMaxDesignFileBytes = std::size_t{16} << 20;
 class DesignFileError : public UserError {
 public:
     using UserError::UserError;
+    // `field`: where in an .orvello document the fault lies ("rings[1].upper.text").
+    DesignFileError(const std::string& english, std::string russian, std::string field)
+        : UserError(english, std::move(russian)), field_(std::move(field)) {}
+    [[nodiscard]] const std::string& field() const { return field_; }
+
+private:
+    std::string field_;
 };
 
 // The .o70 bytes of a design. The outline blocks must already have the

@@ -159,7 +159,7 @@ public:
     [[noreturn]] static void refuse(const std::string& path, const std::string& expected,
                                     const std::string& russian) {
         throw DesignFileError("its field " + path + " is not " + expected + ".",
-                              "в нём поле " + path + " — не " + russian + ".");
+                              "в нём поле " + path + " — не " + russian + ".", path);
     }
 
 private:
@@ -168,7 +168,7 @@ private:
         const auto found = n.json.find(std::string(key));
         if (found == n.json.end())
             throw DesignFileError("its field " + path + " is missing.",
-                                  "в нём нет поля " + path + ".");
+                                  "в нём нет поля " + path + ".", path);
         return {*found, path};
     }
     static std::int64_t integerIn(const Node& field, Bounds b) {
@@ -516,6 +516,23 @@ SelfContainedDesign readCheckedOrvelloDesign(const std::string& path) {
 
 bool isOrvelloFileName(const std::string& path) {
     return endsWithNoCase(path, ".orvello");
+}
+
+SelfContainedDesign readCheckedDesignBytes(std::span<const std::uint8_t> bytes) {
+    // An .orvello document is JSON and opens with a brace; an .o70 file's
+    // first bytes are a count.
+    const auto first = std::ranges::find_if_not(
+        bytes, [](std::uint8_t b) { return b == ' ' || b == '\t' || b == '\r' || b == '\n'; });
+    SelfContainedDesign design;
+    if (first != bytes.end() && *first == '{' && bytes.size() <= kMaxOrvelloFileBytes) {
+        design = readOrvelloDesign(bytes);
+    } else {
+        if (bytes.size() > kMaxDesignFileBytes)
+            throw DesignFileError("it is larger than any design.", "он больше любого дизайна.");
+        design.values = readDesign(bytes);
+    }
+    checkDesignReach(design.values);
+    return design;
 }
 
 SelfContainedDesign readCheckedDesignFile(const std::string& path) {

@@ -39,6 +39,11 @@ SelfContainedDesign readCheckedOrvelloDesign(const std::string& path);
 // Whether a design file's name says it is an .orvello file.
 bool isOrvelloFileName(const std::string& path);
 
+// A design file's bytes that came without a name (over the network), read
+// and checked as an .orvello document when they are JSON, as an .o70 file's
+// values otherwise.
+SelfContainedDesign readCheckedDesignBytes(std::span<const std::uint8_t> bytes);
+
 // The design file at `path`, read and checked as its ending says: an
 // .orvello file, or an .o70 file's values with nothing else.
 SelfContainedDesign readCheckedDesignFile(const std::string& path);

@@ -1,6 +1,7 @@
 #include "app/pages/create_page.h"
 
 #include "app/main_window.h"
+#include "app/seal_note.h"
 #include "platform/numbers.h"
 #include "render/create.h"
 #include "render/preview.h"
@@ -10,39 +11,6 @@
 #include <vector>
 
 namespace orvello {
-
-namespace {
-
-// What the seal's drawing could not do as asked: "Кольцо 2: шрифт уменьшен
-// до 80 %", a ring or centre line after another, and a frame the seal's
-// edge cuts.
-std::string sealNote(const RenderOutcome& drawn, bool english) {
-    std::string note;
-    for (const FittedText& f : drawn.fitted) {
-        if (!note.empty()) note += "; ";
-        const char* what =
-            f.centreLine ? (english ? "Line " : "Строка ") : (english ? "Ring " : "Кольцо ");
-        std::vector<std::string> parts;
-        if (f.fontPercent != 100)
-            parts.push_back((english ? "font reduced to " : "шрифт уменьшен до ") +
-                            std::to_string(f.fontPercent) + " %");
-        if (f.widthPercent != 100)
-            parts.push_back((english ? "letters narrowed to " : "буквы сужены до ") +
-                            std::to_string(f.widthPercent) + " %");
-        if (f.shortMm > 0)
-            parts.push_back((english ? "does not fit by " : "не помещается на ") +
-                            formatDecimal(f.shortMm) + (english ? " mm" : " мм"));
-        note += what + std::to_string(f.number) + ": ";
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            note += (i == 0 ? "" : ", ") + parts[i];
-    }
-    if (drawn.frameCut)
-        note += std::string(note.empty() ? "" : "; ") +
-                (english ? "The seal's edge cuts the frame" : "Край печати обрезает рамку");
-    return note;
-}
-
-} // namespace
 
 CreatePage::CreatePage(MainWindow& window) : WindowPage(window) {
     // Shown only once Create or a finishing step asks for them.
@@ -93,7 +61,8 @@ void CreatePage::createSeal() {
     if (window_.lastRender.frameWalkedVertices) window_.design.contour.wrapEndNeighbours();
     refreshPreview();
     window_.progress.clear();
-    const std::string note = sealNote(window_.lastRender, window_.englishUi == 1);
+    const std::string note =
+        sealNote(window_.lastRender.fitted, window_.lastRender.frameCut, window_.englishUi == 1);
     if (!note.empty()) window_.statusBar.setText(note);
     zoomButton.setVisible(true);
     window_.exportSealAction.setEnabled(true);
