@@ -32,6 +32,7 @@ const char* stageText(Stage stage, bool english) {
 }
 
 void ProgressLine::write(Stage stage, int percent) {
+    if (interruption_) interruption_();
     if (stage == lastStage_ && percent == lastPercent_ && bar_.revision() == lastRevision_) return;
     bar_.setText(stageText(stage, english_ != 0) + std::to_string(percent) + "%");
     lastStage_ = stage;

@@ -4,6 +4,8 @@
 #include "platform/progress_sink.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace orvello {
 
@@ -17,7 +19,12 @@ public:
     void write(Stage stage, int percent) override;
     void clear() override;
 
+    // Long work that must stop in time (a render for a web request): the
+    // check runs at every write and throws to stop the work. None by default.
+    void setInterruption(std::function<void()> check) { interruption_ = std::move(check); }
+
 private:
+    std::function<void()> interruption_;
     ui::StatusBar& bar_;
     const std::uint8_t& english_;
     Stage lastStage_ = Stage::Frame;
