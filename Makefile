@@ -7,7 +7,8 @@ PACKAGES := cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libgm
             libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core \
             qt6-translations-l10n desktop-file-utils shared-mime-info dpkg-dev qpdf qt6-svg-dev \
             libpotrace-dev libxml2-utils python3-pil pngcheck lintian appstream \
-            nlohmann-json3-dev
+            nlohmann-json3-dev libcpp-httplib-dev chromium chromium-driver python3-selenium \
+            apache2-utils pkg-config
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
