@@ -7,6 +7,7 @@
 #include <httplib.h>
 #include <mutex>
 #include <optional>
+#include <sys/socket.h>
 #include <thread>
 
 namespace orvello {
@@ -94,6 +95,14 @@ HttpFront::HttpFront(SealService& service, std::ostream& log)
     s.set_read_timeout(10, 0);
     s.set_write_timeout(10, 0);
     s.set_keep_alive_timeout(5);
+    // The library's default shares the port with any other process of the
+    // same user (SO_REUSEPORT): a second service started by mistake would
+    // take half the requests. Only a restart's lingering port is reused.
+    s.set_socket_options([this](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening_ = socket;
+    });
     s.Get("/healthz", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("ok\n", "text/plain");
     });
@@ -138,12 +147,13 @@ HttpFront::HttpFront(SealService& service, std::ostream& log)
 HttpFront::~HttpFront() = default;
 
 bool HttpFront::bind(const ListenAddress& address) {
-    if (address.port == 0) {
-        port_ = server_->bind_to_any_port(address.host);
-        return port_ > 0;
-    }
     port_ = address.port;
-    return server_->bind_to_port(address.host, address.port);
+    const bool bound = address.port == 0 ? (port_ = server_->bind_to_any_port(address.host)) > 0
+                                         : server_->bind_to_port(address.host, address.port);
+    // The library listens with a queue of 5 connections: a burst of clients
+    // found it full and were reset.
+    if (bound) ::listen(listening_, SOMAXCONN);
+    return bound;
 }
 
 void HttpFront::serve() {

@@ -42,6 +42,7 @@ private:
     std::ostream& log_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
+    int listening_ = -1; // the listening socket
 };
 
 } // namespace orvello
