@@ -43,7 +43,7 @@ HARDENING = -DCMAKE_CXX_FLAGS="$$($(HARDENED) dpkg-buildflags --get CXXFLAGS) $$
 # An optimised build of the two programs, for installing and packaging.
 release: deps
 	cmake --preset release $(HARDENING)
-	cmake --build --preset release -j $(JOBS) --target orvello orvello-render orvello_assets orvello_manual
+	cmake --build --preset release -j $(JOBS) --target orvello orvello-render orvello-serve orvello_assets orvello_manual
 
 # Installs both programs, the pictures, the menu entry, the icon, the design
 # file type and the manual under PREFIX; DESTDIR stages it elsewhere.

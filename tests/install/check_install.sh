@@ -21,10 +21,12 @@ prefix="$root/stage/usr/local"
 expected=(
     bin/orvello
     bin/orvello-render
+    bin/orvello-serve
     share/applications/orvello.desktop
     share/mime/packages/orvello.xml
     share/man/man1/orvello-render.1.gz
     share/man/man1/orvello.1.gz
+    share/man/man1/orvello-serve.1.gz
     share/metainfo/org.orvello.Orvello.metainfo.xml
     share/doc/orvello/copyright
     share/doc/orvello/changelog.gz
@@ -49,6 +51,7 @@ grep -q ':application/x-orvello-design:\*\.o70$' "$root/mime/globs2"
 grep -q ':application/x-orvello:\*\.orvello$' "$root/mime/globs2"
 zcat "$prefix/share/man/man1/orvello-render.1.gz" | grep -q '^\.TH ORVELLO-RENDER 1'
 zcat "$prefix/share/man/man1/orvello.1.gz" | grep -q '^\.TH ORVELLO 1'
+zcat "$prefix/share/man/man1/orvello-serve.1.gz" | grep -q '^\.TH ORVELLO-SERVE 1'
 appstreamcli validate --no-net "$prefix/share/metainfo/org.orvello.Orvello.metainfo.xml" >/dev/null
 # Installed for real (no DESTDIR), the caches know the design type and the
 # menu entry at once.
@@ -67,7 +70,7 @@ for file in "${expected[@]}"; do
     grep -qx "./usr/$file" <<<"$contents" || { echo "not packaged: $file"; exit 1; }
 done
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6printsupport6 fonts-noto-core; do
+for needed in libqt6widgets6 libqt6printsupport6 libcpp-httplib0.11 fonts-noto-core; do
     grep -q "$needed" <<<"$depends" || { echo "no dependency on $needed: $depends"; exit 1; }
 done
 # Debian's own checks: no error and no warning.
