@@ -64,16 +64,20 @@ Arguments parsed(const QStringList& args) {
 
 // The constructor page, from the program's resources.
 std::map<std::string, orvello::SealService::PageFile> pageFiles() {
-    const std::pair<const char*, const char*> files[][2] = {
-        {{"/", ":/page/index.html"}, {"text/html; charset=utf-8", ""}},
-        {{"/constructor.js", ":/page/constructor.js"}, {"text/javascript; charset=utf-8", ""}},
-        {{"/constructor.css", ":/page/constructor.css"}, {"text/css; charset=utf-8", ""}},
+    const struct {
+        const char* path;
+        const char* resource;
+        const char* type;
+    } files[] = {
+        {"/", ":/page/index.html", "text/html; charset=utf-8"},
+        {"/constructor.js", ":/page/constructor.js", "text/javascript; charset=utf-8"},
+        {"/constructor.css", ":/page/constructor.css", "text/css; charset=utf-8"},
     };
     std::map<std::string, orvello::SealService::PageFile> page;
     for (const auto& f : files) {
-        QFile file(f[0].second);
+        QFile file(f.resource);
         file.open(QIODevice::ReadOnly);
-        page[f[0].first] = {f[1].first, file.readAll().toStdString()};
+        page[f.path] = {f.type, file.readAll().toStdString()};
     }
     return page;
 }

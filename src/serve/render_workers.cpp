@@ -87,6 +87,8 @@ std::optional<ServiceAnswer> RenderWorkers::run(Task task, Clock::time_point dea
         return done.get();
     } catch (const RenderTimeUp&) {
         return std::nullopt; // stopped at the deadline, just before the wait ended
+    } catch (const std::future_error&) {
+        return std::nullopt; // the workers stopped with the service
     }
 }
 

@@ -112,7 +112,10 @@ ServiceAnswer SealService::render(std::span<const std::uint8_t> design,
                                     "Пришлите дизайн (.orvello или .o70) телом запроса."),
                           "design");
     const long long mostDots = options_.mostDieDots;
-    return onWorker([&job, design, mostDots](MainWindow& form, std::span<const std::uint8_t>) {
+    // The task owns what it reads: a render past its time is answered 503
+    // and may go on until its next step while the request is gone.
+    return onWorker([job, design = std::vector<std::uint8_t>(design.begin(), design.end()),
+                     mostDots](MainWindow& form, std::span<const std::uint8_t>) {
         form.openDesignBytes(design);
         if (job.die) checkDieDots(form, *job.die, mostDots);
         const RenderedSeal seal = renderOpenDesign(form, job, job.format);
@@ -135,7 +138,8 @@ ServiceAnswer SealService::design(std::span<const std::uint8_t> orderJson) {
     } catch (const OrderError& e) {
         return badRequest(e, e.field());
     }
-    return onWorker([&order](MainWindow& form, std::span<const std::uint8_t> start) {
+    return onWorker([order = std::move(order)](MainWindow& form,
+                                               std::span<const std::uint8_t> start) {
         form.openDesignBytes(start);
         applySealOrder(form, order);
         const std::vector<std::uint8_t> bytes = form.designBytes("order.orvello");

@@ -29,7 +29,9 @@ std::string design(const char* name) {
     return fileText(std::string(ORVELLO_TEST_DESIGNS) + "/" + name);
 }
 
-SealService::Options options(std::chrono::milliseconds budget = std::chrono::milliseconds(2000)) {
+// Time enough for the slowest build (the sanitizers' ten times slower): a
+// test that wants the service's own 2 s says so.
+SealService::Options options(std::chrono::milliseconds budget = std::chrono::seconds(120)) {
     SealService::Options o;
     o.workers = 2;
     o.dataFolder = ORVELLO_DATA_DIR;
@@ -160,7 +162,7 @@ TEST(SealService, AnswersBusyOnceTheTimeIsUp) {
 }
 
 TEST(SealService, StillServesAfterEveryHostileDesign) {
-    SealService service(options(), {});
+    SealService service(options(std::chrono::seconds(2)), {});
     for (const auto& entry : std::filesystem::directory_iterator(ORVELLO_HOSTILE_DESIGNS)) {
         const ServiceAnswer answer = service.render(bytesOf(fileText(entry.path().string())), {});
         EXPECT_TRUE(answer.status == 200 || answer.status == 400 || answer.status == 503)
