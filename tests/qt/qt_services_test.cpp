@@ -240,19 +240,21 @@ TEST(QtPngEncoder, WhiteIsTransparentInkOpaqueAndTheSealKeepsItsSize) {
         int bitDepth; // as the PNG stores a pixel
     } cases[] = {{1, 1}, {2, 8}, {300, 32}};
     for (const Case& c : cases) {
-        Bitmap seal(40, 40);
+        // 43 pixels: a row's last byte of bits is part full.
+        Bitmap seal(43, 43);
         seal.set(1, 2, 0x0000FF);                     // red
+        seal.set(42, 10, 0x0000FF);
         if (c.colours > 1) seal.set(39, 3, 0xFEFFFF); // nearly white is ink too
         for (int i = 3; i <= c.colours; ++i)
             seal.set(i % 30 + 3, i / 30 + 5, static_cast<Colour>(i * 0x010203));
         QtPngEncoder encoder;
-        const auto bytes = encoder.transparentPng(seal, 40, 768 * 1000.0 / 40);
+        const auto bytes = encoder.transparentPng(seal, 43, 768 * 1000.0 / 40);
         QImage png;
         ASSERT_TRUE(png.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG"));
         EXPECT_EQ(png.depth(), c.bitDepth) << c.colours;
-        ASSERT_EQ(png.size(), QSize(40, 40));
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) {
+        ASSERT_EQ(png.size(), QSize(43, 43));
+        for (int y = 0; y < 43; ++y)
+            for (int x = 0; x < 43; ++x) {
                 const Colour s = seal.at(x, y);
                 const QRgb expected = s == kWhite ? 0u
                                                   : qRgba(static_cast<int>(s & 0xFF),
