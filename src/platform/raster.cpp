@@ -127,20 +127,23 @@ void stretchAnd(Bitmap& dst, Rect to, const Bitmap& src, Rect from) {
     const Range cols = Range{to.left, to.right - 1LL}.clippedTo(dst.width());
     const Range rows = Range{to.top, to.bottom - 1LL}.clippedTo(dst.height());
     if (cols.empty()) return;
+    // Every row covers the same source columns: found once, not per pixel.
+    std::vector<Range> srcCols;
+    srcCols.reserve(static_cast<std::size_t>(cols.hi - cols.lo + 1));
+    for (long long tx = cols.lo; tx <= cols.hi; ++tx)
+        srcCols.push_back(cover(tx - to.left, from.left, from.width(), to.width(), src.width()));
     const Colour* pixels = src.data();
     const long long stride = src.width();
     for (long long ty = rows.lo; ty <= rows.hi; ++ty) {
-        Colour* out = dst.row(static_cast<int>(ty)).data();
+        Colour* out = dst.row(static_cast<int>(ty)).data() + cols.lo;
         const Range srcRows =
             cover(ty - to.top, from.top, from.height(), to.height(), src.height());
-        for (long long tx = cols.lo; tx <= cols.hi; ++tx) {
-            const Range srcCols =
-                cover(tx - to.left, from.left, from.width(), to.width(), src.width());
+        for (const Range& c : srcCols) {
             Colour acc = kWhite;
             for (long long sy = srcRows.lo; sy <= srcRows.hi; ++sy)
-                for (long long sx = srcCols.lo; sx <= srcCols.hi; ++sx)
+                for (long long sx = c.lo; sx <= c.hi; ++sx)
                     acc &= pixels[sy * stride + sx];
-            out[tx] = acc;
+            *out++ = acc;
         }
     }
 }
