@@ -242,7 +242,7 @@ TEST(QtPngEncoder, WhiteIsTransparentInkOpaqueAndTheSealKeepsItsSize) {
     for (const Case& c : cases) {
         // 43 pixels: a row's last byte of bits is part full.
         Bitmap seal(43, 43);
-        seal.set(1, 2, 0x0000FF);                     // red
+        seal.set(1, 2, 0x0000FF); // red
         seal.set(42, 10, 0x0000FF);
         if (c.colours > 1) seal.set(39, 3, 0xFEFFFF); // nearly white is ink too
         for (int i = 3; i <= c.colours; ++i)
