@@ -130,19 +130,31 @@ void stretchAnd(Bitmap& dst, Rect to, const Bitmap& src, Rect from) {
     // Every row covers the same source columns: found once, not per pixel.
     std::vector<Range> srcCols;
     srcCols.reserve(static_cast<std::size_t>(cols.hi - cols.lo + 1));
-    for (long long tx = cols.lo; tx <= cols.hi; ++tx)
+    Range used{src.width(), -1}; // the source columns any target pixel covers
+    for (long long tx = cols.lo; tx <= cols.hi; ++tx) {
         srcCols.push_back(cover(tx - to.left, from.left, from.width(), to.width(), src.width()));
+        if (!srcCols.back().empty())
+            used = {std::min(used.lo, srcCols.back().lo), std::max(used.hi, srcCols.back().hi)};
+    }
+    // A target row's source rows are ANDed into one band first, along whole
+    // rows (which vectorises); each target pixel then ANDs its columns of it.
+    std::vector<Colour> band(used.empty() ? 0 : static_cast<std::size_t>(used.hi - used.lo + 1));
     const Colour* pixels = src.data();
     const long long stride = src.width();
     for (long long ty = rows.lo; ty <= rows.hi; ++ty) {
         Colour* out = dst.row(static_cast<int>(ty)).data() + cols.lo;
         const Range srcRows =
             cover(ty - to.top, from.top, from.height(), to.height(), src.height());
+        std::fill(band.begin(), band.end(), kWhite);
+        for (long long sy = srcRows.lo; sy <= srcRows.hi; ++sy) {
+            const Colour* in = pixels + sy * stride + used.lo;
+            for (std::size_t i = 0; i < band.size(); ++i)
+                band[i] &= in[i];
+        }
         for (const Range& c : srcCols) {
             Colour acc = kWhite;
-            for (long long sy = srcRows.lo; sy <= srcRows.hi; ++sy)
-                for (long long sx = c.lo; sx <= c.hi; ++sx)
-                    acc &= pixels[sy * stride + sx];
+            for (long long sx = c.lo; sx <= c.hi; ++sx)
+                acc &= band[static_cast<std::size_t>(sx - used.lo)];
             *out++ = acc;
         }
     }
