@@ -8,7 +8,8 @@ const texts = {
     upper1: 'Кольцо 1, сверху', lower1: 'Кольцо 1, снизу',
     upper2: 'Кольцо 2, сверху', lower2: 'Кольцо 2, снизу',
     upper3: 'Кольцо 3, сверху', lower3: 'Кольцо 3, снизу',
-    centre: 'Строки в центре', shape: 'Форма', outline: 'Контур',
+    centre: 'Строки в центре', line1: 'Строка 1', line2: 'Строка 2', line3: 'Строка 3',
+    shape: 'Форма', outline: 'Контур',
     circle: 'Круг', ellipse: 'Эллипс', rectangle: 'Прямоугольник',
     triangle: 'Треугольник', hexagon: 'Шестиугольник', size: 'Размер, мм',
     frame: 'Рамка', noFrame: 'Без рамки', ink: 'Цвет', emblem: 'Эмблема',
@@ -21,7 +22,8 @@ const texts = {
     upper1: 'Ring 1, upper', lower1: 'Ring 1, lower',
     upper2: 'Ring 2, upper', lower2: 'Ring 2, lower',
     upper3: 'Ring 3, upper', lower3: 'Ring 3, lower',
-    centre: 'Lines in the centre', shape: 'Shape', outline: 'Outline',
+    centre: 'Lines in the centre', line1: 'Line 1', line2: 'Line 2', line3: 'Line 3',
+    shape: 'Shape', outline: 'Outline',
     circle: 'Circle', ellipse: 'Ellipse', rectangle: 'Rectangle',
     triangle: 'Triangle', hexagon: 'Hexagon', size: 'Size, mm',
     frame: 'Frame', noFrame: 'No frame', ink: 'Colour', emblem: 'Emblem',
@@ -49,6 +51,7 @@ function showLanguage() {
   document.documentElement.lang = state.language;
   document.title = t.title + ' — Orvello';
   for (const el of document.querySelectorAll('[data-text]')) el.textContent = t[el.dataset.text];
+  for (const el of document.querySelectorAll('[data-aria]')) el.setAttribute('aria-label', t[el.dataset.aria]);
   $('preview').alt = t.preview;
   $('lang-ru').setAttribute('aria-pressed', state.language === 'ru');
   $('lang-en').setAttribute('aria-pressed', state.language === 'en');
