@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -170,37 +171,38 @@ std::optional<PaintedLayer> dotsAtSide(MainWindow& form, const Design& design, i
     return std::nullopt;
 }
 
-// Whether a die is painted in dots, or only its drawing is wanted.
-enum class DieDots { Painted, None };
+// Where a die's dots are painted: a bitmap in the seal's ink, or a plane of
+// grey a byte a dot; none when only the die's drawing is wanted.
+struct DotPainter {
+    std::function<void(const PaintedLayer&)> layer;
+    std::function<std::vector<long long>(const std::vector<DrawnShape>&, double scale)> shapes;
+};
 
 // Today's layout is set once, on the window's seal; the die paints that
 // seal's drawing larger, so its letters stand exactly where the window
 // shows them, drawn from their outlines at the die's resolution. A drawing
 // alone is checked by its outlines: the window's every glyph must be one.
-DrawnDie paintedDie(MainWindow& form, const Design& design, int side, SealDrawing* drawing,
-                    ProgressSink& progress, DieDots dotsWanted) {
+void paintedDie(MainWindow& form, const Design& design, int side, SealDrawing* drawing,
+                ProgressSink& progress, const DotPainter* dots) {
     Bitmap window(design.geometry.sealPx, design.geometry.sealPx);
     GlyphPainter glyphs(form.desktop().text());
     SealDrawing laid;
     const RenderOutcome shown = renderSeal(design, window, glyphs, progress, &laid);
-    const std::optional<PaintedLayer> dots = dotsAtSide(form, design, side, progress);
+    const std::optional<PaintedLayer> fine = dotsAtSide(form, design, side, progress);
     const double scale = static_cast<double>(side) / design.geometry.sealPx;
-    const bool painted = dotsWanted == DieDots::Painted;
-    DrawnDie drawn{painted ? Bitmap(side, side) : Bitmap(), design.geometry.dieScale * scale};
     std::vector<RingGlyphs> held(shown.ringGlyphs.size());
     for (DrawingItem& item : laid.items) {
         auto* layer = std::get_if<PaintedLayer>(&item);
-        if (layer != nullptr && layer->dots && dots) {
-            if (painted) paintLayer(*dots, drawn.seal, design.inkColour);
+        if (layer != nullptr && layer->dots && fine) {
+            if (dots != nullptr) dots->layer(*fine);
             // The drawing keeps the fine dots too, each a die's pixel.
-            *layer = *dots;
+            *layer = *fine;
             layer->unit = 1 / scale;
             continue;
         }
-        if (!painted) continue;
+        if (dots == nullptr) continue;
         const std::vector<DrawnShape> shapes = itemShapes(item);
-        const std::vector<long long> inked =
-            paintShapes(shapes, scale, drawn.seal, design.inkColour);
+        const std::vector<long long> inked = dots->shapes(shapes, scale);
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             const auto ring = static_cast<std::size_t>(shapes[i].ring);
             if (ring == 0 || ring >= held.size() || inked[i] == 0) continue;
@@ -208,19 +210,33 @@ DrawnDie paintedDie(MainWindow& form, const Design& design, int side, SealDrawin
             held[ring].ink += inked[i];
         }
     }
-    if (painted)
+    if (dots != nullptr)
         checkEveryGlyph(shown.ringGlyphs, held, scale * scale, nullptr);
     else
         checkEveryGlyph(shown.ringGlyphs, shown.ringGlyphs, 1, &laid);
     if (drawing != nullptr) *drawing = std::move(laid);
+}
+
+// Today's die painted in the seal's ink on a bitmap of `side` pixels.
+DrawnDie paintedDieBitmap(MainWindow& form, const Design& design, int side, SealDrawing* drawing,
+                          ProgressSink& progress) {
+    DrawnDie drawn{Bitmap(side, side),
+                   design.geometry.dieScale * (static_cast<double>(side) / design.geometry.sealPx)};
+    const Colour ink = design.inkColour;
+    const DotPainter onBitmap{
+        [&drawn, ink](const PaintedLayer& layer) { paintLayer(layer, drawn.seal, ink); },
+        [&drawn, ink](const std::vector<DrawnShape>& shapes, double scale) {
+            return paintShapes(shapes, scale, drawn.seal, ink);
+        }};
+    paintedDie(form, design, side, drawing, progress, &onBitmap);
     return drawn;
 }
 
 // The seal at `side` pixels: today's layout painted from the window's
 // drawing, the classic one drawn again by its own rules at that size.
 DrawnDie sealAtSide(MainWindow& form, const Design& design, int side, SealDrawing* drawing,
-                    ProgressSink& progress, DieDots dots = DieDots::Painted) {
-    if (!design.rings.classicLayout) return paintedDie(form, design, side, drawing, progress, dots);
+                    ProgressSink& progress) {
+    if (!design.rings.classicLayout) return paintedDieBitmap(form, design, side, drawing, progress);
     const Design die = scaledDesign(design, side, form.trig);
     DrawnDie drawn{Bitmap(side, side), die.geometry.dieScale};
     GlyphPainter glyphs(form.desktop().text());
@@ -232,28 +248,65 @@ DrawnDie sealAtSide(MainWindow& form, const Design& design, int side, SealDrawin
     return drawn;
 }
 
-// The design's die at the options' resolution, its progress cleared after.
-DrawnDie dieOfForm(MainWindow& form, const DieOptions& options, SealDrawing* drawing,
-                   DieDots dots) {
+// Clears the form's progress line when the die is done or refused.
+struct ClearProgress {
+    ProgressSink& p;
+    ~ClearProgress() { p.clear(); }
+};
+
+// The form's design, checked for a die of the options.
+const Design& dieDesign(MainWindow& form, const DieOptions& options) {
     const Design& design = form.gatherDesign();
     checkDieOptions(options, design.geometry, design.rings.classicLayout);
-    struct ClearProgress {
-        ProgressSink& p;
-        ~ClearProgress() { p.clear(); }
-    } clearAfterwards{form.progress};
-    return sealAtSide(form, design, pixelsAt(design.geometry.sealMm, options.dpi), drawing,
-                      form.progress, dots);
+    return design;
+}
+
+// A die of today's layout without finishing steps or shoulders is painted a
+// byte a dot straight into its margin, never in 32-bit colour: a 100 mm die
+// at 2400 dpi is 89 million dots.
+bool paintedInGrey(const Design& design, const DieOptions& o) {
+    return !design.rings.classicLayout && !o.finishing && o.shoulderMm == 0;
+}
+
+GreyPlane greyDie(MainWindow& form, const Design& design, const DieOptions& o) {
+    const int side = pixelsAt(design.geometry.sealMm, o.dpi);
+    const int margin = pixelsAt(o.marginMm, o.dpi);
+    GreyPlane plane(side + 2 * margin, side + 2 * margin, 255);
+    const DotSquare square{plane, margin, margin, side};
+    const DotPainter onPlane{[&square](const PaintedLayer& layer) { paintLayer(layer, square); },
+                             [&square](const std::vector<DrawnShape>& shapes, double scale) {
+                                 return paintShapes(shapes, scale, square);
+                             }};
+    paintedDie(form, design, side, nullptr, form.progress, &onPlane);
+    for (int y = 0; y < plane.height; ++y) {
+        std::uint8_t* row = plane.row(y);
+        if (o.negative)
+            for (int x = 0; x < plane.width; ++x)
+                row[x] = static_cast<std::uint8_t>(255 - row[x]);
+        if (o.mirror) std::reverse(row, row + plane.width);
+    }
+    return plane;
 }
 
 } // namespace
 
 DrawnDie drawDie(MainWindow& form, const DieOptions& options, SealDrawing* drawing) {
-    return dieOfForm(form, options, drawing, DieDots::Painted);
+    const Design& design = dieDesign(form, options);
+    const ClearProgress clearAfterwards{form.progress};
+    return sealAtSide(form, design, pixelsAt(design.geometry.sealMm, options.dpi), drawing,
+                      form.progress);
 }
 
 SealDrawing dieDrawing(MainWindow& form, const DieOptions& options) {
+    const Design& design = dieDesign(form, options);
+    const ClearProgress clearAfterwards{form.progress};
     SealDrawing drawing;
-    dieOfForm(form, options, &drawing, DieDots::None);
+    if (design.rings.classicLayout)
+        sealAtSide(form, design, pixelsAt(design.geometry.sealMm, options.dpi), &drawing,
+                   form.progress);
+    else
+        paintedDie(form, design, pixelsAt(design.geometry.sealMm, options.dpi), &drawing,
+                   form.progress, nullptr);
     return drawing;
 }
 
@@ -310,9 +363,14 @@ std::vector<std::uint8_t> dieFile(MainWindow& form, DieFile type, const DieOptio
                         "Форма с плечами — картинка в оттенках серого: PNG или PDF (растр).");
     if (type == DieFile::Svg || type == DieFile::VectorPdf)
         return vectorDieFile(form, type == DieFile::Svg, options);
+    DieEncoder& encoder = form.desktop().dies();
+    if (type == DieFile::Png && paintedInGrey(form.gatherDesign(), options)) {
+        const Design& design = dieDesign(form, options);
+        const ClearProgress clearAfterwards{form.progress};
+        return encoder.png(greyDie(form, design, options), options.grey, options.dpi);
+    }
     // Shoulders are greys: written in eight bits, never lost to one.
     const Bitmap die = renderDie(form, options);
-    DieEncoder& encoder = form.desktop().dies();
     const bool grey = options.grey || options.shoulderMm > 0;
     return type == DieFile::RasterPdf ? encoder.pdf(die, grey, options.dpi)
                                       : encoder.png(die, grey, options.dpi);

@@ -79,8 +79,24 @@ std::vector<Edge> edgesOf(const VectorPath& path, double scale) {
     return edges;
 }
 
+// Where shapes are filled: a bitmap, or a square of a plane of grey.
+struct ColourRows {
+    Bitmap& bitmap;
+    [[nodiscard]] int width() const { return bitmap.width(); }
+    [[nodiscard]] int height() const { return bitmap.height(); }
+    [[nodiscard]] Colour* row(int y) const { return bitmap.row(y).data(); }
+};
+struct GreyRows {
+    GreyPlane& plane;
+    int left, top, side;
+    [[nodiscard]] int width() const { return side; }
+    [[nodiscard]] int height() const { return side; }
+    [[nodiscard]] std::uint8_t* row(int y) const { return plane.row(top + y) + left; }
+};
+
 // Fills the rows the edges cross, pixel centres inside by the path's rule.
-long long fill(std::vector<Edge>& edges, bool evenOdd, Bitmap& target, Colour colour) {
+template <class Rows, class Value>
+long long fill(std::vector<Edge>& edges, bool evenOdd, const Rows& target, Value colour) {
     if (edges.empty()) return 0;
     std::ranges::sort(edges, {}, &Edge::y0);
     double bottom = 0;
@@ -103,7 +119,7 @@ long long fill(std::vector<Edge>& edges, bool evenOdd, Bitmap& target, Colour co
             crossings.emplace_back(e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0),
                                    e->winding);
         std::ranges::sort(crossings);
-        const auto out = target.row(row);
+        auto* const out = target.row(row);
         int winding = 0;
         for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
             winding += evenOdd ? 1 : crossings[i].second;
@@ -114,7 +130,7 @@ long long fill(std::vector<Edge>& edges, bool evenOdd, Bitmap& target, Colour co
             const double to = std::min(static_cast<double>(target.width()),
                                        std::ceil(crossings[i + 1].first - 0.5));
             for (auto x = static_cast<int>(from); x < static_cast<int>(to); ++x) {
-                out[static_cast<std::size_t>(x)] = colour;
+                out[x] = colour;
                 ++painted;
             }
         }
@@ -124,25 +140,54 @@ long long fill(std::vector<Edge>& edges, bool evenOdd, Bitmap& target, Colour co
 
 } // namespace
 
-std::vector<long long> paintShapes(const std::vector<DrawnShape>& shapes, double scale,
-                                   Bitmap& target, Colour ink) {
+namespace {
+
+template <class Rows, class Value>
+std::vector<long long> paintOn(const std::vector<DrawnShape>& shapes, double scale,
+                               const Rows& target, Value ink, Value paper) {
     std::vector<long long> painted;
     painted.reserve(shapes.size());
     for (const DrawnShape& shape : shapes) {
         std::vector<Edge> edges = edgesOf(shape.path, scale);
-        painted.push_back(fill(edges, shape.path.evenOdd, target, shape.paper ? kWhite : ink));
+        painted.push_back(fill(edges, shape.path.evenOdd, target, shape.paper ? paper : ink));
     }
     return painted;
 }
 
-void paintLayer(const PaintedLayer& layer, Bitmap& target, Colour ink) {
-    for (int y = 0; y < layer.height; ++y)
+template <class Rows, class Value>
+void layerOn(const PaintedLayer& layer, const Rows& target, Value ink, Value paper) {
+    for (int y = 0; y < layer.height; ++y) {
+        const int row = layer.top + y;
+        if (row < 0 || row >= target.height()) continue;
         for (int x = 0; x < layer.width; ++x) {
             const LayerCell cell = layer.cells[static_cast<std::size_t>(y) * layer.width + x];
-            if (cell != LayerCell::Untouched)
-                target.setPixel(layer.left + x, layer.top + y,
-                                cell == LayerCell::Inked ? ink : kWhite);
+            const int column = layer.left + x;
+            if (cell != LayerCell::Untouched && column >= 0 && column < target.width())
+                target.row(row)[column] = cell == LayerCell::Inked ? ink : paper;
         }
+    }
+}
+
+} // namespace
+
+std::vector<long long> paintShapes(const std::vector<DrawnShape>& shapes, double scale,
+                                   Bitmap& target, Colour ink) {
+    return paintOn(shapes, scale, ColourRows{target}, ink, kWhite);
+}
+
+std::vector<long long> paintShapes(const std::vector<DrawnShape>& shapes, double scale,
+                                   const DotSquare& target) {
+    return paintOn(shapes, scale, GreyRows{target.plane, target.left, target.top, target.side},
+                   std::uint8_t{0}, std::uint8_t{255});
+}
+
+void paintLayer(const PaintedLayer& layer, Bitmap& target, Colour ink) {
+    layerOn(layer, ColourRows{target}, ink & kColourMask, kWhite);
+}
+
+void paintLayer(const PaintedLayer& layer, const DotSquare& target) {
+    layerOn(layer, GreyRows{target.plane, target.left, target.top, target.side}, std::uint8_t{0},
+            std::uint8_t{255});
 }
 
 } // namespace orvello

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/die_encoder.h"
 #include "render/seal_drawing.h"
 
 #include <vector>
@@ -17,5 +18,17 @@ std::vector<long long> paintShapes(const std::vector<DrawnShape>& shapes, double
 // Paints a layer cell for cell where it stands (it is at the target's
 // resolution): inked cells in ink, whitened ones white.
 void paintLayer(const PaintedLayer& layer, Bitmap& target, Colour ink);
+
+// A die's square of `side` dots at (left, top) of a plane of grey, a byte a
+// dot: ink is painted 0, paper 255, nothing outside the square.
+struct DotSquare {
+    GreyPlane& plane;
+    int left = 0;
+    int top = 0;
+    int side = 0;
+};
+std::vector<long long> paintShapes(const std::vector<DrawnShape>& shapes, double scale,
+                                   const DotSquare& target);
+void paintLayer(const PaintedLayer& layer, const DotSquare& target);
 
 } // namespace orvello

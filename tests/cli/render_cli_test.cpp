@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +115,21 @@ TEST(RenderCommand, WritesDiesAtTheResolutionAsked) {
                                 "-o die.png --margin -2", "--vector -o die.png"})
         EXPECT_EQ(runRenderer(std::string(refused) + " 2>/dev/null"), 2) << refused;
     EXPECT_EQ(runRenderer("-o " + quoted(dir.file("x.png")) + " --dpi 20 2>/dev/null"), 1);
+}
+
+// A die of today's layout is painted a byte a dot: a 100 mm seal at 2400
+// dpi (89 million dots, 357 MB in 32-bit colour) is written whole.
+TEST(RenderCommand, WritesALargeDieWhole) {
+    const TempDir dir;
+    const std::string design = savedDesign(dir, "large.o70", "ОБЩЕСТВО", [](MainWindow& f) {
+        f.shapePage.sealSizeMmSpin.setValue(100);
+        f.ringParamsPage.ringClassicLayoutCheck.setChecked(false);
+    });
+    ASSERT_EQ(runRenderer(quoted(design) + " -o " + quoted(dir.file("die.png")) + " --dpi 2400"),
+              0);
+    QImageReader die(QString::fromStdString(dir.file("die.png")));
+    EXPECT_EQ(die.size(), QSize(9449, 9449));
+    EXPECT_EQ(die.imageFormat(), QImage::Format_Mono);
 }
 
 // For the laser: shoulders make a grey die (PNG or PDF of dots) whose shapes
