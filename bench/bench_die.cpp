@@ -5,6 +5,7 @@
 // picture traced; the preview's crisp seal; shoulders for the laser.
 #include "app/die_export.h"
 #include "platform/progress_line.h"
+#include "platform/qt/services/qt_die_encoder.h"
 #include "render/create.h"
 #include "render/die_relief.h"
 #include "render/drawing_painter.h"
@@ -40,6 +41,20 @@ void BM_RenderDieToday(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderDieToday)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+// Today's die as the PNG file the stamp maker gets, painted a byte a dot.
+void BM_DieFileToday(benchmark::State& state) {
+    StartForm start;
+    qt::QtDieEncoder dies;
+    start.desktop.withDieEncoder(dies);
+    addFullDesignToday(start.form);
+    const DieOptions options{.dpi = static_cast<int>(state.range(0))};
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> png = dieFile(start.form, DieFile::Png, options);
+        benchmark::DoNotOptimize(png.data());
+    }
+}
+BENCHMARK(BM_DieFileToday)->Arg(2400)->Unit(benchmark::kMillisecond);
 
 // The full design laid out on the window's seal, kept as a drawing.
 struct TodaysDrawing {
