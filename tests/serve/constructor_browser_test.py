@@ -3,7 +3,8 @@
 
 A company seal is typed, its preview waited for, the design downloaded; the
 preview must have exactly the pixels orvello-render draws from that design.
-A picture that is no picture is uploaded as the emblem: the page says why.
+A picture that is no picture is uploaded as the emblem: the page says why,
+naming the emblem.
 Usage: constructor_browser_test.py ORVELLO_SERVE ORVELLO_RENDER
 """
 import base64
@@ -110,8 +111,9 @@ def main():
             f.write("this is not a picture")
         Select(driver.find_element(By.ID, "emblemKind")).select_by_value("upload")
         driver.find_element(By.ID, "emblemFile").send_keys(bad)
+        # Said by the field's caption, in the page's language.
         WebDriverWait(driver, 60).until(
-            lambda d: "emblem.data" in d.find_element(By.ID, "message").text)
+            lambda d: d.find_element(By.ID, "message").text.startswith("Emblem: "))
         message = driver.find_element(By.ID, "message").text
         assert "emblem.png" in message, message
         print("constructor page: preview equals orvello-render; bad upload said:", message)

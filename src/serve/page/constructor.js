@@ -59,11 +59,30 @@ function showLanguage() {
   showRefusal();
 }
 
+// The caption a customer knows a refused field by: "rings[2].upper" is
+// "Ring 2, upper", "emblem.data" the emblem.
+function captionOf(field) {
+  const t = texts[state.language];
+  const ring = /^rings\[(\d)\]\.(upper|lower)$/.exec(field);
+  if (ring) return t[ring[2] + ring[1]];
+  const line = /^centre\[(\d)\]$/.exec(field);
+  if (line) return t['line' + line[1]];
+  const known = {outline: 'outline', sizeMm: 'size', frame: 'frame', ink: 'ink'};
+  if (field in known) return t[known[field]];
+  return field.startsWith('emblem') ? t.emblem : '';
+}
+
 function showRefusal() {
   const r = state.refusal;
   if (!r) { $('message').textContent = ''; return; }
   if (r.unreachable) { $('message').textContent = texts[state.language].unreachable; return; }
-  $('message').textContent = state.language === 'ru' ? r.errorRu : r.error;
+  let message = state.language === 'ru' ? r.errorRu : r.error;
+  const caption = captionOf(r.field || '');
+  if (caption) {
+    if (message.startsWith(r.field + ': ')) message = message.slice(r.field.length + 2);
+    message = caption + ': ' + message;
+  }
+  $('message').textContent = message;
 }
 
 function order() {
