@@ -248,12 +248,6 @@ DrawnDie sealAtSide(MainWindow& form, const Design& design, int side, SealDrawin
     return drawn;
 }
 
-// Clears the form's progress line when the die is done or refused.
-struct ClearProgress {
-    ProgressSink& p;
-    ~ClearProgress() { p.clear(); }
-};
-
 // The form's design, checked for a die of the options.
 const Design& dieDesign(MainWindow& form, const DieOptions& options) {
     const Design& design = form.gatherDesign();
@@ -288,18 +282,27 @@ GreyPlane greyDie(MainWindow& form, const Design& design, const DieOptions& o) {
     return plane;
 }
 
+// The die of a design already read and checked, finished as the options say.
+Bitmap finishedDieOf(MainWindow& form, const Design& design, const DieOptions& options) {
+    const ClearedAtEnd clearAfterwards(form.progress);
+    DrawnDie drawn = sealAtSide(form, design, pixelsAt(design.geometry.sealMm, options.dpi),
+                                nullptr, form.progress);
+    if (options.finishing) finishAsTheWindow(form, drawn.seal, drawn.dieScale, form.progress);
+    return finishedDie(std::move(drawn.seal), options);
+}
+
 } // namespace
 
 DrawnDie drawDie(MainWindow& form, const DieOptions& options, SealDrawing* drawing) {
     const Design& design = dieDesign(form, options);
-    const ClearProgress clearAfterwards{form.progress};
+    const ClearedAtEnd clearAfterwards(form.progress);
     return sealAtSide(form, design, pixelsAt(design.geometry.sealMm, options.dpi), drawing,
                       form.progress);
 }
 
 SealDrawing dieDrawing(MainWindow& form, const DieOptions& options) {
     const Design& design = dieDesign(form, options);
-    const ClearProgress clearAfterwards{form.progress};
+    const ClearedAtEnd clearAfterwards(form.progress);
     SealDrawing drawing;
     if (design.rings.classicLayout)
         sealAtSide(form, design, pixelsAt(design.geometry.sealMm, options.dpi), &drawing,
@@ -311,9 +314,7 @@ SealDrawing dieDrawing(MainWindow& form, const DieOptions& options) {
 }
 
 Bitmap renderDie(MainWindow& form, const DieOptions& options) {
-    DrawnDie drawn = drawDie(form, options, nullptr);
-    if (options.finishing) finishAsTheWindow(form, drawn.seal, drawn.dieScale, form.progress);
-    return finishedDie(std::move(drawn.seal), options);
+    return finishedDieOf(form, dieDesign(form, options), options);
 }
 
 Bitmap sealMagnified(MainWindow& form, int factor) {
@@ -364,13 +365,13 @@ std::vector<std::uint8_t> dieFile(MainWindow& form, DieFile type, const DieOptio
     if (type == DieFile::Svg || type == DieFile::VectorPdf)
         return vectorDieFile(form, type == DieFile::Svg, options);
     DieEncoder& encoder = form.desktop().dies();
-    if (type == DieFile::Png && paintedInGrey(form.gatherDesign(), options)) {
-        const Design& design = dieDesign(form, options);
-        const ClearProgress clearAfterwards{form.progress};
+    const Design& design = dieDesign(form, options);
+    if (type == DieFile::Png && paintedInGrey(design, options)) {
+        const ClearedAtEnd clearAfterwards(form.progress);
         return encoder.png(greyDie(form, design, options), options.grey, options.dpi);
     }
     // Shoulders are greys: written in eight bits, never lost to one.
-    const Bitmap die = renderDie(form, options);
+    const Bitmap die = finishedDieOf(form, design, options);
     const bool grey = options.grey || options.shoulderMm > 0;
     return type == DieFile::RasterPdf ? encoder.pdf(die, grey, options.dpi)
                                       : encoder.png(die, grey, options.dpi);

@@ -209,10 +209,7 @@ std::vector<std::uint8_t> MainWindow::sealFile(bool png) {
         const double pixelsPerMetre = design.geometry.sealPx * 1000.0 / design.geometry.sealMm;
         return desktop_.png().transparentPng(sealBitmap, design.geometry.sealPx, pixelsPerMetre);
     }
-    struct ClearProgress {
-        ProgressSink& p;
-        ~ClearProgress() { p.clear(); }
-    } clearAfterwards{progress};
+    const ClearedAtEnd clearAfterwards(progress);
     const CreatePage& ink = createPage;
     return sealBmp(sealBitmap, ink.inkRedSlider.position(), ink.inkGreenSlider.position(),
                    ink.inkBlueSlider.position(), progress);

@@ -20,7 +20,7 @@ constexpr std::size_t kMostOrderTextBytes = 1000;
 
 [[noreturn]] void refuse(const std::string& field, const std::string& english,
                          const std::string& russian) {
-    throw OrderError(field, field + ": " + english, field + ": " + russian);
+    throw InputError(field, field + ": " + english, field + ": " + russian);
 }
 
 const Json* member(const Json& object, const char* key) {
@@ -202,7 +202,7 @@ void applySealOrder(MainWindow& form, const SealOrder& order) {
         try {
             form.centrePage.loadEmblem(order.emblemName, order.emblemBytes);
         } catch (const FileError& e) {
-            throw OrderError("emblem.data", std::string("emblem.data: ") + e.what(),
+            throw InputError("emblem.data", std::string("emblem.data: ") + e.what(),
                              "emblem.data: " + e.russian());
         }
     }

@@ -32,18 +32,7 @@ struct SealOrder {
     std::uint32_t ink = 0; // 0x00BBGGRR
 };
 
-// An order that cannot be taken: what is wrong and in which field.
-class OrderError : public UserError {
-public:
-    OrderError(std::string field, const std::string& english, std::string russian)
-        : UserError(english, std::move(russian)), field_(std::move(field)) {}
-    [[nodiscard]] const std::string& field() const { return field_; }
-
-private:
-    std::string field_;
-};
-
-// The order of a JSON document. Throws OrderError naming the field.
+// The order of a JSON document. Throws InputError naming the field.
 SealOrder readSealOrder(std::span<const std::uint8_t> json);
 
 // The start design with the order applied, as the window's pages would have

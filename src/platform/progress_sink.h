@@ -29,4 +29,17 @@ public:
     virtual void clear() = 0;
 };
 
+// Clears the progress line when the work that wrote on it ends, done or
+// refused.
+class ClearedAtEnd {
+public:
+    explicit ClearedAtEnd(ProgressSink& progress) : progress_(progress) {}
+    ~ClearedAtEnd() { progress_.clear(); }
+    ClearedAtEnd(const ClearedAtEnd&) = delete;
+    ClearedAtEnd& operator=(const ClearedAtEnd&) = delete;
+
+private:
+    ProgressSink& progress_;
+};
+
 } // namespace orvello

@@ -41,6 +41,18 @@ private:
     std::string field_;
 };
 
+// Input from outside refused at a named place: a web request's parameter,
+// a field of an order ("rings[1].upper").
+class InputError : public UserError {
+public:
+    InputError(std::string field, const std::string& english, std::string russian)
+        : UserError(english, std::move(russian)), field_(std::move(field)) {}
+    [[nodiscard]] const std::string& field() const { return field_; }
+
+private:
+    std::string field_;
+};
+
 // A picture or data file that cannot be opened or decoded.
 class FileError : public UserError {
 public:

@@ -31,10 +31,8 @@ bool staysInside(const std::string& svg, std::size_t from) {
     return svg.compare(from, 1, "#") == 0 || svg.compare(from, 5, "data:") == 0;
 }
 
-} // namespace
-
-bool svgRefersOutside(std::string_view text) {
-    const std::string svg = lowered(text);
+// As below, on text already lowered.
+bool refersOutside(const std::string& svg) {
     for (const std::string marker : {"href", "url("}) {
         for (std::size_t at = svg.find(marker); at != std::string::npos;
              at = svg.find(marker, at + 1)) {
@@ -49,6 +47,12 @@ bool svgRefersOutside(std::string_view text) {
         }
     }
     return false;
+}
+
+} // namespace
+
+bool svgRefersOutside(std::string_view text) {
+    return refersOutside(lowered(text));
 }
 
 ConfinedImages::ConfinedImages(ImageReader& reader, const std::string& dataFolder)
@@ -77,8 +81,8 @@ std::vector<std::uint8_t> ConfinedImages::fileBytes(const std::string& path) {
 
 Bitmap ConfinedImages::decode(std::span<const std::uint8_t> bytes, const std::string& name) {
     // Whatever its name says: Qt's readers also know an SVG by its content.
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (lowered(text).find("<svg") != std::string::npos && svgRefersOutside(text))
+    const std::string text = lowered({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (text.find("<svg") != std::string::npos && refersOutside(text))
         throw FileError("The picture \"" + name + "\" refers to files or addresses outside it.",
                         "Картинка «" + name + "» ссылается на файлы или адреса вне её.");
     return reader_.decode(bytes, name);

@@ -37,7 +37,7 @@ void checkRange(const std::string& field, double value, double lowest, double hi
                 const std::string& unit) {
     auto shown = [](double x) { return std::to_string(static_cast<int>(x)); };
     if (value < lowest || value > highest)
-        throw QueryError(field,
+        throw InputError(field,
                          field + " must lie between " + shown(lowest) + " and " + shown(highest) +
                              " " + unit + ".",
                          field + " должно быть от " + shown(lowest) + " до " + shown(highest) +
@@ -54,7 +54,7 @@ RenderJob renderJobOf(const std::vector<QueryParameter>& query) {
         const auto known =
             std::ranges::find_if(kKnown, [&p](const Known& k) { return p.name == k.name; });
         if (known == std::end(kKnown))
-            throw QueryError(p.name, "unknown parameter " + p.name + ".",
+            throw InputError(p.name, "unknown parameter " + p.name + ".",
                              "неизвестный параметр " + p.name + ".");
         if (!known->flag) {
             // Attached, so a value can never be read as an option of its own.
@@ -63,7 +63,7 @@ RenderJob renderJobOf(const std::vector<QueryParameter>& query) {
         }
         const std::optional<bool> on = flagValue(p.value);
         if (!on)
-            throw QueryError(p.name, p.name + " takes 1 or 0.", p.name + " принимает 1 или 0.");
+            throw InputError(p.name, p.name + " takes 1 or 0.", p.name + " принимает 1 или 0.");
         // finishing=0 asks for the seal without its finishing steps.
         if (*on != (p.name == "finishing")) args.emplace_back(known->option);
     }
@@ -76,7 +76,7 @@ RenderJob renderJobOf(const std::vector<QueryParameter>& query) {
             return message.find(k.option) != std::string::npos;
         });
         const std::string field = named == std::end(kKnown) ? "query" : named->name;
-        throw QueryError(field, message, message);
+        throw InputError(field, message, message);
     }
     if (job.die) {
         checkRange("dpi", job.die->dpi, kLeastDieDpi, kMostDieDpi, "dpi");

@@ -48,7 +48,7 @@ std::string percentEncoded(const std::string& text) {
 void checkDieDots(const MainWindow& form, const DieOptions& die, long long mostDots) {
     const double side = (form.design.geometry.sealMm + 2 * die.marginMm) * die.dpi / 25.4;
     if (side * side > static_cast<double>(mostDots))
-        throw QueryError("dpi",
+        throw InputError("dpi",
                          "a die of this size at " + std::to_string(die.dpi) +
                              " dpi is larger than this service renders; choose a lower dpi.",
                          "штамп такого размера при " + std::to_string(die.dpi) +
@@ -72,9 +72,7 @@ ServiceAnswer SealService::onWorker(RenderWorkers::Task task) {
     std::optional<ServiceAnswer> answer;
     try {
         answer = workers_.run(std::move(task), started + options_.budget, busy);
-    } catch (const QueryError& e) {
-        return badRequest(e, e.field());
-    } catch (const OrderError& e) {
+    } catch (const InputError& e) {
         return badRequest(e, e.field());
     } catch (const DesignFileError& e) {
         return badRequest(e, e.field().empty() ? "design" : "design." + e.field());
@@ -104,7 +102,7 @@ ServiceAnswer SealService::render(std::span<const std::uint8_t> design,
     RenderJob job;
     try {
         job = renderJobOf(query);
-    } catch (const QueryError& e) {
+    } catch (const InputError& e) {
         return badRequest(e, e.field());
     }
     if (design.empty())
@@ -135,7 +133,7 @@ ServiceAnswer SealService::design(std::span<const std::uint8_t> orderJson) {
     SealOrder order;
     try {
         order = readSealOrder(orderJson);
-    } catch (const OrderError& e) {
+    } catch (const InputError& e) {
         return badRequest(e, e.field());
     }
     return onWorker([order = std::move(order)](MainWindow& form,

@@ -55,7 +55,7 @@ TEST(RenderQuery, RefusesNamingTheParameter) {
         try {
             jobOf(c.query);
             ADD_FAILURE() << c.query.front().name << "=" << c.query.front().value << " was taken";
-        } catch (const QueryError& e) {
+        } catch (const InputError& e) {
             EXPECT_EQ(e.field(), c.field) << e.what();
         }
     }

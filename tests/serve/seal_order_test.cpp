@@ -60,12 +60,12 @@ TEST(SealOrder, RefusesNamingTheField) {
         try {
             orderOf(c.json);
             ADD_FAILURE() << c.json << " was taken";
-        } catch (const OrderError& e) {
+        } catch (const InputError& e) {
             EXPECT_EQ(e.field(), c.field) << c.json << ": " << e.what();
         }
     }
     const std::string tooLong = R"({"rings": [{"upper": ")" + std::string(2000, 'A') + R"("}]})";
-    EXPECT_THROW(orderOf(tooLong), OrderError);
+    EXPECT_THROW(orderOf(tooLong), InputError);
 }
 
 } // namespace
