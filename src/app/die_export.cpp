@@ -28,9 +28,7 @@ constexpr double kMmPerInch = 25.4;
 // The side of the largest painted die: a bitmap of 576 MB.
 constexpr double kMostPaintedSide = 12000;
 
-// `traced`: the die's outline is traced again at its size (the classic
-// layout), which bounds its side more tightly.
-void checkDieOptions(const DieOptions& o, const SealGeometry& g, bool traced) {
+void checkDieOptions(const DieOptions& o, const SealGeometry& g) {
     if (o.dpi < kLeastDieDpi || o.dpi > kMostDieDpi)
         throw UserError("The resolution must lie between " + std::to_string(kLeastDieDpi) +
                             " and " + std::to_string(kMostDieDpi) + " dpi.",
@@ -42,10 +40,8 @@ void checkDieOptions(const DieOptions& o, const SealGeometry& g, bool traced) {
     if (!(o.shoulderMm >= 0 && o.shoulderMm <= 5))
         throw UserError("The shoulder must lie between 0 and 5 mm.",
                         "Плечи должны быть от 0 до 5 мм.");
-    // The outline is traced at 1.5 points per pixel into a list of fixed
-    // size; the whole die, its margins included, is held to the same side.
     const double whole = (g.sealMm + 2 * o.marginMm) * o.dpi / kMmPerInch;
-    if (traced ? whole * std::numbers::pi * 1.5 >= kTraceSlots : whole > kMostPaintedSide)
+    if (whole > kMostPaintedSide)
         throw UserError("A die of " + formatDecimal(roundTenth(g.sealMm + 2 * o.marginMm)) +
                             " mm is too large for " + std::to_string(o.dpi) +
                             " dpi; choose a lower resolution or a narrower margin.",
@@ -251,7 +247,7 @@ DrawnDie sealAtSide(MainWindow& form, const Design& design, int side, SealDrawin
 // The form's design, checked for a die of the options.
 const Design& dieDesign(MainWindow& form, const DieOptions& options) {
     const Design& design = form.gatherDesign();
-    checkDieOptions(options, design.geometry, design.rings.classicLayout);
+    checkDieOptions(options, design.geometry);
     return design;
 }
 

@@ -47,7 +47,7 @@ CreateContext::CreateContext(const Design& d, Bitmap& bitmap, GlyphPainter& pain
     : classicLines_(d.rings.classicLayout ? std::optional(classicLines(d.lines)) : std::nullopt),
       design(d), geometry(d.geometry), contour(d.contour),
       lines(classicLines_ ? *classicLines_ : d.lines), ink(d.inkColour), work(bitmap),
-      trig(sharedTrig()), glyphs(painter), progress(sink) {}
+      trig(sharedTrig()), glyphs(painter), progress(sink), lettering(d.geometry.dieScale) {}
 
 RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyphs,
                          ProgressSink& progress, SealDrawing* drawing) {

@@ -39,6 +39,9 @@ struct RingGlyphs {
 // The ring lettering's working state: its counters and the paths it reuses
 // from record to record.
 struct LetteringState {
+    // `scale`: the seal's size over the window's.
+    explicit LetteringState(double scale) : path(scale), outer(scale), inner(scale) {}
+
     std::uint16_t ringCharTotal = 0; // wrapping, as counted
     std::uint16_t ringCharsPlaced = 0;
     int record = 0;     // the ring record being lettered

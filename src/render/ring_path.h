@@ -2,6 +2,8 @@
 
 #include "contour/contour_state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -13,10 +15,15 @@ namespace orvello {
 // degrees + 1080, modulo 1440, not reduced. A glyph at angle 1080 - dir
 // stands along the travel. Seal coordinates: pixels from the centre.
 struct RingPath {
+    // The window's seal keeps at most this many points of a path.
     static constexpr int kCapacity = 40001;
 
-    RingPath() : x(kCapacity), y(kCapacity), dir(kCapacity) {}
+    // A die `scale` times the window's seal keeps as large a share of the
+    // path as the window does; the points are held only as they come.
+    explicit RingPath(double scale = 1)
+        : capacity(std::max(kCapacity, static_cast<int>(std::ceil(kCapacity * scale)))) {}
 
+    int capacity;
     int L = -1; // index of the last point; -1 when empty
     std::vector<std::int32_t> x, y, dir;
     double length = 0;
@@ -24,14 +31,17 @@ struct RingPath {
     void clear() {
         L = -1;
         length = 0;
+        x.clear();
+        y.clear();
+        dir.clear();
     }
     // Appends a point; a full path takes no more.
     void append(int px, int py, int code) {
-        if (L + 1 >= kCapacity) return;
+        if (L + 1 >= capacity) return;
         ++L;
-        x[static_cast<std::size_t>(L)] = px;
-        y[static_cast<std::size_t>(L)] = py;
-        dir[static_cast<std::size_t>(L)] = code;
+        x.push_back(px);
+        y.push_back(py);
+        dir.push_back(code);
     }
 };
 

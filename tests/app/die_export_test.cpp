@@ -80,6 +80,20 @@ TEST_F(DieExport, ShrunkBackItAgreesWithTheWindowsSeal) {
     }
 }
 
+// A classic die is drawn again at its size, outline and all; a rectangle of
+// 7559 pixels traces more points than the window's outline can keep, and
+// still makes its die.
+TEST_F(DieExport, AClassicDieHasNoCeilingBelowTheFinestResolution) {
+    MainWindow& f = form();
+    rectangle(f);
+    f.ringParamsPage.ringClassicLayoutCheck.setChecked(true);
+    f.createPage.createSeal();
+    Bitmap die;
+    ASSERT_NO_THROW(die = renderDie(f, {.dpi = 4800}));
+    EXPECT_EQ(die.width(), pixelsAt(40, 4800));
+    EXPECT_GE(agreement(shrunkByArea(die), f.sealBitmap), 0.99);
+}
+
 // Today's layout is set once, on the window's seal, and the die paints it
 // larger: at every resolution and on every outline the die holds every
 // glyph the window's seal does (a die that would not is refused, so
