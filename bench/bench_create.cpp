@@ -83,6 +83,25 @@ void BM_CreateFullDesign(benchmark::State& state, bool classic) {
 BENCHMARK_CAPTURE(BM_CreateFullDesign, classic, true);
 BENCHMARK_CAPTURE(BM_CreateFullDesign, today, false);
 
+// The same with a frame of another thickness at every Create, as a batch of
+// designs has them: the frame is painted afresh each time.
+void BM_CreateFullDesignNewFrame(benchmark::State& state, bool classic) {
+    StartForm start;
+    MainWindow& f = start.form;
+    addTwoRings(f);
+    f.ringParamsPage.ringClassicLayoutCheck.setChecked(classic);
+    addCentreLines(f);
+    bool thick = false;
+    for (auto _ : state) {
+        thick = !thick;
+        f.shapePage.frameThicknessEdit.setText(thick ? "2" : "1");
+        f.createPage.createSeal();
+        benchmark::DoNotOptimize(f.sealBitmap.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_CreateFullDesignNewFrame, classic, true);
+BENCHMARK_CAPTURE(BM_CreateFullDesignNewFrame, today, false);
+
 // The frame pass alone: the start frame (a circle, 10 pictures of r1.bmp,
 // 1 mm), and preset 3 (r3.bmp, convex, 40 pictures, 1,5 mm) on a rectangle.
 void BM_FrameStartDesign(benchmark::State& state) {

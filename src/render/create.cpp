@@ -4,7 +4,7 @@
 #include "platform/raster.h"
 #include "render/centre_lines.h"
 #include "render/centre_picture.h"
-#include "render/frame_pass.h"
+#include "render/kept_frame.h"
 #include "render/painted_layer.h"
 #include "render/ring_pass.h"
 
@@ -68,7 +68,7 @@ RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyph
     }
     RenderOutcome outcome;
     LayerCapture frame(context);
-    outcome.frameWalkedVertices = drawFrame(context);
+    outcome.frameWalkedVertices = drawKeptFrame(context);
     frame.keep();
     drawRingText(context);
     // The emblem stands inside the innermost ring, clear of the centre lines

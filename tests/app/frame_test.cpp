@@ -3,6 +3,7 @@
 #include "platform/raster.h"
 #include "render/frame_geometry.h"
 #include "render/frame_pass.h"
+#include "render/kept_frame.h"
 #include "support/ink.h"
 
 #include <algorithm>
@@ -292,6 +293,56 @@ TEST(FrameGeometry, CornersOfOffsetLines) {
 
 namespace orvello::testing {
 namespace {
+
+// Create keeps the frame it painted last for the next Create. After a change
+// of anything the frame is drawn from, the frame must be the one drawn
+// afresh, never the one kept; unchanged, it is the kept one, the same.
+TEST_F(Frame, AKeptFrameIsNeverShownForAnotherFrame) {
+    images.files["a.bmp"] = Bitmap(20, 6, kBlack);
+    images.files["b.bmp"] = Bitmap(20, 6, kBlack);
+    images.files["b.bmp"].set(3, 2, kWhite);
+    const struct {
+        const char* change;
+        void (*apply)(MainWindow&);
+    } changes[] = {
+        {"nothing", [](MainWindow&) {}},
+        {"thickness", [](MainWindow& f) { f.shapePage.frameThicknessEdit.setText("2"); }},
+        {"outward", [](MainWindow& f) { f.shapePage.frameOutwardCheck.setChecked(true); }},
+        {"picture count", [](MainWindow& f) { f.shapePage.framePictureCountSpin.setValue(7); }},
+        {"one picture pixel", [](MainWindow& f) { f.shapePage.loadFramePicture("b.bmp"); }},
+        {"ink", [](MainWindow& f) { f.createPage.inkRedSlider.setPosition(200); }},
+        {"radius",
+         [](MainWindow& f) {
+             f.shapePage.radiusXEdit.setText("18");
+             f.shapePage.radiusXEdit.exit();
+         }},
+        {"rectangle",
+         [](MainWindow& f) {
+             f.shapePage.rectangleToolButton.click();
+             f.shapePage.contourViewImage.mouseMove(116, 100);
+             f.shapePage.contourViewImage.mouseUp(ui::MouseButton::Left, 116, 100);
+         }},
+        {"seal size", [](MainWindow& f) { f.shapePage.sealSizeMmSpin.setValue(45); }},
+    };
+    for (const auto& c : changes) {
+        MainWindow f(desktop);
+        f.shapePage.loadFramePicture("a.bmp");
+        f.createPage.createSeal(); // the frame kept
+        c.apply(f);
+        const Design& design = f.gatherDesign();
+        Bitmap fresh(768, 768);
+        CreateContext drawn(design, fresh, f.glyphs, f.progress);
+        const bool walked = drawFrame(drawn);
+        for (int pass = 0; pass < 2; ++pass) { // once painted, once as kept
+            Bitmap seal(768, 768);
+            CreateContext context(design, seal, f.glyphs, f.progress);
+            EXPECT_EQ(drawKeptFrame(context), walked) << c.change;
+            EXPECT_TRUE(seal == fresh) << c.change << " " << pass;
+            EXPECT_EQ(context.ringInset, drawn.ringInset) << c.change;
+            EXPECT_EQ(context.frameCut, drawn.frameCut) << c.change;
+        }
+    }
+}
 
 TEST_F(FormTest, TheFrameThicknessIsCheckedOnEnterNotWhenLeft) {
     MainWindow& f = form();
