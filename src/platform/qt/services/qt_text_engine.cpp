@@ -20,43 +20,52 @@ int emPixels(int points) {
     return std::max(1, (points * 96 + 36) / 72);
 }
 
-} // namespace
-
-void QtTextEngine::setFont(const FontSpec& font) {
-    if (spec_ && *spec_ == font) return;
-    spec_ = font;
-    QFont f;
+QFont qFont(const FontSpec& spec) {
     QStringList families;
-    for (const std::string& family : drawnText(font.face, {}).families)
+    for (const std::string& family : drawnText(spec.face, {}).families)
         families << toQ(family);
+    QFont f;
     f.setFamilies(families);
-    f.setPixelSize(emPixels(font.points));
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    f.setUnderline(font.underline);
-    f.setStrikeOut(font.strikeout);
-    if (font.stretch != 100) f.setStretch(font.stretch);
+    f.setPixelSize(emPixels(spec.points));
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStrikeOut(spec.strikeout);
+    if (spec.stretch != 100) f.setStretch(spec.stretch);
     // A seal is two colours: every pixel is ink or not.
     f.setStyleStrategy(QFont::NoAntialias);
-    font_ = f;
-    metrics_.emplace(font_);
-    extents_.clear();
-    currentOutlines_ = nullptr;
+    return f;
+}
+
+} // namespace
+
+QtTextEngine::Face::Face(const FontSpec& spec) : spec(spec), font(qFont(spec)), metrics(font) {}
+
+void QtTextEngine::setFont(const FontSpec& font) {
+    if (face_ != nullptr && face_->spec == font) return;
+    const auto known =
+        std::ranges::find(faces_, font, [](const auto& f) -> const FontSpec& { return f->spec; });
+    if (known != faces_.end()) {
+        face_ = known->get();
+        return;
+    }
+    if (faces_.size() == kMostFaces) faces_.clear();
+    face_ = faces_.emplace_back(std::make_unique<Face>(font)).get();
 }
 
 QString QtTextEngine::unicode(std::string_view text) const {
-    const std::u32string chars =
-        drawnText(spec_ ? spec_->face : std::string(), text, spec_ && spec_->unicode).text;
+    const std::u32string chars = drawnText(face_->spec.face, text, face_->spec.unicode).text;
     return QString::fromUcs4(chars.data(), static_cast<qsizetype>(chars.size()));
 }
 
 TextExtent QtTextEngine::measure(std::string_view text) {
-    if (!metrics_) setFont({});
-    const auto cached = extents_.find(std::string(text));
-    if (cached != extents_.end()) return cached->second;
-    const TextExtent extent{text.empty() ? 0 : metrics_->horizontalAdvance(unicode(text)),
-                            metrics_->height(), metrics_->ascent()};
-    extents_.emplace(std::string(text), extent);
+    if (face_ == nullptr) setFont({});
+    const auto cached = face_->extents.find(std::string(text));
+    if (cached != face_->extents.end()) return cached->second;
+    const QFontMetrics& metrics = face_->metrics;
+    const TextExtent extent{text.empty() ? 0 : metrics.horizontalAdvance(unicode(text)),
+                            metrics.height(), metrics.ascent()};
+    face_->extents.emplace(std::string(text), extent);
     return extent;
 }
 
@@ -102,7 +111,7 @@ void QtTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& out
         painter.fillRect(0, 0, width, height, Qt::white);
         painter.setClipRect(0, 0, width, height);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font_);
+        painter.setFont(face_->font);
         painter.setPen(Qt::black);
         painter.translate(out.corner.x, out.corner.y);
         painter.rotate(-tenths / 10.0); // Qt turns clockwise
@@ -117,19 +126,9 @@ void QtTextEngine::drawTurned(std::string_view text, int tenths, TurnedText& out
 }
 
 const QPainterPath& QtTextEngine::upright(std::string_view text) {
-    if (!metrics_) setFont({});
-    if (currentOutlines_ == nullptr) {
-        const auto known =
-            std::ranges::find(outlines_, *spec_, &decltype(outlines_)::value_type::first);
-        if (known != outlines_.end()) {
-            currentOutlines_ = &known->second;
-        } else {
-            if (outlines_.size() == kMostOutlinedFonts) outlines_.clear();
-            currentOutlines_ = &outlines_.emplace_back(*spec_, Outlines{}).second;
-        }
-    }
-    const auto [at, added] = currentOutlines_->try_emplace(std::string(text));
-    if (added) at->second.addText(0, measure(text).ascent, font_, unicode(text));
+    if (face_ == nullptr) setFont({});
+    const auto [at, added] = face_->outlines.try_emplace(std::string(text));
+    if (added) at->second.addText(0, measure(text).ascent, face_->font, unicode(text));
     return at->second;
 }
 

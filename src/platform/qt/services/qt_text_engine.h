@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainterPath>
-#include <optional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -14,8 +14,9 @@
 
 namespace orvello::qt {
 
-// Text through Qt's font engine, without antialiasing. The font and its
-// measurements are kept while the font does not change.
+// Text through Qt's font engine, without antialiasing. Each font is made
+// once, with its measurements and outlines: fitting a text tries sizes and
+// widths over and over, and every Create sets the same letters again.
 class QtTextEngine : public TextEngine {
 public:
     void setFont(const FontSpec& font) override;
@@ -24,21 +25,23 @@ public:
     void outlineTurned(std::string_view text, int tenths, PointF corner, VectorPath& out) override;
 
 private:
+    // A font as the toolkit makes it, and what was measured and outlined in
+    // it: loading outlines runs the font's hinting program.
+    struct Face {
+        explicit Face(const FontSpec& spec);
+        FontSpec spec;
+        QFont font;
+        QFontMetrics metrics;
+        std::unordered_map<std::string, TextExtent> extents;
+        std::unordered_map<std::string, QPainterPath> outlines;
+    };
+    static constexpr std::size_t kMostFaces = 32;
+
     [[nodiscard]] QString unicode(std::string_view text) const;
     const QPainterPath& upright(std::string_view text);
 
-    // Upright outlines by font: loading them runs the font's hinting
-    // program, and one seal sets the same letters in a few fonts again and
-    // again, die after die.
-    using Outlines = std::unordered_map<std::string, QPainterPath>;
-    static constexpr std::size_t kMostOutlinedFonts = 16;
-
-    std::optional<FontSpec> spec_;
-    QFont font_;
-    std::optional<QFontMetrics> metrics_;
-    std::unordered_map<std::string, TextExtent> extents_;
-    std::vector<std::pair<FontSpec, Outlines>> outlines_;
-    Outlines* currentOutlines_ = nullptr;
+    std::vector<std::unique_ptr<Face>> faces_;
+    Face* face_ = nullptr;
     QImage canvas_; // reused from glyph to glyph; grows as needed
 };
 
