@@ -23,11 +23,12 @@ double degrees(double dx, double dy) {
 void smooth(std::vector<double>& xs, std::vector<double>& ys, bool closed, double jump) {
     constexpr int kReach = 2;
     const auto n = static_cast<long>(xs.size());
-    const auto jumpAfter = [&](long i) {
-        const long j = (i + 1) % n;
-        return std::hypot(xs[j] - xs[i], ys[j] - ys[i]) > jump || (j == 0 && !closed);
-    };
+    std::vector<char> jumpAfter(xs.size());
     for (int pass = 0; pass < 2; ++pass) {
+        for (long i = 0; i < n; ++i) {
+            const long j = (i + 1) % n;
+            jumpAfter[i] = std::hypot(xs[j] - xs[i], ys[j] - ys[i]) > jump || (j == 0 && !closed);
+        }
         std::vector<double> sx(xs.size()), sy(ys.size());
         for (long i = 0; i < n; ++i) {
             double x = xs[i], y = ys[i];
@@ -36,7 +37,7 @@ void smooth(std::vector<double>& xs, std::vector<double>& ys, bool closed, doubl
                 long at = i;
                 for (int k = 0; k < kReach; ++k) {
                     const long next = (at + step + n) % n;
-                    if (jumpAfter(step > 0 ? at : next)) break;
+                    if (jumpAfter[step > 0 ? at : next] != 0) break;
                     at = next;
                     x += xs[at], y += ys[at], ++count;
                 }
@@ -98,10 +99,13 @@ PathWalk::PathWalk(const RingPath& path, bool withCorners, double scale)
     length_ = along_.back() +
               (closed_ ? std::hypot(xs_.front() - xs_.back(), ys_.front() - ys_.back()) : 0);
     if (length_ <= 0) return;
-    top_ = crossing(0);
-    right_ = crossing(1);
-    bottom_ = crossing(2);
-    left_ = crossing(3);
+    std::vector<double> radii(n);
+    for (std::size_t i = 0; i < n; ++i)
+        radii[i] = std::hypot(xs_[i], ys_[i]);
+    top_ = crossing(0, radii);
+    right_ = crossing(1, radii);
+    bottom_ = crossing(2, radii);
+    left_ = crossing(3, radii);
     if (!withCorners) return;
     // Reversed, a side's first point is its last: the corner is the point
     // before it, where either way the sides meet.
@@ -147,8 +151,9 @@ double PathWalk::arc(double from, double to) const {
 }
 
 // Axis 0 is up, 1 right, 2 down, 3 left: the crossing of that ray farthest
-// out, else the point nearest its direction.
-double PathWalk::crossing(int axis) const {
+// out, else the point nearest its direction. `radii`: each point's distance
+// from the centre.
+double PathWalk::crossing(int axis, const std::vector<double>& radii) const {
     const double ux = axis == 1 ? 1 : axis == 3 ? -1 : 0;
     const double uy = axis == 2 ? 1 : axis == 0 ? -1 : 0;
     // Across the ray is the other axis.
@@ -161,7 +166,7 @@ double PathWalk::crossing(int axis) const {
         if (j == 0 && !closed_) break;
         const double a = across(xs_[i], ys_[i]);
         const double b = across(xs_[j], ys_[j]);
-        const double r = std::hypot(xs_[i], ys_[i]);
+        const double r = radii[i];
         if (r > 0) {
             const double cosine = (xs_[i] * ux + ys_[i] * uy) / r;
             if (cosine > nearestCos) nearestCos = cosine, nearest = along_[i];

@@ -49,7 +49,7 @@ public:
 private:
     [[nodiscard]] Spot point(double s) const;
     [[nodiscard]] double wrapped(double s) const;
-    [[nodiscard]] double crossing(int axis) const;
+    [[nodiscard]] double crossing(int axis, const std::vector<double>& radii) const;
 
     double jump_;      // farther apart than this is a gap in the path
     double leastSpan_; // the least span a direction is taken over
