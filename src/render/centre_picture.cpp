@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace orvello {
@@ -56,23 +57,37 @@ std::vector<std::uint8_t> thresholded(const Bitmap& picture, int brightness) {
 }
 
 // How far each row of the picture's ink reaches from its middle column, to
-// the outer edge of its farthest pixel, a fraction of half its width; -1 for a row without ink. A
-// halftone inks every pixel that is not white.
-std::vector<double> inkReach(const Bitmap& picture, int brightness, bool halftone) {
+// the outer edge of its farthest pixel, a fraction of half its width; -1
+// for a row without ink. `dark` marks the ink; without it (a halftone)
+// every pixel that is not white is.
+std::vector<double> inkReach(const Bitmap& picture, std::span<const std::uint8_t> dark) {
     const int w = picture.width();
-    const std::vector<std::uint8_t> dark =
-        halftone ? std::vector<std::uint8_t>() : thresholded(picture, brightness);
     std::vector<double> reach(static_cast<std::size_t>(picture.height()), -1);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < w; ++x) {
-            const bool ink = halftone ? picture.at(x, y) != kWhite
-                                      : dark[static_cast<std::size_t>(y) * w + x] != 0;
+            const bool ink = dark.empty() ? picture.at(x, y) != kWhite
+                                          : dark[static_cast<std::size_t>(y) * w + x] != 0;
             if (ink)
                 reach[static_cast<std::size_t>(y)] =
                     std::max({reach[static_cast<std::size_t>(y)], std::abs(2.0 * x - w) / w,
                               std::abs(2.0 * x + 2 - w) / w});
         }
     return reach;
+}
+
+// The runs [from, to) of seal columns a picture row inks, where seal column
+// k reads picture column `columns[k]`.
+std::vector<std::pair<std::size_t, std::size_t>> inkedRuns(const std::uint8_t* dark,
+                                                           const std::vector<int>& columns) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (dark[columns[k]] == 0) continue;
+        if (!runs.empty() && runs.back().second == k)
+            ++runs.back().second;
+        else
+            runs.emplace_back(k, k + 1);
+    }
+    return runs;
 }
 
 // Where an autosized emblem goes in today's layout: its half side, its
@@ -90,11 +105,9 @@ struct EmblemBox {
 // that makes it plainly larger), the lines moved to make room; behind them,
 // their letters cleared round, when neither leaves it a third of its size
 // alone.
-EmblemBox groupWithLines(CreateContext& c, CentreBlock& block) {
+EmblemBox groupWithLines(CreateContext& c, CentreBlock& block, std::span<const std::uint8_t> dark) {
     const InnerRoom room(c);
-    const EmblemSettings& settings = c.design.emblem;
-    const std::vector<double> reach =
-        inkReach(c.design.emblemBitmap, settings.brightness, settings.halftone);
+    const std::vector<double> reach = inkReach(c.design.emblemBitmap, dark);
     if (reach.empty()) return {}; // an empty picture imposes nothing
     const auto rows = static_cast<double>(reach.size());
     // The emblem of half side s centred `yc` down, the lines moved `by`
@@ -147,6 +160,10 @@ bool imposeEmblem(CreateContext& c, CentreBlock& lines) {
     const Bitmap& picture = c.design.emblemBitmap;
     const int w = picture.width();
     const int h = picture.height();
+    // The picture's dark pixels, found once: an autosized emblem is sized by
+    // them too.
+    const std::vector<std::uint8_t> dark =
+        settings.halftone ? std::vector<std::uint8_t>() : thresholded(picture, settings.brightness);
     // The picture at its own size on the window's seal.
     long long rx = std::llround(static_cast<double>(w / 2) * c.geometry.dieScale);
     long long ry = std::llround(static_cast<double>(h / 2) * c.geometry.dieScale);
@@ -154,7 +171,7 @@ bool imposeEmblem(CreateContext& c, CentreBlock& lines) {
     if (settings.autosize && c.design.rings.classicLayout) {
         rx = ry = autosizeHalf(c);
     } else if (settings.autosize) {
-        box = groupWithLines(c, lines);
+        box = groupWithLines(c, lines, dark);
         rx = ry = std::llround(box.half);
     }
     rx = rx * settings.scaleXPercent / 100;
@@ -175,22 +192,31 @@ bool imposeEmblem(CreateContext& c, CentreBlock& lines) {
     // Progress by the rows laid, written when the percentage changes.
     int shown = -1;
     const Colour ink = c.ink & kColourMask;
-    // Row j of the emblem onto the seal, `dark` holding 1 where the picture
-    // column `reads[k]` inks seal column cx + firstI + k.
-    auto lay = [&](long long j, const std::uint8_t* dark, std::span<const int> reads) {
+    // The seal's row under row j of the emblem, from its column cx + firstI;
+    // none off the seal.
+    auto rowUnder = [&](long long j) -> Colour* {
         const auto pct = static_cast<int>((j + ry) * 100 / (2 * ry));
         if (pct != shown) c.progress.write(Stage::CentrePicture, shown = pct);
         const long long y = cy + j;
-        if (y < 0 || y >= c.work.height()) return;
-        Colour* out = c.work.row(static_cast<int>(y)).data() + (cx + firstI);
-        for (std::size_t k = 0; k < reads.size(); ++k)
-            if (dark[reads[k]] != 0) out[k] = ink;
+        if (y < 0 || y >= c.work.height()) return nullptr;
+        return c.work.row(static_cast<int>(y)).data() + (cx + firstI);
     };
     const long long lastRow = std::min(ry, c.work.height() - 1 - cy);
     if (!settings.halftone) {
-        const std::vector<std::uint8_t> dark = thresholded(picture, settings.brightness);
-        for (long long j = std::max(-ry, -cy); j <= lastRow; ++j)
-            lay(j, dark.data() + static_cast<std::size_t>(source(j, ry, h)) * w, columns);
+        // A picture row is laid on the seal rows it covers as the runs of
+        // seal columns it inks, found once for them all.
+        std::vector<std::pair<std::size_t, std::size_t>> runs;
+        int runsOfRow = -1;
+        for (long long j = std::max(-ry, -cy); j <= lastRow; ++j) {
+            const int row = source(j, ry, h);
+            if (row != runsOfRow) {
+                runs = inkedRuns(dark.data() + static_cast<std::size_t>(row) * w, columns);
+                runsOfRow = row;
+            }
+            if (Colour* out = rowUnder(j); out != nullptr)
+                for (const auto& [from, to] : runs)
+                    std::fill(out + from, out + to, ink);
+        }
         keepTracedPicture(c, dark, w, h,
                           {static_cast<double>(cx - rx), static_cast<double>(cy - ry),
                            (2.0 * static_cast<double>(rx) + 1) / w,
@@ -202,8 +228,6 @@ bool imposeEmblem(CreateContext& c, CentreBlock& lines) {
     // seal's height of them: an emblem grown far past the seal would cost
     // seconds for dots nobody sees); rows below it are not needed.
     const long long firstRow = std::max(-ry, -cy - c.work.height());
-    std::vector<int> inOrder(columns.size());
-    std::iota(inOrder.begin(), inOrder.end(), 0);
     diffuseRows(
         static_cast<int>(std::max(0LL, lastRow - firstRow + 1)), static_cast<int>(columns.size()),
         settings.brightness,
@@ -213,7 +237,9 @@ bool imposeEmblem(CreateContext& c, CentreBlock& lines) {
                 grey[k] = static_cast<float>(lightness(picture.at(columns[k], y)));
         },
         [&](int r, std::span<const std::uint8_t> dots) {
-            lay(firstRow + r, dots.data(), inOrder);
+            if (Colour* out = rowUnder(firstRow + r); out != nullptr)
+                for (std::size_t k = 0; k < dots.size(); ++k)
+                    if (dots[k] != 0) out[k] = ink;
         });
     return box.behind;
 }
