@@ -62,16 +62,26 @@ std::vector<std::uint8_t> thresholded(const Bitmap& picture, int brightness) {
 // every pixel that is not white is.
 std::vector<double> inkReach(const Bitmap& picture, std::span<const std::uint8_t> dark) {
     const int w = picture.width();
+    const auto ink = [&](int x, int y) {
+        return dark.empty() ? picture.at(x, y) != kWhite
+                            : dark[static_cast<std::size_t>(y) * w + x] != 0;
+    };
+    // The farther edge of pixel x from the middle; the row's outermost
+    // pixels of ink reach farthest.
+    const auto reachOf = [w](int x) {
+        return std::max(std::abs(2.0 * x - w), std::abs(2.0 * x + 2 - w)) / w;
+    };
     std::vector<double> reach(static_cast<std::size_t>(picture.height()), -1);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool ink = dark.empty() ? picture.at(x, y) != kWhite
-                                          : dark[static_cast<std::size_t>(y) * w + x] != 0;
-            if (ink)
-                reach[static_cast<std::size_t>(y)] =
-                    std::max({reach[static_cast<std::size_t>(y)], std::abs(2.0 * x - w) / w,
-                              std::abs(2.0 * x + 2 - w) / w});
-        }
+    for (int y = 0; y < picture.height(); ++y) {
+        int first = 0;
+        while (first < w && !ink(first, y))
+            ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (!ink(last, y))
+            --last;
+        reach[static_cast<std::size_t>(y)] = std::max(reachOf(first), reachOf(last));
+    }
     return reach;
 }
 
