@@ -278,13 +278,42 @@ GreyPlane greyDie(MainWindow& form, const Design& design, const DieOptions& o) {
     return plane;
 }
 
-// The die of a design already read and checked, finished as the options say.
-Bitmap finishedDieOf(MainWindow& form, const Design& design, const DieOptions& options) {
-    const ClearedAtEnd clearAfterwards(form.progress);
+// The seal of a design already read and checked at the die's size, with
+// the window's finishing steps when the options ask for them.
+Bitmap finishedSealOf(MainWindow& form, const Design& design, const DieOptions& options) {
     DrawnDie drawn = sealAtSide(form, design, pixelsAt(design.geometry.sealMm, options.dpi),
                                 nullptr, form.progress);
     if (options.finishing) finishAsTheWindow(form, drawn.seal, drawn.dieScale, form.progress);
-    return finishedDie(std::move(drawn.seal), options);
+    return std::move(drawn.seal);
+}
+
+// The die of a design already read and checked, finished as the options say.
+Bitmap finishedDieOf(MainWindow& form, const Design& design, const DieOptions& options) {
+    const ClearedAtEnd clearAfterwards(form.progress);
+    return finishedDie(finishedSealOf(form, design, options), options);
+}
+
+// The same die a byte a dot: a margin round the seal in 32-bit colour would
+// double what the die holds in memory (180 MB for 40 mm at 2400 dpi with
+// 5 mm of margin).
+GreyPlane finishedGreyDieOf(MainWindow& form, const Design& design, const DieOptions& o) {
+    const ClearedAtEnd clearAfterwards(form.progress);
+    Bitmap seal = finishedSealOf(form, design, o);
+    blackAndWhite(seal);
+    addShoulders(seal, o.shoulderMm * o.dpi / kMmPerInch, o.roundedShoulder);
+    const int margin = pixelsAt(o.marginMm, o.dpi);
+    GreyPlane plane(seal.width() + 2 * margin, seal.height() + 2 * margin, o.negative ? 0 : 255);
+    for (int y = 0; y < seal.height(); ++y) {
+        const auto from = seal.row(y);
+        std::uint8_t* to = plane.row(y + margin) + margin;
+        for (int x = 0; x < seal.width(); ++x) {
+            // Black, white, or the grey of a shoulder's ramp.
+            const auto level = static_cast<std::uint8_t>(from[static_cast<std::size_t>(x)] & 0xFF);
+            to[o.mirror ? seal.width() - 1 - x : x] =
+                o.negative ? static_cast<std::uint8_t>(255 - level) : level;
+        }
+    }
+    return plane;
 }
 
 } // namespace
@@ -367,8 +396,10 @@ std::vector<std::uint8_t> dieFile(MainWindow& form, DieFile type, const DieOptio
         return encoder.png(greyDie(form, design, options), options.grey, options.dpi);
     }
     // Shoulders are greys: written in eight bits, never lost to one.
-    const Bitmap die = finishedDieOf(form, design, options);
     const bool grey = options.grey || options.shoulderMm > 0;
+    if (type == DieFile::Png && pixelsAt(options.marginMm, options.dpi) > 0)
+        return encoder.png(finishedGreyDieOf(form, design, options), grey, options.dpi);
+    const Bitmap die = finishedDieOf(form, design, options);
     return type == DieFile::RasterPdf ? encoder.pdf(die, grey, options.dpi)
                                       : encoder.png(die, grey, options.dpi);
 }

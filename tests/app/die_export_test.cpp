@@ -187,6 +187,35 @@ TEST_F(DieExport, WithFinishingTheDieIsAgedAsTheWindowsSeal) {
     EXPECT_EQ(renderDie(f, {.dpi = 600}), plain);
 }
 
+// A PNG die with a margin is made a byte a dot: its levels are the die's,
+// whatever the layout and options (its greys are the shoulders' ramps).
+TEST_F(DieExport, APngDieWithAMarginIsTheDieAByteADot) {
+    RecordingDies dies;
+    desktop.withDieEncoder(dies);
+    const DieOptions options[] = {
+        {.dpi = 300, .marginMm = 1},
+        {.dpi = 300, .mirror = true, .negative = true, .marginMm = 0.5, .grey = true},
+        {.dpi = 200, .marginMm = 2, .shoulderMm = 0.4},
+        {.dpi = 200, .mirror = true, .marginMm = 1, .shoulderMm = 0.3, .roundedShoulder = true},
+    };
+    for (const bool classic : {true, false})
+        for (const DieOptions& o : options) {
+            MainWindow& f = form();
+            f.ringParamsPage.ringClassicLayoutCheck.setChecked(classic);
+            const Bitmap die = renderDie(f, o);
+            dies.sheets.clear();
+            dieFile(f, DieFile::Png, o);
+            ASSERT_EQ(dies.sheets.size(), 1u) << classic << " " << o.dpi;
+            const GreyPlane& plane = dies.sheets.front();
+            ASSERT_EQ(plane.width, die.width());
+            ASSERT_EQ(plane.height, die.height());
+            for (int y = 0; y < die.height(); ++y)
+                for (int x = 0; x < die.width(); ++x)
+                    ASSERT_EQ(plane.row(y)[x], die.at(x, y) & 0xFF)
+                        << classic << " " << o.dpi << " at " << x << "," << y;
+        }
+}
+
 TEST_F(DieExport, ResolutionsAndMarginsNoDieCanHaveAreRefused) {
     for (const DieOptions& o : {DieOptions{.dpi = 10}, DieOptions{.dpi = 100000},
                                 DieOptions{.dpi = 600, .marginMm = -1}}) {
