@@ -70,10 +70,11 @@ void CreatePage::createSeal() {
 }
 
 void CreatePage::refreshPreview() {
-    orvello::refreshPreview(
-        window_.sealBitmap, window_.design.geometry.sealPx,
-        {zoomOn != 0, previewXScrollBar.position(), previewYScrollBar.position()},
-        previewImage.picture());
+    previewImage.drawWhenRead([this](Bitmap& preview) {
+        orvello::refreshPreview(
+            window_.sealBitmap, window_.design.geometry.sealPx,
+            {zoomOn != 0, previewXScrollBar.position(), previewYScrollBar.position()}, preview);
+    });
 }
 
 void CreatePage::toggleZoom() {

@@ -19,14 +19,25 @@ public:
     void accept(ControlVisitor& v) override { v.visit(*this); }
     Image(ControlRegistry* owner, std::string name, Place place, int width, int height);
 
-    [[nodiscard]] const Bitmap& picture() const { return picture_; }
+    [[nodiscard]] const Bitmap& picture() const {
+        drawPending();
+        return picture_;
+    }
     [[nodiscard]] Bitmap& picture() {
+        drawPending();
         touched();
         return picture_;
     }
     [[nodiscard]] Canvas& canvas() {
+        drawPending();
         touched();
         return canvas_;
+    }
+    // The picture is to be drawn by `draw`, when it is next read: a picture
+    // nobody looks at (the renderer's, the service's) costs nothing.
+    void drawWhenRead(std::function<void(Bitmap&)> draw) {
+        pending_ = std::move(draw);
+        touched();
     }
 
     void mouseMove(int x, int y) {
@@ -39,8 +50,16 @@ public:
     std::function<void(MouseButton, int, int)> onMouseUp;
 
 private:
-    Bitmap picture_;
+    void drawPending() const {
+        if (!pending_) return;
+        const std::function<void(Bitmap&)> draw = std::move(pending_);
+        pending_ = nullptr;
+        draw(picture_);
+    }
+
+    mutable Bitmap picture_;
     Canvas canvas_{picture_};
+    mutable std::function<void(Bitmap&)> pending_;
 };
 
 // A framed panel with a centred caption, and a note along its top or foot.
