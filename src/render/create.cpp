@@ -67,9 +67,7 @@ RenderOutcome renderSeal(const Design& design, Bitmap& seal, GlyphPainter& glyph
         glyphs.recordInto(drawing, &seal);
     }
     RenderOutcome outcome;
-    LayerCapture frame(context);
     outcome.frameWalkedVertices = drawKeptFrame(context);
-    frame.keep();
     drawRingText(context);
     // The emblem stands inside the innermost ring, clear of the centre lines
     // or behind them.

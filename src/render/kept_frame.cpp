@@ -2,6 +2,7 @@
 
 #include "render/frame_pass.h"
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 #include <vector>
@@ -79,6 +80,26 @@ std::vector<InkRun> inkRuns(const Bitmap& seal) {
     return runs;
 }
 
+// The frame as a layer of the drawing being made, if any: its runs of ink
+// on the paper it was painted on.
+void keepInDrawing(CreateContext& c, const std::vector<InkRun>& ink) {
+    if (c.drawing == nullptr || ink.empty()) return;
+    int left = c.work.width(), right = -1;
+    for (const InkRun& run : ink) {
+        left = std::min(left, run.x);
+        right = std::max(right, run.x + run.length - 1);
+    }
+    const int top = ink.front().y;
+    PaintedLayer layer{left, top, right - left + 1, ink.back().y - top + 1, {}, false};
+    layer.cells.assign(static_cast<std::size_t>(layer.width) * layer.height, LayerCell::Untouched);
+    for (const InkRun& run : ink) {
+        const auto at = layer.cells.begin() +
+                        static_cast<std::ptrdiff_t>(run.y - top) * layer.width + (run.x - left);
+        std::fill(at, at + run.length, LayerCell::Inked);
+    }
+    c.drawing->items.emplace_back(std::move(layer));
+}
+
 // The frame painted last, and what its pass left for the passes after it.
 struct KeptFrame {
     std::vector<std::int64_t> inputs;
@@ -95,7 +116,11 @@ thread_local std::optional<KeptFrame> kept;
 
 bool drawKeptFrame(CreateContext& c) {
     // A die is drawn once, at a size of its own.
-    if (c.geometry.dieScale != 1) return drawFrame(c);
+    if (c.geometry.dieScale != 1) {
+        const bool walked = drawFrame(c);
+        if (c.drawing != nullptr) keepInDrawing(c, inkRuns(c.work));
+        return walked;
+    }
     std::vector<std::int64_t> inputs = frameInputs(c);
     if (kept && kept->inputs == inputs) {
         for (const InkRun& run : kept->ink) {
@@ -104,10 +129,12 @@ bool drawKeptFrame(CreateContext& c) {
         }
         c.ringInset = kept->ringInset;
         c.frameCut = kept->cut;
+        keepInDrawing(c, kept->ink);
         return kept->walkedVertices;
     }
     const bool walked = drawFrame(c);
     kept = KeptFrame{std::move(inputs), inkRuns(c.work), c.ringInset, c.frameCut, walked};
+    keepInDrawing(c, kept->ink);
     return walked;
 }
 

@@ -4,9 +4,12 @@
 #include "render/frame_geometry.h"
 #include "render/frame_pass.h"
 #include "render/kept_frame.h"
+#include "render/painted_layer.h"
 #include "support/ink.h"
 
 #include <algorithm>
+#include <tuple>
+#include <variant>
 #include <vector>
 
 namespace orvello::testing {
@@ -331,15 +334,30 @@ TEST_F(Frame, AKeptFrameIsNeverShownForAnotherFrame) {
         c.apply(f);
         const Design& design = f.gatherDesign();
         Bitmap fresh(768, 768);
+        SealDrawing captured;
         CreateContext drawn(design, fresh, f.glyphs, f.progress);
+        drawn.drawing = &captured;
+        LayerCapture capture(drawn);
         const bool walked = drawFrame(drawn);
+        capture.keep();
         for (int pass = 0; pass < 2; ++pass) { // once painted, once as kept
             Bitmap seal(768, 768);
+            SealDrawing kept;
             CreateContext context(design, seal, f.glyphs, f.progress);
+            context.drawing = &kept;
             EXPECT_EQ(drawKeptFrame(context), walked) << c.change;
             EXPECT_TRUE(seal == fresh) << c.change << " " << pass;
             EXPECT_EQ(context.ringInset, drawn.ringInset) << c.change;
             EXPECT_EQ(context.frameCut, drawn.frameCut) << c.change;
+            // The drawing keeps the frame as the layer its pass painted.
+            ASSERT_EQ(kept.items.size(), captured.items.size()) << c.change;
+            if (kept.items.empty()) continue;
+            const auto& layer = std::get<PaintedLayer>(kept.items[0]);
+            const auto& painted = std::get<PaintedLayer>(captured.items[0]);
+            EXPECT_EQ(std::tie(layer.left, layer.top, layer.width, layer.height),
+                      std::tie(painted.left, painted.top, painted.width, painted.height))
+                << c.change;
+            EXPECT_TRUE(layer.cells == painted.cells) << c.change;
         }
     }
 }
