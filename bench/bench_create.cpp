@@ -72,13 +72,16 @@ BENCHMARK_CAPTURE(BM_CreateTwoRings, today, false);
 
 // The two rings with three centre lines and the emblem at autosize:
 // everything Create draws.
-void BM_CreateFullDesign(benchmark::State& state, bool classic) {
-    StartForm start;
-    MainWindow& f = start.form;
+void addFullDesign(MainWindow& f, bool classic) {
     addTwoRings(f);
     f.ringParamsPage.ringClassicLayoutCheck.setChecked(classic);
     addCentreLines(f);
-    pressCreate(state, f);
+}
+
+void BM_CreateFullDesign(benchmark::State& state, bool classic) {
+    StartForm start;
+    addFullDesign(start.form, classic);
+    pressCreate(state, start.form);
 }
 BENCHMARK_CAPTURE(BM_CreateFullDesign, classic, true);
 BENCHMARK_CAPTURE(BM_CreateFullDesign, today, false);
@@ -88,9 +91,7 @@ BENCHMARK_CAPTURE(BM_CreateFullDesign, today, false);
 void BM_CreateFullDesignNewFrame(benchmark::State& state, bool classic) {
     StartForm start;
     MainWindow& f = start.form;
-    addTwoRings(f);
-    f.ringParamsPage.ringClassicLayoutCheck.setChecked(classic);
-    addCentreLines(f);
+    addFullDesign(f, classic);
     bool thick = false;
     for (auto _ : state) {
         thick = !thick;

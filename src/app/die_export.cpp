@@ -84,6 +84,24 @@ void blackAndWhite(Bitmap& seal) {
             c = c == kWhite ? kWhite : kBlack;
 }
 
+// The seal's ink black, standing on the shoulders the options ask for.
+void blackWithShoulders(Bitmap& seal, const DieOptions& o) {
+    blackAndWhite(seal);
+    addShoulders(seal, o.shoulderMm * o.dpi / kMmPerInch, o.roundedShoulder);
+}
+
+// A die a byte a dot, margins included, turned to white on black and
+// mirrored as the options say.
+void invertAndMirror(GreyPlane& plane, const DieOptions& o) {
+    for (int y = 0; y < plane.height; ++y) {
+        std::uint8_t* row = plane.row(y);
+        if (o.negative)
+            for (int x = 0; x < plane.width; ++x)
+                row[x] = static_cast<std::uint8_t>(255 - row[x]);
+        if (o.mirror) std::reverse(row, row + plane.width);
+    }
+}
+
 // The window's finishing steps done again to the die, from the window's
 // outline, so the ageing lands where the window shows it.
 void finishAsTheWindow(MainWindow& form, Bitmap& seal, double dieScale, ProgressSink& progress) {
@@ -101,8 +119,7 @@ void finishAsTheWindow(MainWindow& form, Bitmap& seal, double dieScale, Progress
 // bitmap is 57 MB more to clear and fill.
 Bitmap finishedDie(Bitmap seal, const DieOptions& o) {
     const int margin = pixelsAt(o.marginMm, o.dpi);
-    blackAndWhite(seal);
-    addShoulders(seal, o.shoulderMm * o.dpi / kMmPerInch, o.roundedShoulder);
+    blackWithShoulders(seal, o);
     const Colour paper = o.negative ? kBlack : kWhite;
     Bitmap die = margin == 0 ? Bitmap()
                              : Bitmap(seal.width() + 2 * margin, seal.height() + 2 * margin, paper);
@@ -268,13 +285,7 @@ GreyPlane greyDie(MainWindow& form, const Design& design, const DieOptions& o) {
                                  return paintShapes(shapes, scale, square);
                              }};
     paintedDie(form, design, side, nullptr, form.progress, &onPlane);
-    for (int y = 0; y < plane.height; ++y) {
-        std::uint8_t* row = plane.row(y);
-        if (o.negative)
-            for (int x = 0; x < plane.width; ++x)
-                row[x] = static_cast<std::uint8_t>(255 - row[x]);
-        if (o.mirror) std::reverse(row, row + plane.width);
-    }
+    invertAndMirror(plane, o);
     return plane;
 }
 
@@ -299,20 +310,14 @@ Bitmap finishedDieOf(MainWindow& form, const Design& design, const DieOptions& o
 GreyPlane finishedGreyDieOf(MainWindow& form, const Design& design, const DieOptions& o) {
     const ClearedAtEnd clearAfterwards(form.progress);
     Bitmap seal = finishedSealOf(form, design, o);
-    blackAndWhite(seal);
-    addShoulders(seal, o.shoulderMm * o.dpi / kMmPerInch, o.roundedShoulder);
+    blackWithShoulders(seal, o);
     const int margin = pixelsAt(o.marginMm, o.dpi);
-    GreyPlane plane(seal.width() + 2 * margin, seal.height() + 2 * margin, o.negative ? 0 : 255);
-    for (int y = 0; y < seal.height(); ++y) {
-        const auto from = seal.row(y);
-        std::uint8_t* to = plane.row(y + margin) + margin;
-        for (int x = 0; x < seal.width(); ++x) {
-            // Black, white, or the grey of a shoulder's ramp.
-            const auto level = static_cast<std::uint8_t>(from[static_cast<std::size_t>(x)] & 0xFF);
-            to[o.mirror ? seal.width() - 1 - x : x] =
-                o.negative ? static_cast<std::uint8_t>(255 - level) : level;
-        }
-    }
+    GreyPlane plane(seal.width() + 2 * margin, seal.height() + 2 * margin, 255);
+    for (int y = 0; y < seal.height(); ++y)
+        // Black, white, or the grey of a shoulder's ramp.
+        std::ranges::transform(seal.row(y), plane.row(y + margin) + margin,
+                               [](Colour c) { return static_cast<std::uint8_t>(c & 0xFF); });
+    invertAndMirror(plane, o);
     return plane;
 }
 

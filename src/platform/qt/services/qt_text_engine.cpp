@@ -20,18 +20,18 @@ int emPixels(int points) {
     return std::max(1, (points * 96 + 36) / 72);
 }
 
-QFont qFont(const FontSpec& spec) {
+QFont qFont(const FontSpec& asked) {
     QStringList families;
-    for (const std::string& family : drawnText(spec.face, {}).families)
+    for (const std::string& family : drawnText(asked.face, {}).families)
         families << toQ(family);
     QFont f;
     f.setFamilies(families);
-    f.setPixelSize(emPixels(spec.points));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikeout);
-    if (spec.stretch != 100) f.setStretch(spec.stretch);
+    f.setPixelSize(emPixels(asked.points));
+    f.setBold(asked.bold);
+    f.setItalic(asked.italic);
+    f.setUnderline(asked.underline);
+    f.setStrikeOut(asked.strikeout);
+    if (asked.stretch != 100) f.setStretch(asked.stretch);
     // A seal is two colours: every pixel is ink or not.
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
@@ -39,12 +39,13 @@ QFont qFont(const FontSpec& spec) {
 
 } // namespace
 
-QtTextEngine::Face::Face(const FontSpec& spec) : spec(spec), font(qFont(spec)), metrics(font) {}
+QtTextEngine::Face::Face(const FontSpec& wanted)
+    : asked(wanted), font(qFont(wanted)), metrics(font) {}
 
 void QtTextEngine::setFont(const FontSpec& font) {
-    if (face_ != nullptr && face_->spec == font) return;
+    if (face_ != nullptr && face_->asked == font) return;
     const auto known =
-        std::ranges::find(faces_, font, [](const auto& f) -> const FontSpec& { return f->spec; });
+        std::ranges::find(faces_, font, [](const auto& f) -> const FontSpec& { return f->asked; });
     if (known != faces_.end()) {
         face_ = known->get();
         return;
@@ -54,7 +55,7 @@ void QtTextEngine::setFont(const FontSpec& font) {
 }
 
 QString QtTextEngine::unicode(std::string_view text) const {
-    const std::u32string chars = drawnText(face_->spec.face, text, face_->spec.unicode).text;
+    const std::u32string chars = drawnText(face_->asked.face, text, face_->asked.unicode).text;
     return QString::fromUcs4(chars.data(), static_cast<qsizetype>(chars.size()));
 }
 

@@ -28,8 +28,8 @@ private:
     // A font as the toolkit makes it, and what was measured and outlined in
     // it: loading outlines runs the font's hinting program.
     struct Face {
-        explicit Face(const FontSpec& spec);
-        FontSpec spec;
+        explicit Face(const FontSpec& wanted);
+        FontSpec asked; // the font as the layout asked for it
         QFont font;
         QFontMetrics metrics;
         std::unordered_map<std::string, TextExtent> extents;
